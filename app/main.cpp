@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::printf("silkstrike %s\n", SILKSTRIKE_VERSION); return 0; }

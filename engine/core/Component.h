@@ -1,0 +1,107 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+
+namespace engine {
+
+class Collision2D;
+class Collider2D;
+class Scene;
+class Transform;
+
+/// A behaviour attached to one game object. The runtime calls its hooks in this order: `Awake`
+/// when created (after its template is built), `OnEnable` when it becomes active and enabled,
+/// `Start` once before its first update, then each physics step `FixedUpdate` and the contact
+/// hooks, each frame `Update` and `LateUpdate`; `OnDisable` when deactivated or disabled and
+/// `OnDestroy` when removed. Hooks are skipped while the object is inactive or the component
+/// disabled. Owned by its object.
+class Component : public Referenceable {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const { return gameObject_->transform(); }
+  Scene& scene() const { return gameObject_->scene(); }
+  const std::string& name() const { return gameObject_->name; }
+
+  bool enabled() const { return enabled_; }
+  /// Enabling/disabling calls OnEnable/OnDisable when the object is active.
+  void SetEnabled(bool e);
+  /// Enabled and its object active in the hierarchy (and not destroyed).
+  bool isActiveAndEnabled() const;
+
+  // --- hooks ---
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+  virtual void OnCollisionEnter(Collision2D&) {}
+  virtual void OnCollisionStay(Collision2D&) {}
+  virtual void OnCollisionExit(Collision2D&) {}
+  virtual void OnTriggerEnter(Collider2D&) {}
+  virtual void OnTriggerStay(Collider2D&) {}
+  virtual void OnTriggerExit(Collider2D&) {}
+  virtual void OnParticleCollision(GameObject&) {}
+  /// Engine-internal: the object's layer changed (colliders refresh their filters).
+  virtual void OnLayerChanged() {}
+  /// Engine-internal: the object moved to another parent (colliders re-attach to a body).
+  virtual void OnParentChanged() {}
+  /// True for components whose FixedUpdate/Update/LateUpdate do something; others are skipped
+  /// by the frame loop without a virtual call. Override to return false for passive data.
+  virtual bool wantsUpdates() const { return true; }
+
+  // --- lookups (on this object and its hierarchy) ---
+  template <class T> T* GetComponent() const { return gameObject_->GetComponent<T>(); }
+  template <class T> T* GetComponentInParent(bool includeInactive = false) const {
+    return gameObject_->GetComponentInParent<T>(includeInactive);
+  }
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+  }
+  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    return gameObject_->GetComponentsInChildren<T>(includeInactive);
+  }
+  template <class T> std::vector<T*> GetComponents() const { return gameObject_->GetComponents<T>(); }
+
+  // --- delayed calls by name (game time) ---
+  /// Calls fn after `delay` game seconds (due calls run after Update). Cancelled on destroy.
+  void Invoke(const std::string& method, float delay, std::function<void()> fn);
+  /// Calls fn after `delay`, then every `rate` game seconds.
+  void InvokeRepeating(const std::string& method, float delay, float rate, std::function<void()> fn);
+  void CancelInvoke(const std::string& method);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& method) const;
+  bool IsInvoking() const;
+
+  // --- timed sequences ---
+  /// Runs the sequence now up to its first wait; it then resumes in its wait's frame phase.
+  SequenceHandle StartSequence(Sequence seq);
+  void StopSequence(SequenceHandle h);
+  void StopAllSequences();
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
+};
+
+/// Removes a game object (with its children) or a component at the end of the frame, or after
+/// `delay` game seconds. Gone at once for every Ref.
+void Destroy(GameObject* obj, float delay = 0.0f);
+void Destroy(Component* c, float delay = 0.0f);
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  for (auto& c : components_)
+    if (c->alive()) c->OnLayerChanged();
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+  SetLayer(layer);
+  for (Transform* ch : transform_.children()) ch->gameObject().SetLayerRecursively(layer);
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = &transform_; t; t = t->parent()) {
+    const GameObject& o = t->gameObject();
+    if (!o.activeSelf_ || !o.alive()) return false;
+  }
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active == activeSelf_ || destroyed()) return;
+  bool parentActive = !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
+  activeSelf_ = active;
+  if (!parentActive) return;  // nothing changes in the hierarchy
+  if (active) scene_->OnObjectActivated(*this);
+  else scene_->OnObjectDeactivated(*this);
+}
+
+GameObject* GameObject::FindChild(const std::string& nameOrPath) const {
+  Transform* t = transform_.Find(nameOrPath);
+  return t ? &t->gameObject() : nullptr;
+}
+
+GameObject* GameObject::parent() const {
+  return transform_.parent() ? &transform_.parent()->gameObject() : nullptr;
+}
+
+void GameObject::OnParentChanged() {
+  for (auto& c : components_)
+    if (c->alive()) c->OnParentChanged();
+  for (Transform* ch : transform_.children()) ch->gameObject().OnParentChanged();
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->gameObject_ = this;
+  components_.push_back(std::move(c));
+  scene_->RegisterComponent(raw);
+}
+
+void GameObject::MarkDestroyedRecursive() {
+  for (Transform* ch : transform_.children()) ch->gameObject().MarkDestroyedRecursive();
+  for (auto& c : components_) c->MarkDestroyed();
+  MarkDestroyed();
+}
+
+}  // namespace engine

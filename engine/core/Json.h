@@ -1,0 +1,90 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+/// A content file that does not load: the message names the file and the field.
+class ContentError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Where content lives. Set once at start-up (`--content-dir`); defaults to the source tree's
+/// content folder for development builds, or `content/` beside the executable.
+class Content {
+ public:
+  static void SetRoot(const std::string& dir);
+  static const std::string& Root();
+  /// Root-relative path to a full path.
+  static std::string Path(const std::string& relative);
+  /// Reads a whole file (through SDL_RWops, so it also works inside an Android package).
+  /// Throws ContentError naming the file when it cannot be read.
+  static std::string ReadText(const std::string& fullPath);
+  /// Parses a JSON file; a syntax error names the file, line and column.
+  static Json LoadJson(const std::string& fullPath);
+  /// Files of the folder with the given extension, sorted by name (full paths).
+  static std::vector<std::string> ListFiles(const std::string& fullDir, const std::string& extension);
+};
+
+/// Reads fields of one JSON object of a content file. Every failure throws ContentError with
+/// "file: path.to.field: problem".
+class JsonReader {
+ public:
+  JsonReader(const Json& json, std::string file, std::string path = "")
+      : json_(&json), file_(std::move(file)), path_(std::move(path)) {}
+
+  const Json& json() const { return *json_; }
+  const std::string& file() const { return file_; }
+  const std::string& path() const { return path_; }
+  bool Has(const std::string& field) const;
+
+  float Float(const std::string& field) const;
+  float Float(const std::string& field, float fallback) const;
+  int Int(const std::string& field) const;
+  int Int(const std::string& field, int fallback) const;
+  int64_t Int64(const std::string& field) const;
+  int64_t Int64(const std::string& field, int64_t fallback) const;
+  bool Bool(const std::string& field) const;
+  bool Bool(const std::string& field, bool fallback) const;
+  std::string String(const std::string& field) const;
+  std::string String(const std::string& field, const std::string& fallback) const;
+  /// [x, y] or {"x":..,"y":..}.
+  Vector2 Vec2(const std::string& field) const;
+  Vector2 Vec2(const std::string& field, Vector2 fallback) const;
+  /// "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
+  Color ColorValue(const std::string& field) const;
+  Color ColorValue(const std::string& field, Color fallback) const;
+
+  /// A nested object.
+  JsonReader Object(const std::string& field) const;
+  /// Elements of an array field, each as a reader ("field[3]").
+  std::vector<JsonReader> Array(const std::string& field) const;
+  /// Elements of an optional array field (empty when absent).
+  std::vector<JsonReader> ArrayOrEmpty(const std::string& field) const;
+  /// This value, which must be an array, as readers.
+  std::vector<JsonReader> Elements() const;
+
+  /// Throws a ContentError about `field` of this object.
+  [[noreturn]] void Fail(const std::string& field, const std::string& problem) const;
+
+  /// Parses a colour text; false when it is not one.
+  static bool ParseColor(const Json& v, Color& out);
+
+ private:
+  const Json& Require(const std::string& field) const;
+  std::string FieldPath(const std::string& field) const;
+
+  const Json* json_;
+  std::string file_;
+  std::string path_;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace engine {
+namespace {
+std::vector<Log::Capture*>& Captures() {
+  static std::vector<Log::Capture*> c;
+  return c;
+}
+bool gQuiet = false;
+std::ofstream& LogFile() {
+  static std::ofstream f;
+  return f;
+}
+const char* Prefix(Log::Level level) {
+  switch (level) {
+    case Log::Level::Warn: return "[warn] ";
+    case Log::Level::Error: return "[error] ";
+    default: return "";
+  }
+}
+}  // namespace
+
+void Log::Info(const std::string& line) { Write(Level::Info, line); }
+void Log::Warn(const std::string& line) { Write(Level::Warn, line); }
+void Log::Error(const std::string& line) { Write(Level::Error, line); }
+
+void Log::Write(Level level, const std::string& line) {
+  std::string text = std::string(Prefix(level)) + line;
+  for (Capture* c : Captures()) c->lines_.push_back(text);
+  if (!gQuiet) std::fprintf(stderr, "%s\n", text.c_str());
+  if (LogFile().is_open()) LogFile() << text << '\n' << std::flush;
+}
+
+void Log::SetFile(const std::string& path) {
+  if (LogFile().is_open()) LogFile().close();
+  if (!path.empty()) LogFile().open(path, std::ios::app);
+}
+
+void Log::SetQuiet(bool quiet) { gQuiet = quiet; }
+
+Log::Capture::Capture() { Captures().push_back(this); }
+Log::Capture::~Capture() { std::erase(Captures(), this); }
+
+bool Log::Capture::Contains(const std::string& text) const {
+  for (const auto& l : lines_)
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace engine

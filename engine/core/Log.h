@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The debug log. Lines go to stderr (unless quiet), to the log file when one is set, and to
+/// every live `Log::Capture` (tests read them there).
+class Log {
+ public:
+  enum class Level { Info, Warn, Error };
+
+  static void Info(const std::string& line);
+  static void Warn(const std::string& line);
+  static void Error(const std::string& line);
+  static void Write(Level level, const std::string& line);
+
+  /// Append lines to this file as well (empty: none).
+  static void SetFile(const std::string& path);
+  /// Stop echoing to stderr (headless scenarios keep stdout/stderr for their own output).
+  static void SetQuiet(bool quiet);
+
+  /// Collects every line written while it lives. Nested captures all receive the lines.
+  class Capture {
+   public:
+    Capture();
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+    const std::vector<std::string>& lines() const { return lines_; }
+    /// True when some captured line contains `text`.
+    bool Contains(const std::string& text) const;
+    void Clear() { lines_.clear(); }
+
+   private:
+    friend class Log;
+    std::vector<std::string> lines_;
+  };
+};
+
+}  // namespace engine

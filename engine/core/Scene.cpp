@@ -1,0 +1,493 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+Scene::Scene(std::string name, TemplateRegistry* templates)
+    : name_(std::move(name)), templates_(templates ? templates : &TemplateRegistry::Global()) {}
+
+Scene::~Scene() {
+  Clear();
+  systems_.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Scene::CreateGameObject(const std::string& name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, name));
+  GameObject* obj = objects_.back().get();
+  if (parent) obj->transform().SetParent(&parent->transform(), false);
+  return obj;
+}
+
+GameObject* Scene::Instantiate(const std::string& templateName, Vector2 position, float rotation,
+                               GameObject* parent) {
+  const TemplateRegistry::Entry* e = templates_->Find(templateName);
+  if (!e) {
+    Log::Error("unknown template \"" + templateName + "\"");
+    return nullptr;
+  }
+  return FinishInstantiate(nullptr, templateName, e->values, position, rotation, parent);
+}
+
+GameObject* Scene::Instantiate(const std::string& templateName, const Json& overrides, Vector2 position,
+                               float rotation, GameObject* parent) {
+  const TemplateRegistry::Entry* e = templates_->Find(templateName);
+  if (!e) {
+    Log::Error("unknown template \"" + templateName + "\"");
+    return nullptr;
+  }
+  Json values = e->values.is_object() ? e->values : Json::object();
+  if (overrides.is_object()) values.merge_patch(overrides);
+  return FinishInstantiate(nullptr, templateName, values, position, rotation, parent);
+}
+
+GameObject* Scene::Instantiate(const GameObject& original, Vector2 position, float rotation, GameObject* parent) {
+  if (original.templateName().empty()) {
+    Log::Error("cannot copy \"" + original.name + "\": it was not built from a template");
+    return nullptr;
+  }
+  const TemplateRegistry::Entry* e = templates_->Find(original.templateName());
+  if (!e) {
+    Log::Error("unknown template \"" + original.templateName() + "\"");
+    return nullptr;
+  }
+  return FinishInstantiate(nullptr, original.templateName(), original.templateValues(), position, rotation, parent);
+}
+
+GameObject* Scene::FinishInstantiate(GameObject*, const std::string& name, const Json& values, Vector2 position,
+                                     float rotation, GameObject* parent) {
+  const TemplateRegistry::Entry* e = templates_->Find(name);
+  GameObject* root = nullptr;
+  {
+    BuildScope scope(*this);
+    try {
+      root = e->builder(*this, values);
+    } catch (const std::exception& ex) {
+      Log::Error("template \"" + name + "\" failed to build: " + ex.what());
+      root = nullptr;
+    }
+    if (!root) return nullptr;
+    root->templateName_ = name;
+    root->templateValues_ = values;
+    if (parent) root->transform().SetParent(&parent->transform(), false);
+    root->transform().SetPositionAndRotation(position, rotation);
+  }
+  return root;
+}
+
+void Scene::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  // Awake in the order the components were added; a component added by an Awake is awoken in
+  // this same pass.
+  for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+    Component* c = pendingAwake_[i];
+    if (c->alive() && c->gameObject().activeInHierarchy()) Awaken(c);
+  }
+  pendingAwake_.clear();
+}
+
+void Scene::RegisterComponent(Component* c) {
+  components_.push_back(c);
+  pendingStart_.push_back(c);
+  if (buildDepth_ > 0) {
+    pendingAwake_.push_back(c);
+    return;
+  }
+  if (c->gameObject().activeInHierarchy()) Awaken(c);
+}
+
+void Scene::Awaken(Component* c) {
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+  }
+  if (c->alive() && c->enabled_ && !c->enabledCalled_ && c->gameObject().activeInHierarchy()) {
+    c->enabledCalled_ = true;
+    c->OnEnable();
+  }
+}
+
+void Scene::OnObjectActivated(GameObject& obj) {
+  if (!obj.activeSelf_ || !obj.alive()) return;
+  // Components of this object first, then the children that are active themselves.
+  std::vector<Component*> comps;
+  for (auto& c : obj.components_) comps.push_back(c.get());
+  for (Component* c : comps)
+    if (c->alive() && buildDepth_ == 0) Awaken(c);
+    else if (c->alive()) pendingAwake_.push_back(c);
+  std::vector<Transform*> kids = obj.transform().children();
+  for (Transform* t : kids) OnObjectActivated(t->gameObject());
+}
+
+void Scene::OnObjectDeactivated(GameObject& obj) {
+  std::vector<Transform*> kids = obj.transform().children();
+  for (Transform* t : kids)
+    if (t->gameObject().activeSelf_) OnObjectDeactivated(t->gameObject());
+  for (auto& c : obj.components_) {
+    StopSequences(c.get());
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+  }
+}
+
+void Scene::Destroy(GameObject* obj, float delay) {
+  if (!obj || obj->destroyed()) return;
+  if (delay > 0) {
+    delayedDestroys_.push_back({obj, nullptr, static_cast<double>(Time::time()) + delay});
+    return;
+  }
+  MarkForRemoval(obj);
+}
+
+void Scene::Destroy(Component* c, float delay) {
+  if (!c || !c->alive()) return;
+  if (delay > 0) {
+    delayedDestroys_.push_back({nullptr, c, static_cast<double>(Time::time()) + delay});
+    return;
+  }
+  StopSequences(c);
+  CancelInvokes(c, nullptr);
+  if (c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    c->OnDisable();
+  }
+  c->MarkDestroyed();
+  componentsToRemove_.push_back(c);
+}
+
+void Scene::MarkForRemoval(GameObject* obj) {
+  // Disable first (bodies leave the world, sequences stop), while Refs still work, then the
+  // whole subtree is gone for every Ref; memory goes at the end of the frame.
+  DisableForDestroy(*obj);
+  obj->MarkDestroyedRecursive();
+  toRemove_.push_back(obj);
+}
+
+void Scene::DisableForDestroy(GameObject& obj) {
+  for (Transform* t : std::vector<Transform*>(obj.transform().children())) DisableForDestroy(t->gameObject());
+  for (auto& c : obj.components_) {
+    StopSequences(c.get());
+    CancelInvokes(c.get(), nullptr);
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+  }
+}
+
+void Scene::DestroyNow(GameObject* obj) {
+  // Children first, each removed from the flat list.
+  for (Transform* t : std::vector<Transform*>(obj->transform().children())) DestroyNow(&t->gameObject());
+  for (auto& c : obj->components_)
+    if (c->awoken_) c->OnDestroy();
+  obj->transform().DetachSilently();
+  for (auto& c : obj->components_) {
+    std::erase(components_, c.get());
+    std::erase(pendingStart_, c.get());
+    std::erase(pendingAwake_, c.get());
+  }
+  for (auto it = objects_.begin(); it != objects_.end(); ++it)
+    if (it->get() == obj) {
+      objects_.erase(it);
+      break;
+    }
+}
+
+void Scene::FlushDestroyed() {
+  while (!componentsToRemove_.empty()) {
+    std::vector<Component*> comps;
+    comps.swap(componentsToRemove_);
+    for (Component* c : comps) {
+      if (c->awoken_) c->OnDestroy();
+      std::erase(components_, c);
+      std::erase(pendingStart_, c);
+      std::erase(pendingAwake_, c);
+      GameObject& o = c->gameObject();
+      for (auto it = o.components_.begin(); it != o.components_.end(); ++it)
+        if (it->get() == c) {
+          o.components_.erase(it);
+          break;
+        }
+    }
+  }
+  while (!toRemove_.empty()) {
+    std::vector<GameObject*> objs;
+    objs.swap(toRemove_);
+    // A child queued with its parent goes with the parent.
+    std::vector<GameObject*> roots;
+    for (GameObject* o : objs) {
+      bool underQueued = false;
+      for (GameObject* p = o->parent(); p; p = p->parent())
+        if (std::find(objs.begin(), objs.end(), p) != objs.end()) underQueued = true;
+      if (!underQueued) roots.push_back(o);
+    }
+    for (GameObject* o : roots) DestroyNow(o);
+  }
+}
+
+void Scene::Clear() {
+  clearing_ = true;
+  for (auto& o : objects_)
+    if (!o->parent() && o->alive()) MarkForRemoval(o.get());
+  FlushDestroyed();
+  objects_.clear();
+  components_.clear();
+  pendingStart_.clear();
+  pendingAwake_.clear();
+  invokes_.clear();
+  delayedDestroys_.clear();
+  for (auto& t : tasks_)
+    if (t->top && !t->running) t->top.destroy();
+  tasks_.clear();
+  endOfFrame_.clear();
+  clearing_ = false;
+}
+
+// ---------------------------------------------------------------- finding
+
+GameObject* Scene::Find(const std::string& name) const {
+  for (auto& o : objects_)
+    if (o->alive() && o->name == name) return o.get();
+  return nullptr;
+}
+
+GameObject* Scene::FindWithTag(const std::string& tag) const {
+  for (auto& o : objects_)
+    if (o->alive() && o->activeInHierarchy() && o->tag == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (o->alive() && o->activeInHierarchy() && o->tag == tag) out.push_back(o.get());
+  return out;
+}
+
+std::vector<GameObject*> Scene::objects() const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (o->alive()) out.push_back(o.get());
+  return out;
+}
+
+void Scene::AddSystem(std::type_index key, std::unique_ptr<SceneSystem> sys) {
+  systemIndex_[key] = sys.get();
+  systems_.push_back(std::move(sys));
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](const auto& a, const auto& b) { return a->order() < b->order(); });
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Scene::Tick(float realDelta) {
+  Time::BeginFrame(realDelta);
+  fixedAccumulator_ += Time::deltaTime();
+  int steps = 0;
+  const double step = Time::fixedDeltaTime();
+  while (fixedAccumulator_ + 1e-9 >= step && steps < Time::kMaxFixedStepsPerFrame) {
+    fixedAccumulator_ -= step;
+    FixedStep();
+    ++steps;
+  }
+  if (steps == Time::kMaxFixedStepsPerFrame && fixedAccumulator_ >= step) fixedAccumulator_ = 0;
+
+  RunStarts();
+  RunUpdates();
+  for (auto& s : systems_) s->Update();
+  ResumeSequences(false);
+  RunInvokes();
+  RunDelayedDestroys();
+
+  RunLateUpdates();
+  for (auto& s : systems_) s->LateUpdate();
+  while (!endOfFrame_.empty()) {
+    std::vector<std::function<void()>> fns;
+    fns.swap(endOfFrame_);
+    for (auto& f : fns) f();
+  }
+  FlushDestroyed();
+}
+
+void Scene::FixedStep() {
+  Time::BeginFixedStep();
+  RunStarts();
+  RunFixedUpdates();
+  for (auto& s : systems_) s->FixedStep(Time::fixedDeltaTime());
+  ResumeSequences(true);
+  ++fixedStepCount_;
+  Time::EndFixedStep();
+}
+
+void Scene::RunStarts() {
+  if (pendingStart_.empty()) return;
+  // Start runs once, when the component is first active and enabled; others wait their turn.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (c && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  std::erase_if(pendingStart_, [](Component* c) { return c->started_ || !c->alive(); });
+}
+
+void Scene::RunFixedUpdates() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled() && c->wantsUpdates()) c->FixedUpdate();
+  }
+}
+
+void Scene::RunUpdates() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled() && c->wantsUpdates()) c->Update();
+  }
+}
+
+void Scene::RunLateUpdates() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled() && c->wantsUpdates()) c->LateUpdate();
+  }
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+uint64_t Scene::AddInvoke(Component* owner, const std::string& name, float delay, float rate,
+                          std::function<void()> fn) {
+  uint64_t id = ++nextInvokeId_;
+  invokes_.push_back({id, owner, owner->lifeline(), name, static_cast<double>(Time::time()) + delay, rate,
+                      std::move(fn)});
+  return id;
+}
+
+void Scene::CancelInvokes(const Component* owner, const std::string* name) {
+  std::erase_if(invokes_, [&](const InvokeEntry& e) { return e.owner == owner && (!name || e.name == *name); });
+}
+
+bool Scene::HasInvoke(const Component* owner, const std::string* name) const {
+  for (auto& e : invokes_)
+    if (e.owner == owner && e.life->alive && (!name || e.name == *name)) return true;
+  return false;
+}
+
+void Scene::RunInvokes() {
+  double now = Time::time();
+  // Due calls in order of due time then scheduling; a call may schedule or cancel others.
+  std::vector<uint64_t> due;
+  for (auto& e : invokes_)
+    if (e.due <= now && e.life->alive) due.push_back(e.id);
+  std::stable_sort(due.begin(), due.end(), [&](uint64_t a, uint64_t b) {
+    auto fa = std::find_if(invokes_.begin(), invokes_.end(), [&](auto& e) { return e.id == a; });
+    auto fb = std::find_if(invokes_.begin(), invokes_.end(), [&](auto& e) { return e.id == b; });
+    return fa->due < fb->due;
+  });
+  for (uint64_t id : due) {
+    auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](auto& e) { return e.id == id; });
+    if (it == invokes_.end() || !it->life->alive) continue;
+    std::function<void()> fn = it->fn;
+    if (it->rate < 0) invokes_.erase(it);
+    else it->due += it->rate;
+    if (fn) fn();
+  }
+  std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.life->alive; });
+}
+
+void Scene::RunDelayedDestroys() {
+  if (delayedDestroys_.empty()) return;
+  double now = Time::time();
+  std::vector<DelayedDestroy> due;
+  std::erase_if(delayedDestroys_, [&](DelayedDestroy& d) {
+    if (!d.obj && !d.comp) return true;
+    if (d.due > now) return false;
+    due.push_back(d);
+    return true;
+  });
+  for (auto& d : due) {
+    if (d.obj) Destroy(d.obj.get(), 0);
+    else if (d.comp) Destroy(d.comp.get(), 0);
+  }
+}
+
+// ---------------------------------------------------------------- sequences
+
+SequenceHandle Scene::StartSequence(Component* owner, Sequence seq) {
+  if (!seq.handle() || !owner || !owner->isActiveAndEnabled()) return {};
+  auto task = std::make_shared<SequenceTask>();
+  task->id = ++nextTaskId_;
+  task->owner = owner;
+  Sequence::Handle h = seq.Release();
+  h.promise().task = task;
+  task->top = h;
+  task->resume = h;
+  tasks_.push_back(task);
+  Resume(task);
+  return {task->id};
+}
+
+void Scene::Resume(const std::shared_ptr<SequenceTask>& task) {
+  task->wait = WaitKind::None;
+  task->predicate = nullptr;
+  task->running = true;
+  task->resume.resume();
+  task->running = false;
+  if (task->done || task->stopped) FinishTask(task);
+}
+
+void Scene::FinishTask(const std::shared_ptr<SequenceTask>& task) {
+  if (task->top) {
+    auto top = task->top;
+    task->top = {};
+    top.destroy();
+  }
+  task->done = true;
+  std::erase(tasks_, task);
+}
+
+void Scene::StopSequence(const Component* owner, SequenceHandle h) {
+  for (auto& t : std::vector<std::shared_ptr<SequenceTask>>(tasks_))
+    if (t->id == h.id && t->owner == owner) {
+      t->stopped = true;
+      if (!t->running) FinishTask(t);
+    }
+}
+
+void Scene::StopSequences(const Component* owner) {
+  for (auto& t : std::vector<std::shared_ptr<SequenceTask>>(tasks_))
+    if (t->owner == owner) {
+      t->stopped = true;
+      if (!t->running) FinishTask(t);
+    }
+}
+
+void Scene::ResumeSequences(bool fixedStep) {
+  if (tasks_.empty()) return;
+  // Snapshot: each task resumes at most once per pass, and ones started during it wait.
+  std::vector<std::shared_ptr<SequenceTask>> snapshot = tasks_;
+  int64_t frame = Time::frameCount();
+  for (auto& t : snapshot) {
+    if (t->done || t->stopped || t->running) continue;
+    bool ready = false;
+    if (fixedStep) {
+      ready = t->wait == WaitKind::FixedStep;
+    } else {
+      switch (t->wait) {
+        case WaitKind::GameSeconds: ready = t->parkedFrame < frame && Time::time() >= t->until; break;
+        case WaitKind::RealSeconds: ready = t->parkedFrame < frame && Time::unscaledTime() >= t->until; break;
+        case WaitKind::Frame: ready = t->parkedFrame < frame; break;
+        case WaitKind::Until: ready = t->predicate && t->predicate(); break;
+        default: break;
+      }
+    }
+    if (ready) Resume(t);
+  }
+}
+
+}  // namespace engine

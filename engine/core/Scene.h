@@ -1,0 +1,193 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/TemplateRegistry.h"
+
+namespace engine {
+
+class Scene;
+
+/// A per-scene service with frame hooks (the physics world, draw lists, ...). Made on first
+/// use by `Scene::System<T>()`; T must be constructible from `Scene&`.
+class SceneSystem {
+ public:
+  virtual ~SceneSystem() = default;
+  /// After every component's FixedUpdate, once per physics step (physics steps here).
+  virtual void FixedStep(float /*dt*/) {}
+  /// After every component's Update.
+  virtual void Update() {}
+  /// After every component's LateUpdate, before destroyed objects are removed.
+  virtual void LateUpdate() {}
+  /// Lower runs first among systems.
+  virtual int order() const { return 0; }
+};
+
+/// Owns the objects of one scene and runs their frame: fixed steps on scaled time, updates,
+/// sequences, delayed calls and deferred destruction.
+class Scene {
+ public:
+  explicit Scene(std::string name = "Scene", TemplateRegistry* templates = nullptr);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  TemplateRegistry& templates() const { return *templates_; }
+
+  // --- objects ---
+  /// A new empty object, active, at the parent's origin.
+  GameObject* CreateGameObject(const std::string& name, GameObject* parent = nullptr);
+  /// Builds the named template at a world position and rotation (degrees), optionally under a
+  /// parent. Returns null (and logs) when the template is unknown.
+  GameObject* Instantiate(const std::string& templateName, Vector2 position = {}, float rotation = 0.0f,
+                          GameObject* parent = nullptr);
+  /// The same, with values merged over the template's own.
+  GameObject* Instantiate(const std::string& templateName, const Json& overrides, Vector2 position,
+                          float rotation = 0.0f, GameObject* parent = nullptr);
+  /// A fresh copy of a live object that was built from a template (same builder and values).
+  GameObject* Instantiate(const GameObject& original, Vector2 position, float rotation = 0.0f,
+                          GameObject* parent = nullptr);
+  /// Destroys now (gone for every Ref; removed at the end of the frame) or after `delay`
+  /// game seconds.
+  void Destroy(GameObject* obj, float delay = 0.0f);
+  void Destroy(Component* c, float delay = 0.0f);
+  /// Destroys every object at once (hooks run), e.g. when the scene is unloaded.
+  void Clear();
+
+  /// While alive, components added are awoken only when the outermost scope ends, so that a
+  /// builder can set their fields first (templates are built inside one).
+  class BuildScope {
+   public:
+    explicit BuildScope(Scene& s) : scene_(s) { scene_.buildDepth_++; }
+    ~BuildScope() { scene_.EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Scene& scene_;
+  };
+
+  // --- finding ---
+  /// First live object with this name (any depth).
+  GameObject* Find(const std::string& name) const;
+  GameObject* FindWithTag(const std::string& tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+  template <class T> T* FindObjectOfType() const {
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) return t;
+    return nullptr;
+  }
+  template <class T> std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) out.push_back(t);
+    return out;
+  }
+  /// Live objects in creation order.
+  std::vector<GameObject*> objects() const;
+  size_t objectCount() const { return objects_.size(); }
+
+  // --- systems ---
+  template <class T> T& System() {
+    auto key = std::type_index(typeid(T));
+    auto it = systemIndex_.find(key);
+    if (it != systemIndex_.end()) return static_cast<T&>(*it->second);
+    auto sys = std::make_unique<T>(*this);
+    T& ref = *sys;
+    AddSystem(key, std::move(sys));
+    return ref;
+  }
+  template <class T> T* FindSystem() const {
+    auto it = systemIndex_.find(std::type_index(typeid(T)));
+    return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // --- the frame ---
+  /// Runs one frame of `realDelta` real seconds: the clock, the fixed steps that are due, the
+  /// updates, sequences, delayed calls and the removal of destroyed objects. (Input before and
+  /// drawing after are the runtime's.)
+  void Tick(float realDelta);
+  /// One physics step of Time::fixedDeltaTime (the frame calls it; tests may too).
+  void FixedStep();
+  /// Runs `fn` at the end of this frame, after LateUpdate (lists "emptied after every frame").
+  void AtEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+  /// Number of physics steps run so far.
+  int64_t fixedStepCount() const { return fixedStepCount_; }
+
+  // --- engine-internal (components call these) ---
+  void RegisterComponent(Component* c);
+  void Awaken(Component* c);
+  void OnObjectActivated(GameObject& obj);
+  void OnObjectDeactivated(GameObject& obj);
+  uint64_t AddInvoke(Component* owner, const std::string& name, float delay, float rate, std::function<void()> fn);
+  void CancelInvokes(const Component* owner, const std::string* name);
+  bool HasInvoke(const Component* owner, const std::string* name) const;
+  SequenceHandle StartSequence(Component* owner, Sequence seq);
+  void StopSequence(const Component* owner, SequenceHandle h);
+  void StopSequences(const Component* owner);
+
+ private:
+  struct InvokeEntry {
+    uint64_t id;
+    Component* owner;
+    std::shared_ptr<Lifeline> life;
+    std::string name;
+    double due;
+    float rate;  // < 0: once
+    std::function<void()> fn;
+  };
+  struct DelayedDestroy {
+    Ref<GameObject> obj;
+    Ref<Component> comp;
+    double due;
+  };
+
+  void EndBuild();
+  void AddSystem(std::type_index key, std::unique_ptr<SceneSystem> sys);
+  void RunStarts();
+  void RunFixedUpdates();
+  void RunUpdates();
+  void RunLateUpdates();
+  void RunInvokes();
+  void RunDelayedDestroys();
+  void ResumeSequences(bool fixedStep);
+  void Resume(const std::shared_ptr<SequenceTask>& task);
+  void FinishTask(const std::shared_ptr<SequenceTask>& task);
+  void FlushDestroyed();
+  void MarkForRemoval(GameObject* obj);
+  void DisableForDestroy(GameObject& obj);
+  void DestroyNow(GameObject* obj);
+  GameObject* FinishInstantiate(GameObject* root, const std::string& name, const Json& values, Vector2 position,
+                                float rotation, GameObject* parent);
+
+  std::string name_;
+  TemplateRegistry* templates_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> pendingAwake_;
+  std::vector<GameObject*> toRemove_;
+  std::vector<Component*> componentsToRemove_;
+  std::vector<InvokeEntry> invokes_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<std::shared_ptr<SequenceTask>> tasks_;
+  std::vector<std::function<void()>> endOfFrame_;
+  std::vector<std::unique_ptr<SceneSystem>> systems_;
+  std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
+  int buildDepth_ = 0;
+  uint64_t nextInvokeId_ = 0;
+  uint64_t nextTaskId_ = 0;
+  double fixedAccumulator_ = 0;
+  int64_t fixedStepCount_ = 0;
+  bool clearing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void Transform::Notify() {
+  if (listener_) listener_->OnTransformSet();
+  // Children with bodies of their own follow too (a body under a moved parent).
+  for (Transform* c : children_) c->Notify();
+}
+
+void Transform::SetLocalPosition(Vector2 p) {
+  localPosition_ = p;
+  Notify();
+}
+void Transform::SetLocalRotation(float degrees) {
+  localRotation_ = degrees;
+  Notify();
+}
+void Transform::SetLocalScale(Vector2 s) {
+  localScale_ = s;
+  Notify();
+}
+
+float Transform::MirrorSign() const {
+  Vector2 s = lossyScale();
+  return (s.x * s.y) < 0 ? -1.0f : 1.0f;
+}
+
+Vector2 Transform::lossyScale() const {
+  Vector2 s = localScale_;
+  for (Transform* p = parent_; p; p = p->parent_) s = s * p->localScale_;
+  return s;
+}
+
+Vector2 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+float Transform::rotation() const {
+  if (!parent_) return localRotation_;
+  return parent_->rotation() + parent_->MirrorSign() * localRotation_;
+}
+
+Vector2 Transform::TransformPoint(Vector2 local) const {
+  return position() + RotateVector(local * lossyScale(), rotation());
+}
+
+Vector2 Transform::InverseTransformPoint(Vector2 world) const {
+  Vector2 s = lossyScale();
+  Vector2 v = RotateVector(world - position(), -rotation());
+  return {s.x != 0 ? v.x / s.x : 0.0f, s.y != 0 ? v.y / s.y : 0.0f};
+}
+
+Vector2 Transform::TransformDirection(Vector2 local) const {
+  Vector2 s = lossyScale();
+  Vector2 signs{s.x < 0 ? -1.0f : 1.0f, s.y < 0 ? -1.0f : 1.0f};
+  return RotateVector(local * signs, rotation());
+}
+
+Vector2 Transform::InverseTransformDirection(Vector2 world) const {
+  Vector2 s = lossyScale();
+  Vector2 signs{s.x < 0 ? -1.0f : 1.0f, s.y < 0 ? -1.0f : 1.0f};
+  return RotateVector(world, -rotation()) * signs;
+}
+
+Vector2 Transform::TransformVector(Vector2 local) const {
+  return RotateVector(local * lossyScale(), rotation());
+}
+
+Vector2 Transform::up() const { return TransformDirection(Vector2::up()); }
+Vector2 Transform::right() const { return TransformDirection(Vector2::right()); }
+
+void Transform::SetPosition(Vector2 p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Notify();
+}
+
+void Transform::SetRotation(float degrees) {
+  localRotation_ = parent_ ? (degrees - parent_->rotation()) * parent_->MirrorSign() : degrees;
+  Notify();
+}
+
+void Transform::SetPositionAndRotation(Vector2 p, float degrees) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  localRotation_ = parent_ ? (degrees - parent_->rotation()) * parent_->MirrorSign() : degrees;
+  Notify();
+}
+
+void Transform::SetWorldPoseSilently(Vector2 p, float degrees) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  localRotation_ = parent_ ? (degrees - parent_->rotation()) * parent_->MirrorSign() : degrees;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  if (newParent == parent_) return;
+  for (Transform* p = newParent; p; p = p->parent_)
+    if (p == this) return;  // would make a cycle
+  Vector2 wp = position();
+  float wr = rotation();
+  Vector2 ws = lossyScale();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = newParent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    Vector2 ps = parent_ ? parent_->lossyScale() : Vector2::one();
+    localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y};
+    SetWorldPoseSilently(wp, wr);
+  }
+  owner_.OnParentChanged();
+  Notify();
+}
+
+void Transform::DetachSilently() {
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  auto& c = parent_->children_;
+  return static_cast<int>(std::find(c.begin(), c.end(), this) - c.begin());
+}
+
+void Transform::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& c = parent_->children_;
+  std::erase(c, this);
+  c.push_back(this);
+}
+
+void Transform::SetAsFirstSibling() {
+  if (!parent_) return;
+  auto& c = parent_->children_;
+  std::erase(c, this);
+  c.insert(c.begin(), this);
+}
+
+Transform* Transform::Find(const std::string& nameOrPath) const {
+  size_t slash = nameOrPath.find('/');
+  std::string head = nameOrPath.substr(0, slash);
+  for (Transform* c : children_) {
+    if (c->owner_.name == head) {
+      if (slash == std::string::npos) return c;
+      if (Transform* t = c->Find(nameOrPath.substr(slash + 1))) return t;
+    }
+  }
+  return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* p = this; p; p = p->parent_)
+    if (p == other) return true;
+  return false;
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+/// Told when an object's world placement is set from outside (the physics body follows it).
+class TransformListener {
+ public:
+  virtual ~TransformListener() = default;
+  virtual void OnTransformSet() = 0;
+};
+
+/// Placement of one object: local position, rotation (degrees about the view axis, counter-
+/// clockwise) and scale relative to the parent; world values are derived from the parents.
+/// A negative scale mirrors (flip); under a mirrored parent local rotations turn the other way.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return owner_; }
+
+  // --- local ---
+  Vector2 localPosition() const { return localPosition_; }
+  float localRotation() const { return localRotation_; }
+  Vector2 localScale() const { return localScale_; }
+  void SetLocalPosition(Vector2 p);
+  void SetLocalRotation(float degrees);
+  void SetLocalScale(Vector2 s);
+  /// Local depth used for draw order ties; not part of the 2D placement.
+  float localZ = 0.0f;
+
+  // --- world ---
+  Vector2 position() const;
+  float rotation() const;
+  /// Product of the scales up the chain (signs included).
+  Vector2 lossyScale() const;
+  void SetPosition(Vector2 p);
+  void SetRotation(float degrees);
+  void SetPositionAndRotation(Vector2 p, float degrees);
+  /// The object's local +y and +x axes in world space (mirroring included).
+  Vector2 up() const;
+  Vector2 right() const;
+  void Translate(Vector2 worldDelta) { SetPosition(position() + worldDelta); }
+  void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
+
+  /// Local point -> world point, and back.
+  Vector2 TransformPoint(Vector2 local) const;
+  Vector2 InverseTransformPoint(Vector2 world) const;
+  /// Local direction -> world direction (rotation and mirroring, no scale), and back.
+  Vector2 TransformDirection(Vector2 local) const;
+  Vector2 InverseTransformDirection(Vector2 world) const;
+  /// Local vector -> world vector (rotation and scale).
+  Vector2 TransformVector(Vector2 local) const;
+
+  // --- hierarchy ---
+  Transform* parent() const { return parent_; }
+  /// Reparents; with worldPositionStays the world placement is kept, else the local one.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int i) const { return children_.at(i); }
+  int GetSiblingIndex() const;
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  /// Child by name, or a path "a/b/c" down the tree; null when there is none.
+  Transform* Find(const std::string& nameOrPath) const;
+  bool IsChildOf(const Transform* other) const;
+  Transform* root();
+
+  /// The single listener told about outside placement changes of this object (set by physics).
+  void SetListener(TransformListener* l) { listener_ = l; }
+  TransformListener* listener() const { return listener_; }
+  /// Sets the world placement without telling the listener (used by physics itself).
+  void SetWorldPoseSilently(Vector2 p, float degrees);
+  /// Leaves the parent without telling anyone (the object is being removed).
+  void DetachSilently();
+
+ private:
+  void Notify();
+  /// Sign of the mirroring of this object's frame: -1 when mirrored an odd number of times.
+  float MirrorSign() const;
+
+  GameObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector2 localPosition_;
+  float localRotation_ = 0.0f;
+  Vector2 localScale_ = Vector2::one();
+  TransformListener* listener_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+struct Recorder : Component {
+  std::vector<std::string>* log = nullptr;
+  std::string id;
+  void Say(const std::string& what) {
+    if (log) log->push_back(id + ":" + what);
+  }
+  void Awake() override { Say("Awake"); }
+  void OnEnable() override { Say("OnEnable"); }
+  void Start() override { Say("Start"); }
+  void FixedUpdate() override { Say("FixedUpdate"); }
+  void Update() override { Say("Update"); }
+  void LateUpdate() override { Say("LateUpdate"); }
+  void OnDisable() override { Say("OnDisable"); }
+  void OnDestroy() override { Say("OnDestroy"); }
+};
+
+struct SceneTest : ::testing::Test {
+  void SetUp() override { Time::Reset(); }
+  Scene scene;
+  std::vector<std::string> log;
+  Recorder* Make(const std::string& id, GameObject* parent = nullptr) {
+    Scene::BuildScope build(scene);
+    GameObject* o = scene.CreateGameObject(id, parent);
+    auto* r = o->AddComponent<Recorder>();
+    r->log = &log;
+    r->id = id;
+    return r;
+  }
+};
+}  // namespace
+
+TEST_F(SceneTest, HooksRunInFrameOrderWithStartBeforeFirstUpdate) {
+  Make("a");
+  scene.Tick(1.0f / 60.0f);
+  std::vector<std::string> expected = {"a:Awake", "a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update",
+                                       "a:LateUpdate"};
+  EXPECT_EQ(log, expected);
+}
+
+TEST_F(SceneTest, InactiveObjectsSkipHooksUntilActivated) {
+  Recorder* parent = Make("p");
+  Recorder* child = Make("c", &parent->gameObject());
+  scene.Tick(1.0f / 60.0f);
+  log.clear();
+  parent->gameObject().SetActive(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"c:OnDisable", "p:OnDisable"}));
+  log.clear();
+  scene.Tick(1.0f / 60.0f);
+  EXPECT_TRUE(log.empty());
+  EXPECT_FALSE(child->isActiveAndEnabled());
+  parent->gameObject().SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"p:OnEnable", "c:OnEnable"}));
+}
+
+TEST_F(SceneTest, AwakeDeferredUntilFirstActivation) {
+  GameObject* o = scene.CreateGameObject("x");
+  o->SetActive(false);
+  auto* r = o->AddComponent<Recorder>();
+  r->log = &log;
+  r->id = "x";
+  EXPECT_TRUE(log.empty());
+  o->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"x:Awake", "x:OnEnable"}));
+}
+
+TEST_F(SceneTest, RefTurnsNullOnDestroyAndMemoryGoesAtFrameEnd) {
+  Recorder* r = Make("a");
+  Ref<Recorder> ref = r;
+  Ref<GameObject> obj = &r->gameObject();
+  scene.Tick(1.0f / 60.0f);
+  log.clear();
+  Destroy(&r->gameObject());
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(obj);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:OnDisable"}));
+  scene.Tick(1.0f / 60.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:OnDisable", "a:OnDestroy"}));
+  EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+TEST_F(SceneTest, DelayedDestroyCountsGameTime) {
+  Recorder* r = Make("a");
+  Ref<GameObject> obj = &r->gameObject();
+  Destroy(&r->gameObject(), 0.5f);
+  for (int i = 0; i < 25; ++i) scene.Tick(1.0f / 60.0f);
+  EXPECT_TRUE(obj);
+  for (int i = 0; i < 10; ++i) scene.Tick(1.0f / 60.0f);
+  EXPECT_FALSE(obj);
+}
+
+TEST_F(SceneTest, LookupsUpAndDownTheHierarchy) {
+  Recorder* root = Make("root");
+  Recorder* mid = Make("mid", &root->gameObject());
+  Recorder* leaf = Make("leaf", &mid->gameObject());
+  EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), leaf);
+  EXPECT_EQ(root->gameObject().FindChild("mid/leaf"), &leaf->gameObject());
+  EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 3u);
+  mid->gameObject().SetActive(false);
+  EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 1u);
+  EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 3u);
+  EXPECT_EQ(root->gameObject().FindChild("nope"), nullptr);
+}
+
+TEST_F(SceneTest, TransformParentingKeepsOrResetsWorldPlacement) {
+  GameObject* a = scene.CreateGameObject("a");
+  GameObject* b = scene.CreateGameObject("b");
+  a->transform().SetPosition({10, 0});
+  a->transform().SetRotation(90);
+  b->transform().SetPosition({10, 5});
+  b->transform().SetParent(&a->transform(), true);
+  EXPECT_NEAR(b->transform().position().x, 10, 1e-4);
+  EXPECT_NEAR(b->transform().position().y, 5, 1e-4);
+  EXPECT_NEAR(b->transform().localPosition().x, 5, 1e-4);  // a's +x points up the world
+  GameObject* c = scene.CreateGameObject("c");
+  c->transform().SetPosition({1, 0});
+  c->transform().SetParent(&a->transform(), false);
+  EXPECT_NEAR(c->transform().position().x, 10, 1e-4);
+  EXPECT_NEAR(c->transform().position().y, 1, 1e-4);
+  EXPECT_NEAR(c->transform().up().x, -1, 1e-4);
+  // A mirrored parent turns its children the other way.
+  a->transform().SetRotation(0);
+  a->transform().SetLocalScale({-1, 1});
+  c->transform().SetLocalRotation(30);
+  EXPECT_NEAR(c->transform().rotation(), -30, 1e-4);
+  EXPECT_NEAR(c->transform().position().x, 9, 1e-4);
+}
