@@ -33,7 +33,7 @@ struct Walker {
     if (auto* p = obj.GetComponent<UIPanel>(); p && p->enabled()) {
       panel = p;
       if (p->clipping != UIClipping::None) {
-        clip = clipped ? clip.Intersect(p->referenceClipRect()) : p->referenceClipRect();
+        clip = clipped ? UIBounds::Intersect(clip, p->referenceClipRect()) : p->referenceClipRect();
         clipped = true;
       }
       PanelOrder(p);
@@ -53,7 +53,7 @@ struct Walker {
 std::vector<UIDrawItem> UIDrawOrder::Collect(UIRoot& root) {
   Walker w{root, {}, {}};
   if (!root.gameObject().activeInHierarchy()) return {};
-  Bounds2D all{{-1e30f, -1e30f}, {1e30f, 1e30f}};
+  Bounds2D all = UIBounds::Everything();
   w.Visit(root.gameObject(), nullptr, all, false);
   std::stable_sort(w.out.begin(), w.out.end(), [](const Entry& a, const Entry& b) {
     if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;

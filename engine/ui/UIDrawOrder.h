@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/ui/Bounds2D.h"
+#include "engine/ui/UIBounds.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@ namespace engine {
 Bounds2D UIPanel::localClipRect() const { return Bounds2D::FromCenterSize(clipCenter + clipOffset, clipSize); }
 
 Bounds2D UIPanel::worldClipRect() const {
-  if (clipping == UIClipping::None) return {{-1e30f, -1e30f}, {1e30f, 1e30f}};
+  if (clipping == UIClipping::None) return UIBounds::Everything();
   Bounds2D local = localClipRect();
-  Bounds2D w = Bounds2D::Empty();
+  Bounds2D w = UIBounds::Empty();
   for (Vector2 c : {local.min, local.max, Vector2{local.min.x, local.max.y}, Vector2{local.max.x, local.min.y}})
     w.Encapsulate(transform().TransformPoint(c));
   return w;
@@ -20,7 +20,7 @@ Bounds2D UIPanel::referenceClipRect() const {
   if (clipping == UIClipping::None) return w;
   UIRoot* r = root();
   if (!r) return w;
-  Bounds2D out = Bounds2D::Empty();
+  Bounds2D out = UIBounds::Empty();
   out.Encapsulate(r->WorldToReference(w.min));
   out.Encapsulate(r->WorldToReference(w.max));
   return out;

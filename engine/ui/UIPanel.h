@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "engine/ui/Bounds2D.h"
+#include "engine/ui/UIBounds.h"
 #include "engine/ui/UIRect.h"
 
 namespace engine {

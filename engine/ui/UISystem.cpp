@@ -3,13 +3,45 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UIDrawOrder.h"
+#include "engine/ui/UIPainter.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
 
-UISystem::UISystem(Scene& scene) : scene_(scene) {}
+UISystem::UISystem(Scene& scene) : scene_(scene) {
+  // The UI draws over the world of whatever scene has one; registered once for the run.
+  static const bool registered = [] {
+    Renderer::AddOverlayPass("ui", [](Scene& s, RenderDevice& d) {
+      if (auto* ui = s.FindSystem<UISystem>()) ui->Draw(d);
+    });
+    return true;
+  }();
+  (void)registered;
+}
+
+void UISystem::Draw(RenderDevice& device) {
+  const Vector2 screen{static_cast<float>(device.width()), static_cast<float>(device.height())};
+  ApplyAnchors(screen);
+  for (UIRoot* root : roots()) {
+    UIPainter painter(device, *root);
+    bool clipped = false;
+    Bounds2D clip{};
+    for (const UIDrawItem& item : UIDrawOrder::Collect(*root)) {
+      if (item.clipped != clipped || (clipped && (item.clip.min != clip.min || item.clip.max != clip.max))) {
+        clipped = item.clipped;
+        clip = item.clip;
+        painter.SetClip(clipped, clip);
+      }
+      painter.Begin(*item.widget);
+      item.widget->OnFill(painter);
+    }
+    painter.End();
+  }
+}
 
 void UISystem::AddRoot(UIRoot* root) {
   for (auto& r : roots_)

@@ -63,15 +63,15 @@ void UITweener::Update() {
     }
   }
 
-  if (style == UITweenStyle::Once && (duration <= 0.0f || factor_ >= 1.0f || factor_ <= 0.0f)) {
-    // factor_ <= 0 while running forward is only the start: keep going.
-    if (!(direction_ > 0 && factor_ <= 0.0f) && !(direction_ < 0 && factor_ >= 1.0f)) {
-      factor_ = Mathf::Clamp01(factor_);
-      Sample(factor_, true);
-      SetEnabled(false);
-      onFinished.Invoke();
-      return;
-    }
+  // Frame deltas summed in floats fall a hair short of the end; that hair counts as arrived.
+  constexpr float kEnd = 1e-4f;
+  if (style == UITweenStyle::Once && (duration <= 0.0f || (direction_ > 0 && factor_ >= 1.0f - kEnd) ||
+                                      (direction_ < 0 && factor_ <= kEnd))) {
+    factor_ = direction_ > 0 ? 1.0f : 0.0f;
+    Sample(factor_, true);
+    SetEnabled(false);
+    onFinished.Invoke();
+    return;
   }
   Sample(factor_, false);
 }

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Bounds2D.h"
+#include "engine/ui/UIBounds.h"
 #include "engine/ui/UIRect.h"
 
 namespace engine {

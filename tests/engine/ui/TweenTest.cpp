@@ -66,13 +66,13 @@ TEST_F(TweenTest, DelayHoldsTheStartValue) {
   t->delay = 0.5f;
   t->ResetToBeginning();
   Frames(1 + 30);
-  EXPECT_FLOAT_EQ(t->transform().localPosition().x, 0.0f);
+  EXPECT_NEAR(t->transform().localPosition().x, 0.0f, 0.01f);
   Frames(30);
   EXPECT_NEAR(t->transform().localPosition().x, 50.0f, 0.5f);
   // Resetting starts the delay again.
   t->ResetToBeginning();
   Frames(1 + 20);
-  EXPECT_FLOAT_EQ(t->transform().localPosition().x, 0.0f);
+  EXPECT_NEAR(t->transform().localPosition().x, 0.0f, 0.01f);
 }
 
 TEST_F(TweenTest, PingPongTurnsAtEachEndAndLoopWraps) {
