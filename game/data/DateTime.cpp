@@ -140,9 +140,9 @@ std::optional<DateTime> DateTime::FromBinary(int64_t stamp) {
     if (ticks < 0 || ticks > MaxTicks) return std::nullopt;
     return DateTime(ticks, Kind::Local);
   }
-  unsigned kind = static_cast<unsigned>(bits >> 62);
-  if (kind > 2 || ticks > MaxTicks) return std::nullopt;
-  return DateTime(ticks, static_cast<Kind>(kind));
+  // Without the top bit the kind is unspecified (0) or universal (1).
+  if (ticks > MaxTicks) return std::nullopt;
+  return DateTime(ticks, static_cast<Kind>(bits >> 62));
 }
 
 std::string DateTime::ToString() const {
