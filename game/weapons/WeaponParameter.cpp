@@ -17,7 +17,7 @@ std::string FormatFixed(float value, int decimals) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(std::fabs(value)));
   std::string digits = std::string(1, buffer[0]) + std::string(buffer + 2, 6);
-  int exponent = std::atoi(buffer + 10);
+  int exponent = std::atoi(buffer + 9);  // "d.dddddde±xx"
   int fraction = 6 - exponent;  // digits after the point in `digits` x 10^(exponent - 6)
 
   std::string scaled;  // value x 10^decimals as a whole number
