@@ -1,8 +1,7 @@
-#include "game/data/CommandLineViews.h"
-
 #include <sstream>
 
 #include "engine/store/DataDir.h"
+#include "game/data/CommandLineViews.h"
 #include "tests/game/data/DataTestSupport.h"
 
 namespace game {

@@ -12,7 +12,8 @@ namespace {
 using testing::DataTest;
 using T = WeaponParameterType;
 
-WeaponParameter Param(T type, float base, float max, int levels = 10, float basePrice = 100, float maxPrice = 900) {
+WeaponParameter Param(T type, float base, float max, int levels = 10, float basePrice = 100,
+                      float maxPrice = 900) {
   WeaponParameter p;
   p.type = type;
   p.baseValue = base;
@@ -96,11 +97,14 @@ TEST(WeaponParameter, DisplaysNamesMaximaAndFormattedValues) {
     const char* name;
     const char* display;
     float maximum;
-  } names[] = {{T::Damage, "Damage", "Damage", 220},       {T::ShootingRate, "ShootingRate", "Fire Rate", 25},
-               {T::LaserTime, "LaserTime", "Laser Time", 3}, {T::BladeLength, "BladeLength", "Length", 50},
+  } names[] = {{T::Damage, "Damage", "Damage", 220},
+               {T::ShootingRate, "ShootingRate", "Fire Rate", 25},
+               {T::LaserTime, "LaserTime", "Laser Time", 3},
+               {T::BladeLength, "BladeLength", "Length", 50},
                {T::XGunChargeDuration, "XGunChargeDuration", "Charge time", 0.5f},
                {T::RocketAcceleration, "RocketAcceleration", "Acceleration", 220},
-               {static_cast<T>(12), "", "", 1},           {static_cast<T>(-1), "", "", 1}};
+               {static_cast<T>(12), "", "", 1},
+               {static_cast<T>(-1), "", "", 1}};
   for (const auto& c : names) {
     WeaponParameter p = Param(c.type, 1, 1);
     EXPECT_EQ(WeaponParameterTypeName(c.type), c.name);
@@ -113,7 +117,7 @@ TEST(WeaponParameter, DisplaysNamesMaximaAndFormattedValues) {
     float value;
     const char* shown;
   } formats[] = {
-      {T::ShootingRate, 2.5f, "2.50"}, {T::Damage, 37.6f, "38"},      {T::Damage, 2.5f, "3"},
+      {T::ShootingRate, 2.5f, "2.50"}, {T::Damage, 37.6f, "38"},       {T::Damage, 2.5f, "3"},
       {T::Damage, 37.4f, "37"},        {T::LaserTime, 0.125f, "0.13"}, {T::XGunChargeDuration, 0.5f, "0.50"},
       {T::Ammo, 1000, "1000"},         {T::Recoil, 0.4f, "0"},         {T::ShootingRate, 12.999f, "13.00"},
       {T::Accurate, 99.5f, "100"},     {static_cast<T>(20), 5, ""},
@@ -177,8 +181,10 @@ TEST_F(CatalogueWeaponTest, RecordBuildersListEveryParameterInOrder) {
   weapon.identifier.SetLevelParameter(T::Damage, 4);
   weapon.identifier.SetLevelParameter(T::Ammo, 2);
   using D = WeaponParameterData;
-  EXPECT_EQ(weapon.DefaultParameterDatas(), (std::vector<D>{{T::Damage, 0}, {T::ShootingRate, 0}, {T::Ammo, 0}}));
-  EXPECT_EQ(weapon.PrefGetWeaponParameterDatas(), (std::vector<D>{{T::Damage, 4}, {T::ShootingRate, 0}, {T::Ammo, 2}}));
+  EXPECT_EQ(weapon.DefaultParameterDatas(),
+            (std::vector<D>{{T::Damage, 0}, {T::ShootingRate, 0}, {T::Ammo, 0}}));
+  EXPECT_EQ(weapon.PrefGetWeaponParameterDatas(),
+            (std::vector<D>{{T::Damage, 4}, {T::ShootingRate, 0}, {T::Ammo, 2}}));
 }
 
 TEST_F(CatalogueWeaponTest, ArenaWeaponLevelsAreDrawnFromTheWindowOfThePlayersLevel) {
@@ -213,7 +219,8 @@ TEST_F(CatalogueWeaponTest, RefundPaysHalfThePriceAndUpgradesAndResetsTheWeapon)
   weapon.PrefRefundWeapon();
   EXPECT_EQ(UserData::Coin(), 1000);
   EXPECT_FALSE(weapon.identifier.Unlocked());
-  for (T type : {T::Damage, T::ShootingRate, T::Ammo}) EXPECT_EQ(weapon.identifier.GetLevelParameter(type), 0);
+  for (T type : {T::Damage, T::ShootingRate, T::Ammo})
+    EXPECT_EQ(weapon.identifier.GetLevelParameter(type), 0);
   EXPECT_EQ(refunds, 1);
   EXPECT_EQ(coinEvents, 1);
 
