@@ -15,6 +15,10 @@
 #include "engine/runtime/Runner.h"
 #include "engine/runtime/RunnerScenarioContext.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/services/Services.h"
+#include "engine/store/DataDir.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/data/CommandLineViews.h"
 #include "game/scenes/RegisterAll.h"
 
 namespace {
@@ -135,12 +139,21 @@ int main(int argc, char** argv) {
   demos::RegisterDemos();
   if (f.listAll) return ListAll();
 
+  std::string dataDir = f.dataDir.empty() ? engine::DefaultDataDir() : f.dataDir;
+  if (dataDir.empty()) dataDir = ".";
+  if (f.profile) return game::PrintProfile(dataDir);
+  if (f.catalogue) return game::PrintCatalogue(dataDir);
+
   bool headless = f.headless || !f.scenario.empty();
   if (!f.scene.empty() && !engine::Registry::FindScene(f.scene)) {
     std::fprintf(stderr, "silkstrike: error: unknown scene \"%s\" (see --list)\n", f.scene.c_str());
     return 2;
   }
   if (headless) engine::Log::SetQuiet(!f.scenario.empty());
+  // The profile, the log file and the service stand-ins all live in the data folder.
+  engine::PreferenceStore::SetCurrent(engine::OpenStoreIn(dataDir));
+  engine::Log::SetFile(dataDir + "/silkstrike.log");
+  engine::Services::Get().Configure(dataDir);
 
   engine::PresenterSetup setup;
   setup.window = !headless;
