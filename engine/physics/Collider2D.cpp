@@ -109,7 +109,8 @@ Rigidbody2D* Collider2D::FindHost() const {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   if (dirty) EnsureInWorld();
-  if (host_) return host_;
+  // In the world and up to date, the host is what the last rebuild found above.
+  if (host_ || (inWorld_ && (!fixtures_.empty() || staticBody_))) return host_;
   for (const Transform* t = &transform(); t; t = t->parent())
     for (Rigidbody2D* rb : t->gameObject().GetComponents<Rigidbody2D>())
       if (rb->isActiveAndEnabled()) return rb;
@@ -329,6 +330,8 @@ Bounds2D Collider2D::bounds() const {
   b2Body* body = b2body();
   if (!body || fixtures_.empty()) return {transform().position(), transform().position()};
   b2AABB box;
+  box.lowerBound.SetZero();
+  box.upperBound.SetZero();
   bool first = true;
   for (const b2Fixture* f : fixtures_) {
     const b2Shape* shape = f->GetShape();

@@ -107,7 +107,8 @@ float Joint2D::reactionTorque() const {
 }
 
 bool Joint2D::ShouldBreak(float invDt) const {
-  if (!joint_ || !isActiveAndEnabled()) return false;
+  if (!joint_ || (!std::isfinite(breakForce) && !std::isfinite(breakTorque))) return false;
+  if (!isActiveAndEnabled()) return false;
   if (std::isfinite(breakForce) && FromB2(joint_->GetReactionForce(invDt), kForce).magnitude() > breakForce) return true;
   if (std::isfinite(breakTorque) && std::fabs(joint_->GetReactionTorque(invDt) / kTorque) > breakTorque) return true;
   return false;

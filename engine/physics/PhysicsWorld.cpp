@@ -77,6 +77,9 @@ void PhysicsWorld::SetGravity(Vector2 g) {
     if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
 }
 
+bool PhysicsWorld::allowSleeping() const { return world_->GetAllowSleeping(); }
+void PhysicsWorld::SetAllowSleeping(bool allow) { world_->SetAllowSleeping(allow); }
+
 void PhysicsWorld::FixedStep(float dt) {
   // The stepping world is the active one, and stays so until another steps or is activated.
   ActiveSlot() = this;
@@ -256,7 +259,8 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::CheckJointBreaks(float dt) {
   broken_.clear();
   for (Joint2D* j : joints_)
-    if (j->ShouldBreak(1.0f / dt)) broken_.push_back(j);
+    if ((std::isfinite(j->breakForce) || std::isfinite(j->breakTorque)) && j->ShouldBreak(1.0f / dt))
+      broken_.push_back(j);
   for (Joint2D* j : broken_) j->Break();
 }
 

@@ -188,12 +188,14 @@ void ContactTracker::DeliverSide(const Delivery& d, bool sideA) {
   if (!self || !other) return;
   GameObject& selfObject = self->gameObject();
   Rigidbody2D* selfBody = self->attachedRigidbody();
+  // Collected first (hooks may add components); each is checked again right before its call.
   recipients_.clear();
-  for (auto& c : selfObject.components())
-    if (c->isActiveAndEnabled()) recipients_.push_back(c.get());
-  if (selfBody && &selfBody->gameObject() != &selfObject)
+  if (selfObject.activeInHierarchy())
+    for (auto& c : selfObject.components())
+      if (c->enabled()) recipients_.push_back(c.get());
+  if (selfBody && &selfBody->gameObject() != &selfObject && selfBody->gameObject().activeInHierarchy())
     for (auto& c : selfBody->gameObject().components())
-      if (c->isActiveAndEnabled()) recipients_.push_back(c.get());
+      if (c->enabled()) recipients_.push_back(c.get());
   if (recipients_.empty()) return;
 
   if (d.trigger) {
