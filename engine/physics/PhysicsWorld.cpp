@@ -160,8 +160,7 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) 
 
 void PhysicsWorld::RefreshLayerFilters() {
   for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
-      f->Refilter();
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }
 
 void PhysicsWorld::Flush() {
@@ -198,7 +197,8 @@ void PhysicsWorld::ApplyMoves(float dt) {
     bool dynamic = b->GetType() == b2_dynamicBody;
     if (m.position) {
       b2Vec2 v = b2bridge::ToB2((m.target - rb->position()) / dt);
-      if (dynamic) v = (1.0f + dt * b->GetLinearDamping()) * v - dt * b->GetGravityScale() * world_->GetGravity();
+      if (dynamic)
+        v = (1.0f + dt * b->GetLinearDamping()) * v - dt * b->GetGravityScale() * world_->GetGravity();
       b->SetLinearVelocity(v);
     }
     if (m.rotation) {
@@ -246,7 +246,8 @@ void PhysicsWorld::SyncTransforms() {
     if (!std::isfinite(xf.p.x) || !std::isfinite(xf.p.y) || !std::isfinite(xf.q.s) || !std::isfinite(v.x) ||
         !std::isfinite(v.y) || !std::isfinite(b->GetAngularVelocity())) {
       if (!rb->reportedNonFinite)
-        Log::Error("physics: body \"" + rb->gameObject().name + "\" has a position or velocity that is not finite");
+        Log::Error("physics: body \"" + rb->gameObject().name +
+                   "\" has a position or velocity that is not finite");
       rb->reportedNonFinite = true;
       continue;
     }
