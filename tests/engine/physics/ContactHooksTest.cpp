@@ -46,6 +46,9 @@ TEST_F(ContactHooksTest, LandingBodyGetsEnterThenStayEveryStepThenExitWhenLifted
   EXPECT_EQ(groundHooks->enter, 1);
   EXPECT_GT(hooks->stay, 10);
   EXPECT_EQ(hooks->exit, 0);
+  EXPECT_TRUE(ball->IsTouching(*ground));
+  EXPECT_TRUE(ground->IsTouchingLayers(LayerMask::GetMask("Default")));
+  EXPECT_FALSE(ball->IsTouchingLayers(LayerMask::GetMask("Player")));
   // The landing as the ball saw it: the other side is the ground, the normal points up at it.
   EXPECT_EQ(hooks->last.collider, ground);
   EXPECT_EQ(hooks->last.otherRigidbody, ball);
@@ -60,6 +63,7 @@ TEST_F(ContactHooksTest, LandingBodyGetsEnterThenStayEveryStepThenExitWhenLifted
   EXPECT_EQ(hooks->exit, 1);
   EXPECT_EQ(groundHooks->exit, 1);
   EXPECT_EQ(hooks->stay, stays);
+  EXPECT_FALSE(ball->IsTouching(*ground));
 }
 
 TEST_F(ContactHooksTest, TriggersReportEnterStayExitToBothSidesAndPushNothing) {
