@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/services/Services.h"
 #include "engine/runtime/SceneManager.h"
 
 namespace engine {
@@ -41,9 +43,12 @@ bool Runner::Frame() {
   float dt = NextFrameSeconds();
   SceneManager& sm = SceneManager::Instance();
   presenter_->BeginFrame();
+  Input::BeginFrame();
+  Services::Get().Pump();  // ad events arrive on the main thread, before the frame's logic
   sm.SetInFrame(true);
   sm.current().Tick(dt);
   sm.SetInFrame(false);
+  Input::EndFrame();
   presenter_->EndFrame();
   sm.AdvanceLoads();
   elapsed_ += dt;
