@@ -158,7 +158,6 @@ int main(int argc, char** argv) {
   engine::PreferenceStore::SetCurrent(engine::OpenStoreIn(dataDir));
   engine::Log::SetFile(dataDir + "/silkstrike.log");
   engine::Services::Get().Configure(dataDir);
-  if (!headless) engine::AudioEngine::Instance().Open();
 
   engine::PresenterSetup setup;
   setup.window = !headless;
@@ -175,6 +174,8 @@ int main(int argc, char** argv) {
                  error.c_str());
     return 2;
   }
+
+  if (!headless) engine::AudioEngine::Instance().Open();
 
   engine::RunnerOptions ro;
   ro.headless = headless;

@@ -1,7 +1,13 @@
 #include "app/demos/Demos.h"
 
+#include "app/demos/PhysicsDemo.h"
+#include "engine/ui/UIGallery.h"
+
 namespace demos {
 
-void RegisterDemos() {}
+void RegisterDemos() {
+  RegisterPhysicsDemo();
+  engine::RegisterUiScenes();
+}
 
 }  // namespace demos
