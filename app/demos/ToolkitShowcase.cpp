@@ -38,7 +38,8 @@ GameObject* Node(GameObject* parent, const std::string& name, Vector2 pos) {
   return o;
 }
 
-UISprite* Box(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, Color color, int depth = 0) {
+UISprite* Box(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, Color color,
+              int depth = 0) {
   auto* s = Node(parent, name, pos)->AddComponent<UISprite>();
   s->type = UISpriteType::Sliced;
   s->size = size;
@@ -48,7 +49,8 @@ UISprite* Box(GameObject* parent, const std::string& name, Vector2 pos, Vector2 
   return s;
 }
 
-UISprite* Icon(GameObject* parent, const std::string& shape, Vector2 pos, float size, Color color, int depth) {
+UISprite* Icon(GameObject* parent, const std::string& shape, Vector2 pos, float size, Color color,
+               int depth) {
   auto* s = Node(parent, shape, pos)->AddComponent<UISprite>();
   s->spriteName = shape;
   s->size = {size, size};
@@ -68,7 +70,8 @@ Label* Text(GameObject* parent, const std::string& text, Vector2 pos, float font
   return l;
 }
 
-Button* TextButton(GameObject* parent, const std::string& name, const std::string& text, Vector2 pos, Color color) {
+Button* TextButton(GameObject* parent, const std::string& name, const std::string& text, Vector2 pos,
+                   Color color) {
   UISprite* box = Box(parent, name, pos, {250, 96}, color, 2);
   Text(&box->gameObject(), text, {0, 0}, 40, 3);
   return box->gameObject().AddComponent<Button>();
@@ -152,11 +155,16 @@ void CardStrip(GameObject* root) {
     const char* text;
     unsigned color;
   };
-  const Card cards[] = {{"heart", "[FF8A8A]Heal[-]", 0xFF5A6E},   {"shield", "Shield", 0x5AA8FF},
-                        {"lightning", "[FFE27A]Zap[-]", 0xFFC83D}, {"snowflake", "Freeze", 0x9FE8FF},
-                        {"ammo", "Ammo", 0xE0B050},               {"coin", ":coin 250", 0xFFC83D},
-                        {"gem", ":gem 5", 0x46D2FF},              {"rocket", "Rocket", 0xC0C8D8},
-                        {"grenade", "Grenade", 0x7CC05A},         {"blade", "Blade", 0x45E6FF}};
+  const Card cards[] = {{"heart", "[FF8A8A]Heal[-]", 0xFF5A6E},
+                        {"shield", "Shield", 0x5AA8FF},
+                        {"lightning", "[FFE27A]Zap[-]", 0xFFC83D},
+                        {"snowflake", "Freeze", 0x9FE8FF},
+                        {"ammo", "Ammo", 0xE0B050},
+                        {"coin", ":coin 250", 0xFFC83D},
+                        {"gem", ":gem 5", 0x46D2FF},
+                        {"rocket", "Rocket", 0xC0C8D8},
+                        {"grenade", "Grenade", 0x7CC05A},
+                        {"blade", "Blade", 0x45E6FF}};
   for (const Card& c : cards) {
     GameObject* cell = Node(gridObj, c.shape, {0, 0});
     auto* bg = cell->AddComponent<UISprite>();
@@ -204,8 +212,10 @@ Json RunToolkitScenario(ScenarioContext& ctx) {
   ctx.RunFor(std::max(ctx.SecondsOr(3.0f) - 2.0f, 0.5f));
   Json summary = Json::object();
   summary["burstClicked"] = clicked;
-  if (GameObject* f = scene.Find("Fountain")) summary["fountainParticles"] = f->GetComponent<ParticleSystem>()->particleCount();
-  if (GameObject* drops = scene.Find("Drops Label")) summary["dropsLabel"] = drops->GetComponent<TextMesh>()->text;
+  if (GameObject* f = scene.Find("Fountain"))
+    summary["fountainParticles"] = f->GetComponent<ParticleSystem>()->particleCount();
+  if (GameObject* drops = scene.Find("Drops Label"))
+    summary["dropsLabel"] = drops->GetComponent<TextMesh>()->text;
   if (Camera* cam = Camera::main(scene)) {
     summary["cameraFov"] = cam->fieldOfView;
     summary["cameraPosition"] = {cam->transform().position().x, cam->transform().position().y};

@@ -82,7 +82,8 @@ struct Parallax : Component {
   Vector2 origin;
   void Start() override { origin = transform().position(); }
   void LateUpdate() override {
-    if (Camera* cam = Camera::main(scene())) transform().SetPosition(origin + cam->transform().position() * factor);
+    if (Camera* cam = Camera::main(scene()))
+      transform().SetPosition(origin + cam->transform().position() * factor);
   }
 };
 
@@ -99,7 +100,8 @@ SpriteRenderer* Sprite(Scene& scene, GameObject* parent, const std::string& shap
   return s;
 }
 
-TextMesh* Label(Scene& scene, GameObject* parent, const std::string& text, Vector2 pos, float size, Color color) {
+TextMesh* Label(Scene& scene, GameObject* parent, const std::string& text, Vector2 pos, float size,
+                Color color) {
   GameObject* o = scene.CreateGameObject("label", parent);
   o->transform().SetPosition(pos);
   auto* t = o->AddComponent<TextMesh>();
@@ -145,7 +147,8 @@ void BuildArena(Scene& scene) {
   // A few crates that tumble onto the ground and catch drops.
   for (int i = 0; i < 3; ++i) {
     GameObject* crate = scene.CreateGameObject("Crate");
-    crate->transform().SetPosition({60.0f + 16.0f * static_cast<float>(i), -40.0f + 18.0f * static_cast<float>(i)});
+    crate->transform().SetPosition(
+        {60.0f + 16.0f * static_cast<float>(i), -40.0f + 18.0f * static_cast<float>(i)});
     crate->transform().SetRotation(10.0f * static_cast<float>(i));
     ShowcaseBox(*crate, {14, 14}, "World", true);
     auto* s = crate->AddComponent<SpriteRenderer>();
@@ -187,8 +190,8 @@ GameObject* BuildFountain(Scene& scene) {
   return fx;
 }
 
-GameObject* Target(Scene& scene, const std::string& name, Color color, Vector2 center, Vector2 radius, float speed,
-                   float phase) {
+GameObject* Target(Scene& scene, const std::string& name, Color color, Vector2 center, Vector2 radius,
+                   float speed, float phase) {
   GameObject* t = scene.CreateGameObject(name);
   auto* orbit = t->AddComponent<Orbiter>();
   orbit->center = center;
