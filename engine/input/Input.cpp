@@ -174,6 +174,18 @@ Vector2 Input::mousePosition() { return S().pointers.mousePosition(); }
 Vector2 Input::lastTouchPosition() { return S().pointers.lastPosition(); }
 Vector2 Input::mouseWheel() { return S().wheel; }
 
+namespace {
+bool MouseEvent(PointerPhase phase) {
+  for (const PointerEvent& e : S().pointers.events())
+    if (e.id == PointerTracker::kMouseId && e.phase == phase) return true;
+  return false;
+}
+}  // namespace
+
+bool Input::GetMouseButton() { return S().pointers.Find(PointerTracker::kMouseId) != nullptr; }
+bool Input::GetMouseButtonDown() { return MouseEvent(PointerPhase::Down); }
+bool Input::GetMouseButtonUp() { return MouseEvent(PointerPhase::Up); }
+
 int Input::gamepadCount() { return static_cast<int>(S().pads.size()); }
 std::vector<const Gamepad*> Input::gamepads() {
   std::vector<const Gamepad*> out;

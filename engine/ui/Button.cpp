@@ -58,7 +58,7 @@ void Button::SnapToState() {
   blend_ = 1.0f;
   if (!captured_) return;
   if (auto* w = target().GetComponent<UIWidget>()) w->color = defaultColor_ * toTint_;
-  target().transform().SetLocalScale(defaultScale_ * toScale_);
+  if (scales()) target().transform().SetLocalScale(defaultScale_ * toScale_);
 }
 
 void Button::Update() {
@@ -67,7 +67,7 @@ void Button::Update() {
   Color tint = Color::Lerp(fromTint_, toTint_, blend_);
   float scale = Mathf::Lerp(fromScale_, toScale_, blend_);
   if (auto* w = target().GetComponent<UIWidget>()) w->color = defaultColor_ * tint;
-  target().transform().SetLocalScale(defaultScale_ * scale);
+  if (scales()) target().transform().SetLocalScale(defaultScale_ * scale);
 }
 
 void Button::OnDisable() {
