@@ -24,18 +24,25 @@ void Button::CaptureDefaults() {
 
 Color Button::TintFor(State s) const {
   switch (s) {
-    case State::Hover: return hover;
-    case State::Pressed: return pressed;
-    case State::Disabled: return disabledColor;
-    default: return Color::white();
+    case State::Hover:
+      return hover;
+    case State::Pressed:
+      return pressed;
+    case State::Disabled:
+      return disabledColor;
+    default:
+      return Color::white();
   }
 }
 
 float Button::ScaleFor(State s) const {
   switch (s) {
-    case State::Hover: return hoverScale;
-    case State::Pressed: return pressedScale;
-    default: return 1.0f;
+    case State::Hover:
+      return hoverScale;
+    case State::Pressed:
+      return pressedScale;
+    default:
+      return 1.0f;
   }
 }
 
