@@ -6,6 +6,16 @@
 
 namespace engine {
 
+/// An affine map of the plane: p -> origin + axisX * p.x + axisY * p.y (shape space to screen).
+struct Affine2 {
+  Vector2 origin;
+  Vector2 axisX{1, 0};
+  Vector2 axisY{0, 1};
+  Vector2 operator()(Vector2 p) const { return origin + axisX * p.x + axisY * p.y; }
+  /// Determinant sign: negative when the map mirrors.
+  float determinant() const { return Vector2::Cross(axisX, axisY); }
+};
+
 /// Polygon and stroke helpers shared by the device, the shape library and the line renderer.
 /// Pure functions on points; no drawing.
 namespace Geometry {
@@ -18,8 +28,8 @@ std::vector<int> Triangulate(const std::vector<Vector2>& poly);
 /// True when the polygon is convex (collinear points allowed).
 bool IsConvex(const std::vector<Vector2>& poly);
 
-/// Points of a circle (counter-clockwise, y-up frame); segments 0 picks a count from the
-/// radius given in pixels-or-units `detailScale` (more for bigger circles).
+/// Points of a circle, counter-clockwise in a y-up frame; segments below 3 pick a count from
+/// the radius taken as pixels.
 std::vector<Vector2> Circle(Vector2 center, float radius, int segments);
 /// Segments that make a circle of this on-screen radius (pixels) look round.
 int CircleSegments(float radiusPixels);
