@@ -9,14 +9,11 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vertex;
 
-namespace {
-int ColorProperty() {
-  static const int id = GroundMaterial::PropertyToID("_Color");
-  return id;
+GroundRenderer::GroundRenderer() {
+  // Unstyled grounds read as neutral rock until a style colours them.
+  materials[0].SetColor(Color::FromHex(0x8A8F98));
+  materials[1].SetColor(Color::FromHex(0x2B2F36));
 }
-}  // namespace
-
-GroundRenderer::GroundRenderer() { sortingOrder = 0; }
 
 void GroundRenderer::SetOutlines(std::vector<std::vector<Vector2>> outlines) {
   outlines_ = std::move(outlines);
@@ -32,8 +29,8 @@ void GroundRenderer::SetOutlines(std::vector<std::vector<Vector2>> outlines) {
   }
 }
 
-Color GroundRenderer::fillColor() const { return materials[0].GetColor(ColorProperty()); }
-Color GroundRenderer::edgeColor() const { return materials[1].GetColor(ColorProperty()); }
+Color GroundRenderer::fillColor() const { return materials[0].color(); }
+Color GroundRenderer::edgeColor() const { return materials[1].color(); }
 
 void GroundRenderer::Draw(engine::DrawContext& ctx) {
   const engine::Transform& t = transform();

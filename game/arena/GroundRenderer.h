@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/render/Renderable.h"
-#include "game/arena/GroundMaterial.h"
+#include "engine/render/Material.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ class GroundRenderer : public engine::Renderable {
   GroundRenderer();
 
   /// Material 0 is the fill, material 1 the edge.
-  GroundMaterial materials[2];
+  engine::Material materials[2];
   /// Edge width in world units.
   float edgeWidth = 1.6f;
   /// How much darker the fill gets at its lowest point (0 = flat).

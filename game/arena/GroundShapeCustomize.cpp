@@ -6,17 +6,18 @@
 namespace game {
 
 namespace {
-int ColorId() {
-  static const int id = GroundMaterial::PropertyToID("_Color");
-  return id;
+// The colour property both ground materials are tinted through.
+const std::string& ColorProperty() {
+  static const std::string name = "_Color";
+  return name;
 }
 }  // namespace
 
 void GroundShapeCustomize::SetColor(engine::Color edgeColor, engine::Color fillColor) {
   auto* shape = GetComponent<GroundRenderer>();
   if (!shape) return;
-  shape->materials[0].SetColor(ColorId(), fillColor);
-  shape->materials[1].SetColor(ColorId(), edgeColor);
+  shape->materials[0].SetColor(ColorProperty(), fillColor);
+  shape->materials[1].SetColor(ColorProperty(), edgeColor);
 }
 
 }  // namespace game
