@@ -40,7 +40,7 @@ Json MapCheck::CheckMap(const MapDefinition& def) {
   Json lengths = Json::array();
   auto grounds = root->GetComponentsInChildren<WorldGround>(true);
   for (WorldGround* g : grounds) {
-    lengths.push_back(std::round(g->totalDistanceGround * 10.0f) / 10.0f);
+    lengths.push_back(std::round(static_cast<double>(g->totalDistanceGround) * 10.0) / 10.0);
     bool box = dynamic_cast<DynamicBoxGround*>(g) != nullptr;
     if (!box && g->paths.empty()) problems.push_back("ground \"" + g->name() + "\" has no ground path");
   }

@@ -17,8 +17,8 @@ void SkyBackdrop::Draw(engine::DrawContext& ctx) {
   // The radius is a share of the screen height (given for a 230-unit-high view).
   float r = look.sunRadius / 230.0f * h;
   engine::Vector2 c{look.sunViewport.x * w, (1.0f - look.sunViewport.y) * h};
-  for (int ring = 4; ring >= 1; --ring)
-    d.FillCircle(c, r * (1.0f + ring * 0.35f), look.sunColor.WithAlpha(0.07f * look.sunColor.a));
+  for (int ring = 10; ring >= 1; --ring)
+    d.FillCircle(c, r * (1.0f + ring * 0.16f), look.sunColor.WithAlpha(0.035f * look.sunColor.a));
   d.FillCircle(c, r, look.sunColor);
 }
 

@@ -44,14 +44,14 @@ WeatherEffect::Particle WeatherEffect::Spawn(const engine::Bounds2D& view) {
     p.color.a *= Rand(0.6f, 1.0f);
   } else if (k == "leaves") {
     p.vel = {weather_.wind + Rand(-4.0f, 4.0f), -Rand(8.0f, 16.0f)};
-    p.size = Rand(1.2f, 2.0f);
+    p.size = Rand(1.6f, 2.6f);
     // Leaves vary around the given colour: some lighter, some darker.
     p.color = Color::Lerp(weather_.color, Rand(0, 1) < 0.5f ? Color::FromHex(0xF2C14E) : Color::FromHex(0x8C3B1F),
                           Rand(0.0f, 0.6f));
   } else if (k == "fog") {
     p.vel = {weather_.wind + Rand(-2.0f, 2.0f), Rand(-0.5f, 0.5f)};
-    p.size = Rand(25.0f, 55.0f);
-    p.color.a *= Rand(0.05f, 0.11f);
+    p.size = Rand(30.0f, 70.0f);
+    p.color.a *= Rand(0.12f, 0.22f);
   } else {  // embers
     p.vel = {weather_.wind + Rand(-3.0f, 3.0f), Rand(6.0f, 16.0f)};
     p.size = Rand(0.35f, 0.8f);
@@ -105,8 +105,17 @@ void WeatherEffect::Draw(engine::DrawContext& ctx) {
       tris.push_back({c - a, p.color});
       tris.push_back({c - b, p.color});
       tris.push_back({c + a, p.color});
+    } else if (weather_.kind == "fog") {
+      // A soft puff: opaque-ish centre fading to nothing at the rim.
+      std::vector<Vector2> rim = engine::Geometry::Circle(c, s, 24);
+      engine::Color edge = p.color.WithAlpha(0.0f);
+      for (size_t i = 0; i < rim.size(); ++i) {
+        tris.push_back({c, p.color});
+        tris.push_back({rim[i], edge});
+        tris.push_back({rim[(i + 1) % rim.size()], edge});
+      }
     } else {
-      std::vector<Vector2> circle = engine::Geometry::Circle(c, s, weather_.kind == "fog" ? 20 : 8);
+      std::vector<Vector2> circle = engine::Geometry::Circle(c, s, 8);
       for (size_t i = 1; i + 1 < circle.size(); ++i) {
         tris.push_back({circle[0], p.color});
         tris.push_back({circle[i], p.color});

@@ -33,12 +33,15 @@ GameObject* Spawner(Scene& scene, GameObject* map, const std::string& name, cons
                     const SpawnerDefinition& def, const Color* marker) {
   GameObject* s = nullptr;
   if (scene.templates().Has(templateName)) s = scene.Instantiate(templateName, def.values, {}, 0.0f, map);
+  bool holderOnly = s == nullptr;
   if (!s) s = scene.CreateGameObject(name, map);
   s->name = name;
   for (size_t i = 0; i < def.points.size(); ++i) {
     GameObject* p = Child(scene, s, "Point " + std::to_string(i), def.points[i]);
     if (marker) AddMarker(p, *marker);
   }
+  // A real spawner hides its markers when it becomes active; a bare holder does it here.
+  if (holderOnly) SpawnPointMarker::ShowAllIn(*s, false);
   return s;
 }
 
@@ -69,6 +72,7 @@ void BuildStands(Scene& scene, GameObject* root, const MapDefinition& m) {
     if (!s) s = Child(scene, stands, "", w.position);
     s->name = "WeaponStand " + std::to_string(i);
     AddMarker(s, Color::FromHex(0xFFA726));
+    s->GetComponent<SpawnPointMarker>()->SetEnabled(false);
   }
   GameObject* placed = scene.CreateGameObject("PlacedWeapons", root);
   for (const PlacedWeaponDefinition& w : m.placedWeapons)
