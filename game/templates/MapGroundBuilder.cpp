@@ -8,9 +8,8 @@
 #include "game/arena/DynamicBoxGround.h"
 #include "game/arena/DynamicPolygonGround.h"
 #include "game/arena/GroundMover.h"
-#include "game/arena/GroundRenderer.h"
-#include "game/arena/GroundShapeCustomize.h"
 #include "game/arena/StaticPolygonGround.h"
+#include "game/templates/MapGroundLook.h"
 
 namespace game::MapGroundBuilder {
 
@@ -67,10 +66,7 @@ GameObject* Build(engine::Scene& scene, GameObject* parent, const GroundDefiniti
     if (g.body == GroundBody::Static) o->AddComponent<StaticPolygonGround>();
     else o->AddComponent<DynamicPolygonGround>();
   }
-  auto* look = o->AddComponent<GroundRenderer>();
-  look->SetOutlines(outlines);
-  look->sortingOrder = g.body == GroundBody::Static ? 0 : 1;
-  o->AddComponent<GroundShapeCustomize>();
+  MapGroundLook::Add(*o, outlines, g.body != GroundBody::Static);
   return o;
 }
 

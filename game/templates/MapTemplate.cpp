@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/LayerMask.h"
 #include "game/arena/LevelBounds.h"
 #include "game/arena/Map.h"
 #include "game/arena/PlayerSpawnController.h"
