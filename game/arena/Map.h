@@ -1,13 +1,14 @@
 #pragma once
 #include <vector>
 
+#include "game/weapons/WeaponParameterData.h"
+
 #include "engine/core/Component.h"
 #include "engine/render/Bounds2D.h"
 
 namespace game {
 
 class Weapon;
-struct WeaponParameterData;
 struct MapStyle;
 
 /// An arena: the root of a map template. Its ground pieces, bounds, spawners and weapon stands

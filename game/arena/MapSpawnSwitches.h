@@ -1,10 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "game/weapons/WeaponParameterData.h"
+
 namespace game {
 
 class Weapon;
-struct WeaponParameterData;
 
 // The switches a map throws on its spawners. The spawner components (enemy, item, weapon
 // spawners and weapon stands) implement these; a map finds the first of each in its own

@@ -1,129 +1,122 @@
 #include "game/arena/WeatherEffect.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawContext.h"
-#include "engine/render/Geometry.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/arena/SoftParticleRenderer.h"
 
 namespace game {
 
 using engine::Color;
 using engine::Vector2;
 
-WeatherEffect::WeatherEffect() {
-  sortingLayerName = "Effects";
-  sortingOrder = -50;
+namespace {
+
+struct Look {
+  float speedMin, speedMax, sizeMin, sizeMax;
+  const char* shape;
+};
+
+Look LookOf(const std::string& kind) {
+  if (kind == "rain") return {170.0f, 220.0f, 0.35f, 0.5f, "circle"};
+  if (kind == "snow") return {10.0f, 20.0f, 0.9f, 2.0f, "circle"};
+  if (kind == "leaves") return {9.0f, 16.0f, 2.2f, 3.4f, "diamond"};
+  if (kind == "fog") return {1.0f, 3.0f, 45.0f, 90.0f, "circle"};
+  return {7.0f, 15.0f, 0.5f, 1.0f, "circle"};  // embers
 }
+
+}  // namespace
 
 void WeatherEffect::Configure(const WeatherDefinition& weather) {
   weather_ = weather;
-  particles_.clear();
-  scattered_ = false;
-}
+  particles_ = GetComponent<engine::ParticleSystem>();
+  if (!particles_) particles_ = gameObject().AddComponent<engine::ParticleSystem>();
+  engine::ParticleSystem& ps = *particles_;
+  Look look = LookOf(weather.kind);
+  const bool fog = weather.kind == "fog", rain = weather.kind == "rain";
 
-float WeatherEffect::Rand(float a, float b) {
-  rng_ = rng_ * 1664525u + 1013904223u;
-  return a + (b - a) * (static_cast<float>(rng_ >> 8) / 16777216.0f);
-}
+  // Long enough to cross a zoomed-out view.
+  float crossing = 320.0f / ((look.speedMin + look.speedMax) * 0.5f);
+  lifetime_ = fog ? 14.0f : std::min(crossing, 30.0f);
+  ps.main.looping = true;
+  ps.main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+  ps.main.startLifetime = lifetime_;
+  ps.main.startSpeed = {look.speedMin, look.speedMax};
+  ps.main.startSize = {look.sizeMin, look.sizeMax};
+  ps.main.startRotation = {0.0f, 360.0f};
+  ps.main.maxParticles = std::max(50, static_cast<int>(weather.rate * 2.0f));
+  ps.emission.rateOverTime = weather.rate / lifetime_;
 
-WeatherEffect::Particle WeatherEffect::Spawn(const engine::Bounds2D& view) {
-  Particle p;
-  p.pos = {Rand(view.min.x, view.max.x), Rand(view.min.y, view.max.y)};
-  p.phase = Rand(0.0f, 6.28f);
-  p.spin = Rand(-180.0f, 180.0f);
-  p.color = weather_.color;
-  const std::string& k = weather_.kind;
-  if (k == "rain") {
-    p.vel = {weather_.wind, -Rand(160.0f, 220.0f)};
-    p.size = Rand(5.0f, 9.0f);
-    p.color.a *= Rand(0.45f, 0.8f);
-  } else if (k == "snow") {
-    p.vel = {weather_.wind, -Rand(10.0f, 22.0f)};
-    p.size = Rand(0.5f, 1.3f);
-    p.color.a *= Rand(0.6f, 1.0f);
-  } else if (k == "leaves") {
-    p.vel = {weather_.wind + Rand(-4.0f, 4.0f), -Rand(8.0f, 16.0f)};
-    p.size = Rand(1.6f, 2.6f);
-    // Leaves vary around the given colour: some lighter, some darker.
-    p.color = Color::Lerp(weather_.color, Rand(0, 1) < 0.5f ? Color::FromHex(0xF2C14E) : Color::FromHex(0x8C3B1F),
-                          Rand(0.0f, 0.6f));
-  } else if (k == "fog") {
-    p.vel = {weather_.wind + Rand(-2.0f, 2.0f), Rand(-0.5f, 0.5f)};
-    p.size = Rand(30.0f, 70.0f);
-    p.color.a *= Rand(0.12f, 0.22f);
-  } else {  // embers
-    p.vel = {weather_.wind + Rand(-3.0f, 3.0f), Rand(6.0f, 16.0f)};
-    p.size = Rand(0.35f, 0.8f);
+  Color c = weather.color;
+  if (weather.kind == "leaves") ps.main.startColor = {Color::Lerp(c, Color::FromHex(0xF2C14E), 0.4f), Color::Lerp(c, Color::FromHex(0x8C3B1F), 0.4f)};
+  else if (fog) ps.main.startColor = c.WithAlpha(c.a * 0.22f);
+  else ps.main.startColor = {c.WithAlpha(c.a * 0.55f), c};
+  if (fog || weather.kind == "embers") {
+    // Fade in and out instead of popping.
+    engine::Gradient g;
+    g.colorKeys = {{0.0f, Color::white()}, {1.0f, Color::white()}};
+    g.alphaKeys = {{0.0f, 0.0f}, {0.25f, 1.0f}, {0.75f, 1.0f}, {1.0f, 0.0f}};
+    ps.colorOverLifetime.enabled = true;
+    ps.colorOverLifetime.color = g;
   }
-  return p;
+  if (weather.kind == "leaves" || weather.kind == "snow") {
+    ps.rotationOverLifetime.enabled = true;
+    ps.rotationOverLifetime.angularVelocity = {-120.0f, 120.0f};
+  }
+
+  ps.shape.shapeType = engine::ParticleSystemShapeType::Box;
+  ps.shape.randomDirectionAmount = fog ? 1.0f : 0.0f;
+  // Falling weathers emit downwards, leaning with the wind; embers rise.
+  float speed = (look.speedMin + look.speedMax) * 0.5f;
+  float lean = std::atan2(weather.wind, speed) * engine::Rad2Deg;
+  ps.shape.rotation = weather.kind == "embers" ? -lean : 180.0f + lean;
+
+  ps.renderer.shape = look.shape;
+  ps.renderer.renderMode = rain ? engine::ParticleSystemRenderMode::Stretch : engine::ParticleSystemRenderMode::Billboard;
+  ps.renderer.velocityScale = rain ? 0.035f : 0.0f;
+  ps.renderer.lengthScale = rain ? 1.0f : 2.0f;
+  ps.renderer.glowWidth = weather.kind == "embers" ? 3.0f : 0.0f;
+  ps.sortingLayerName = "Effects";
+  ps.sortingOrder = -50;
+  if (fog) {
+    // Fog is drawn as soft puffs, in front of the fighters.
+    ps.renderer.enabled = false;
+    auto* soft = GetComponent<SoftParticleRenderer>();
+    if (!soft) soft = gameObject().AddComponent<SoftParticleRenderer>();
+    soft->source = particles_.get();
+    soft->sortingLayerName = "Effects";
+    soft->sortingOrder = 10;
+  }
 }
 
-void WeatherEffect::Scatter(const engine::Bounds2D& view) {
-  int count = weather_.kind == "none" ? 0 : static_cast<int>(weather_.rate);
-  particles_.clear();
-  for (int i = 0; i < count; ++i) particles_.push_back(Spawn(view));
-  scattered_ = true;
-}
-
-void WeatherEffect::Update() {
+bool WeatherEffect::FollowCamera() {
   engine::Camera* cam = engine::Camera::main(scene());
-  if (!cam) return;
-  engine::Bounds2D view = cam->visibleWorldRect().Expanded(20.0f);
-  if (!scattered_) Scatter(view);
-  float dt = engine::Time::deltaTime();
+  if (!cam || !particles_) return false;
+  engine::Bounds2D view = cam->visibleWorldRect().Expanded(30.0f);
+  engine::ParticleSystem& ps = *particles_;
+  const std::string& k = weather_.kind;
   Vector2 size = view.size();
-  for (Particle& p : particles_) {
-    Vector2 v = p.vel;
-    if (weather_.kind == "snow" || weather_.kind == "leaves")
-      v.x += std::sin(engine::Time::time() * 1.3f + p.phase) * (weather_.kind == "leaves" ? 10.0f : 5.0f);
-    p.pos += v * dt;
-    p.phase += dt * p.spin * engine::Deg2Rad;
-    // Wrap into the view so the weather always covers it.
-    p.pos.x = view.min.x + engine::Mathf::Repeat(p.pos.x - view.min.x, size.x);
-    p.pos.y = view.min.y + engine::Mathf::Repeat(p.pos.y - view.min.y, size.y);
+  if (k == "fog") {
+    transform().SetPosition(view.center());
+    ps.shape.scale = size;
+  } else {
+    // The emitting edge is wide enough for the wind to carry particles in from the side.
+    float lean = std::fabs(weather_.wind) / std::max(LookOf(k).speedMin, 1.0f) * size.y;
+    transform().SetPosition({view.center().x - weather_.wind * 0.5f, k == "embers" ? view.min.y : view.max.y});
+    ps.shape.scale = {size.x + lean, 1.0f};
   }
+  return true;
 }
 
-void WeatherEffect::Draw(engine::DrawContext& ctx) {
-  auto& tris = ctx.scratch;
-  tris.clear();
-  const bool rain = weather_.kind == "rain", leaves = weather_.kind == "leaves";
-  for (const Particle& p : particles_) {
-    Vector2 c = ctx.ToScreen(p.pos);
-    float s = ctx.ToPixels(p.size);
-    if (rain) {
-      Vector2 tail = ctx.ToScreen(p.pos - p.vel.normalized() * p.size);
-      engine::Geometry::BuildStroke({tail, c}, {std::max(ctx.ToPixels(0.18f), 0.6f)}, {p.color}, false, tris);
-    } else if (leaves) {
-      // A leaf: a narrow diamond turning as it falls.
-      Vector2 a = engine::RotateVector({s, 0}, p.phase * engine::Rad2Deg);
-      Vector2 b = engine::RotateVector({0, s * 0.45f}, p.phase * engine::Rad2Deg);
-      tris.push_back({c + a, p.color});
-      tris.push_back({c + b, p.color});
-      tris.push_back({c - a, p.color});
-      tris.push_back({c - a, p.color});
-      tris.push_back({c - b, p.color});
-      tris.push_back({c + a, p.color});
-    } else if (weather_.kind == "fog") {
-      // A soft puff: opaque-ish centre fading to nothing at the rim.
-      std::vector<Vector2> rim = engine::Geometry::Circle(c, s, 24);
-      engine::Color edge = p.color.WithAlpha(0.0f);
-      for (size_t i = 0; i < rim.size(); ++i) {
-        tris.push_back({c, p.color});
-        tris.push_back({rim[i], edge});
-        tris.push_back({rim[(i + 1) % rim.size()], edge});
-      }
-    } else {
-      std::vector<Vector2> circle = engine::Geometry::Circle(c, s, 8);
-      for (size_t i = 1; i + 1 < circle.size(); ++i) {
-        tris.push_back({circle[0], p.color});
-        tris.push_back({circle[i], p.color});
-        tris.push_back({circle[i + 1], p.color});
-      }
-    }
-  }
-  ctx.Fill(tris);
+void WeatherEffect::OnEnable() {
+  if (!FollowCamera()) return;
+  // Fill the view as if the weather had been going on for a while.
+  particles_->Clear();
+  particles_->Play();
+  for (float t = 0.0f; t < lifetime_; t += 0.1f) particles_->Simulate(0.1f);
 }
+
+void WeatherEffect::LateUpdate() { FollowCamera(); }
 
 }  // namespace game

@@ -1,42 +1,36 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
-#include "engine/render/Renderable.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/arena/MapStyle.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 namespace game {
 
-/// One weather (rain, snow, drifting leaves, fog, embers): particles that fill the camera's
-/// view, fall or drift, and wrap around its edges so the weather covers whatever the camera
-/// shows. Purely visual; it has its own generator so it never disturbs the game's draws.
-class WeatherEffect : public engine::Renderable {
+/// One weather (rain, snow, drifting leaves, fog, embers) as a particle effect on its object.
+/// The emitter stays over whatever the camera shows: along the top of the view for falling
+/// weathers, along the bottom for rising embers, over the whole view for fog. Particles live in
+/// the world, so they drift past as the camera moves. When switched on it fills the view at
+/// once instead of starting from an empty sky.
+class WeatherEffect : public engine::Component {
  public:
-  WeatherEffect();
-  /// Sets the kind and density; particles are scattered on the next update.
+  /// Sets the kind and density (`rate` = particles in view) and builds the particle effect.
   void Configure(const WeatherDefinition& weather);
   const WeatherDefinition& weather() const { return weather_; }
-  size_t particleCount() const { return particles_.size(); }
+  engine::ParticleSystem* particles() const { return particles_.get(); }
 
-  void Update() override;
-  void Draw(engine::DrawContext& ctx) override;
-  bool wantsUpdates() const override { return true; }
+  void OnEnable() override;
+  void LateUpdate() override;
 
  private:
-  struct Particle {
-    engine::Vector2 pos;  // world
-    engine::Vector2 vel;
-    float size, phase, spin;
-    engine::Color color;
-  };
-  float Rand(float a, float b);
-  Particle Spawn(const engine::Bounds2D& view);
-  void Scatter(const engine::Bounds2D& view);
+  /// Places the emitter over the camera's view; false without a camera.
+  bool FollowCamera();
 
   WeatherDefinition weather_;
-  std::vector<Particle> particles_;
-  uint32_t rng_ = 0x9E3779B9u;
-  bool scattered_ = false;
+  engine::Ref<engine::ParticleSystem> particles_;
+  float lifetime_ = 5.0f;
 };
 
 }  // namespace game
