@@ -21,9 +21,9 @@ struct Look {
 Look LookOf(const std::string& kind) {
   if (kind == "rain") return {170.0f, 220.0f, 0.35f, 0.5f, "circle"};
   if (kind == "snow") return {10.0f, 20.0f, 0.9f, 2.0f, "circle"};
-  if (kind == "leaves") return {9.0f, 16.0f, 2.2f, 3.4f, "diamond"};
+  if (kind == "leaves") return {9.0f, 16.0f, 3.0f, 4.6f, "diamond"};
   if (kind == "fog") return {1.0f, 3.0f, 45.0f, 90.0f, "circle"};
-  return {7.0f, 15.0f, 0.5f, 1.0f, "circle"};  // embers
+  return {7.0f, 15.0f, 0.8f, 1.5f, "circle"};  // embers
 }
 
 }  // namespace
@@ -51,6 +51,7 @@ void WeatherEffect::Configure(const WeatherDefinition& weather) {
   Color c = weather.color;
   if (weather.kind == "leaves") ps.main.startColor = {Color::Lerp(c, Color::FromHex(0xF2C14E), 0.4f), Color::Lerp(c, Color::FromHex(0x8C3B1F), 0.4f)};
   else if (fog) ps.main.startColor = c.WithAlpha(c.a * 0.22f);
+  else if (weather.kind == "embers") ps.main.startColor = {c, Color::Lerp(c, Color::white(), 0.5f)};
   else ps.main.startColor = {c.WithAlpha(c.a * 0.55f), c};
   if (fog || weather.kind == "embers") {
     // Fade in and out instead of popping.
@@ -76,7 +77,7 @@ void WeatherEffect::Configure(const WeatherDefinition& weather) {
   ps.renderer.renderMode = rain ? engine::ParticleSystemRenderMode::Stretch : engine::ParticleSystemRenderMode::Billboard;
   ps.renderer.velocityScale = rain ? 0.035f : 0.0f;
   ps.renderer.lengthScale = rain ? 1.0f : 2.0f;
-  ps.renderer.glowWidth = weather.kind == "embers" ? 3.0f : 0.0f;
+  ps.renderer.glowWidth = weather.kind == "embers" ? 6.0f : 0.0f;
   ps.sortingLayerName = "Effects";
   ps.sortingOrder = -50;
   if (fog) {
