@@ -77,7 +77,7 @@ void WeatherEffect::Configure(const WeatherDefinition& weather) {
   ps.renderer.renderMode = rain ? engine::ParticleSystemRenderMode::Stretch : engine::ParticleSystemRenderMode::Billboard;
   ps.renderer.velocityScale = rain ? 0.035f : 0.0f;
   ps.renderer.lengthScale = rain ? 1.0f : 2.0f;
-  ps.renderer.glowWidth = weather.kind == "embers" ? 6.0f : 0.0f;
+  ps.renderer.glowWidth = 0.0f;
   ps.sortingLayerName = "Effects";
   ps.sortingOrder = -50;
   if (fog) {

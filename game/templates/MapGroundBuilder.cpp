@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -23,6 +24,16 @@ int LayerNamed(const char* name) {
   return layer < 0 ? 0 : layer;
 }
 
+// Pins a loose piece to the world at its pivot (a seesaw, a swinging plank).
+void AddHinge(GameObject* o, const GroundDefinition& g) {
+  auto* hinge = o->AddComponent<engine::HingeJoint2D>();
+  hinge->SetAnchor(engine::RotateVector(*g.hingePivot - g.position, -g.rotation));
+  if (g.hingeLimits) {
+    hinge->SetLimits({g.hingeLimits->x, g.hingeLimits->y});
+    hinge->SetUseLimits(true);
+  }
+}
+
 void AddBody(GameObject* o, const GroundDefinition& g) {
   auto* body = o->AddComponent<engine::Rigidbody2D>();
   if (g.body == GroundBody::Moving) {
@@ -36,6 +47,7 @@ void AddBody(GameObject* o, const GroundDefinition& g) {
     body->SetMass(g.mass);
     body->SetGravityScale(g.gravityScale);
     body->SetAngularDrag(0.5f);
+    if (g.hingePivot) AddHinge(o, g);
   }
 }
 
