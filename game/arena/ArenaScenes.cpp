@@ -48,14 +48,27 @@ std::string MapTemplateFor(const Json& option, const MapSet& maps) {
   return maps.maps.empty() ? "Map/0" : MapTemplate::TemplateName(maps.maps.front());
 }
 
+// An option that must be of one JSON kind; anything else is reported and the fallback used.
+template <class T>
+T Option(const engine::LaunchOptions& options, const char* key, T fallback) {
+  if (!options.is_object() || !options.contains(key)) return fallback;
+  const Json& v = options[key];
+  bool fits = std::is_same_v<T, bool> ? v.is_boolean() : v.is_number_integer();
+  if (fits) return v.get<T>();
+  engine::Log::Error(std::string("arena: option ") + key + " must be " +
+                     (std::is_same_v<T, bool> ? "true or false" : "a whole number") + ", not " + v.dump());
+  return fallback;
+}
+
 void BuildArenaScene(engine::Scene& scene, const engine::LaunchOptions& options) {
   ArenaStage::EnsureMapTemplates();
   MapSet maps = MapTemplate::LoadAll();
   std::vector<MapStyle> styles = LoadStyles();
   engine::Camera* camera = ArenaStage::Setup(scene, styles);
 
-  std::string templateName = MapTemplateFor(options.value("map", Json()), maps);
-  int styleId = options.value("style", -1);
+  Json mapOption = options.is_object() && options.contains("map") ? options["map"] : Json();
+  std::string templateName = MapTemplateFor(mapOption, maps);
+  int styleId = Option(options, "style", -1);
   if (styleId < 0) {
     const MapDefinition* def = nullptr;
     for (const MapDefinition& m : maps.maps)
@@ -65,7 +78,7 @@ void BuildArenaScene(engine::Scene& scene, const engine::LaunchOptions& options)
   Map* map = ArenaStage::CreateMap(scene, templateName, ArenaStage::FindStyle(styles, styleId));
   if (!map) return;
   ArenaStage::FrameCamera(*camera, map->GetLevelBound());
-  if (options.value("markers", false)) {
+  if (Option(options, "markers", false)) {
     // Spawners hide their markers when they become active; show them again after that.
     scene.AtEndOfFrame([ref = engine::Ref<Map>(map)] {
       if (ref) SpawnPointMarker::ShowAllIn(ref->gameObject(), true);
