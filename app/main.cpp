@@ -19,6 +19,7 @@
 #include "engine/services/Services.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/arena/ArenaScenes.h"
 #include "game/data/CommandLineViews.h"
 #include "game/scenes/RegisterAll.h"
 
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
   if (dataDir.empty()) dataDir = ".";
   if (f.profile) return game::PrintProfile(dataDir);
   if (f.catalogue) return game::PrintCatalogue(dataDir);
+  if (!f.screenshotMaps.empty()) return game::ScreenshotMaps(f.screenshotMaps);
 
   bool headless = f.headless || !f.scenario.empty();
   if (!f.scene.empty() && !engine::Registry::FindScene(f.scene)) {

@@ -20,6 +20,8 @@ std::unique_ptr<Presenter> CreatePresenter(const PresenterSetup& setup, std::str
       error = "no display found (video driver \"" + name + "\")";
       return nullptr;
     }
+    // Desktop players may use a gamepad; pads plugged in later arrive as hot-plug events.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     auto device = RenderDevice::CreateWindowed(setup.title, setup.width, setup.height, setup.fullscreen);
     if (!device) {
       const char* why = SDL_GetError();
