@@ -15,7 +15,8 @@ Color SpriteRenderer::finalColor() const {
 }
 
 Vector2 SpriteRenderer::ShapeToWorld(Vector2 p) const {
-  return transform().TransformPoint({p.x * size.x * (flipX ? -1.0f : 1.0f), p.y * size.y * (flipY ? -1.0f : 1.0f)});
+  return transform().TransformPoint(
+      {p.x * size.x * (flipX ? -1.0f : 1.0f), p.y * size.y * (flipY ? -1.0f : 1.0f)});
 }
 
 const Shape& SpriteRenderer::DrawnShape() {
@@ -37,9 +38,9 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
   if (!sprite) return;
   Color c = finalColor();
   if (c.a <= 0.002f) return;
-  const Shape& shape = DrawnShape();
   Vector2 o = ctx.ToScreen(ShapeToWorld({0, 0}));
   Affine2 map{o, ctx.ToScreen(ShapeToWorld({1, 0})) - o, ctx.ToScreen(ShapeToWorld({0, 1})) - o};
+  const Shape& shape = DrawnShape().ForScreenSize(std::max(map.axisX.magnitude(), map.axisY.magnitude()));
   float k = static_cast<float>(ctx.device.height()) / 720.0f;
   // Keep outlines from swallowing tiny sprites: at most a fifth of the short side on screen.
   float shortSide = std::min(map.axisX.magnitude(), map.axisY.magnitude());
