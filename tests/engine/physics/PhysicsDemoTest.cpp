@@ -1,8 +1,7 @@
-// The demo lives with the app, whose sources are linked into the executable only; the test
-// compiles it in directly.
 #include <gtest/gtest.h>
 
-#include "app/demos/PhysicsDemo.cpp"  // NOLINT(bugprone-suspicious-include)
+#include "app/demos/PhysicsDemo.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
