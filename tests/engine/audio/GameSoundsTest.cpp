@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/GameSounds.h"
+
+using namespace engine;
+
+namespace {
+bool IsLoop(const std::string& name) {
+  static const std::set<std::string> loops = {"music_menu", "music_fight", "flame_hiss",
+                                              "sizzle",     "beam",        "vacuum"};
+  return loops.count(name) != 0;
+}
+}  // namespace
+
+TEST(GameSounds, EveryClipIsAudibleAndWithinFullScale) {
+  const AudioLibrary& lib = AudioLibrary::Game();
+  for (const char* name :
+       {"shot_rifle", "shot_pistol", "shot_shotgun", "shot_sniper", "shot_laser",   "rocket_whoosh",
+        "flame_hiss", "explosion",   "swoosh_blade", "swoosh_web",  "swoosh_throw", "click",
+        "beep",       "sizzle",      "splat_1",      "pickup",      "thud_impact",  "thud_land",
+        "coin",       "win",         "lose",         "music_menu",  "music_fight"})
+    EXPECT_TRUE(lib.Has(name)) << name;
+  for (const std::string& name : lib.Names()) {
+    const AudioClip& clip = *lib.Find(name);
+    ASSERT_GT(clip.frames(), 0) << name;
+    EXPECT_EQ(clip.sampleRate(), AudioClip::kMixerRate) << name;
+    auto [lo, hi] = std::minmax_element(clip.samples().begin(), clip.samples().end());
+    EXPECT_GE(*lo, -1.0f) << name;
+    EXPECT_LE(*hi, 1.0f) << name;
+    EXPECT_GT(std::max(-*lo, *hi), 0.1f) << name << " is nearly silent";
+    EXPECT_TRUE(
+        std::all_of(clip.samples().begin(), clip.samples().end(), [](float s) { return std::isfinite(s); }));
+  }
+}
+
+TEST(GameSounds, SynthesisIsDeterministic) {
+  const AudioLibrary& lib = AudioLibrary::Game();
+  std::vector<AudioClip> again = SynthesizeGameSounds();
+  ASSERT_EQ(again.size(), lib.size());
+  for (const AudioClip& clip : again)
+    EXPECT_EQ(clip.samples(), lib.Find(clip.name())->samples()) << clip.name();
+}
+
+TEST(GameSounds, LoopsJoinWithoutAClickAndOneShotsEndInSilence) {
+  const AudioLibrary& lib = AudioLibrary::Game();
+  for (const std::string& name : lib.Names()) {
+    const std::vector<float>& s = lib.Find(name)->samples();
+    if (IsLoop(name)) {
+      float biggestStep = 0.0f;
+      for (size_t i = 1; i < s.size(); ++i) biggestStep = std::max(biggestStep, std::fabs(s[i] - s[i - 1]));
+      EXPECT_LE(std::fabs(s.front() - s.back()), biggestStep + 1e-6f) << name;
+    } else {
+      EXPECT_LT(std::fabs(s.back()), 1e-3f) << name;
+    }
+  }
+  EXPECT_GE(lib.Find("music_menu")->length(), 4.0f);
+  EXPECT_GE(lib.Find("music_fight")->length(), 4.0f);
+}
