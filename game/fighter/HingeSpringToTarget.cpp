@@ -1,0 +1,51 @@
+#include "game/fighter/HingeSpringToTarget.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Joints.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/common/FloatExtension.h"
+#include "game/common/HingeUtils2D.h"
+
+namespace game {
+
+void HingeSpringToTarget::Start() {
+  _isHingeJoint2DNull = !hingeJoint2D;
+  _isTargetTransformNull = !targetTransform;
+  if (_isHingeJoint2DNull) return;
+  engine::JointMotor2D motor;
+  motor.motorSpeed = 0.0f;
+  motor.maxMotorTorque = maxMotorStrength;
+  hingeJoint2D->SetMotor(motor);
+  hingeJoint2D->SetUseMotor(true);
+}
+
+float HingeSpringToTarget::WantedAngle() const {
+  if (_isTargetTransformNull || !targetTransform) return targetAngle;
+  return FloatExtension::ModifyAngle(targetTransform->transform().localRotation() + angleOffset);
+}
+
+void HingeSpringToTarget::FixedUpdate() {
+  if (_isHingeJoint2DNull || !hingeJoint2D) return;
+  const float w = WantedAngle();
+  if (isDebug) engine::Log::Info(name() + " wanted angle " + std::to_string(w));
+  UpdateMotor(w);
+}
+
+void HingeSpringToTarget::UpdateMotor(float w) {
+  engine::Rigidbody2D* connected = hingeJoint2D->connectedBody();
+  if (!connected) return;
+  const float a = connected->transform().localRotation();
+  // Into [0, 360): at exactly 0 this gives 360, outside the range, so the offset is 0.
+  const float offset = a > 0.0f ? HingeUtils2D::GetClosestRotation(std::fmod(a, 360.0f), w)
+                                : HingeUtils2D::GetClosestRotation(360.0f - std::fmod(std::fabs(a), 360.0f), w);
+  engine::JointMotor2D motor;
+  motor.maxMotorTorque = HingeUtils2D::CalculateMotorTorque(maxMotorStrength, offset);
+  motor.motorSpeed = HingeUtils2D::CalculateMotorSpeed(motorSpeed, offset, minMotorMoveThreshold);
+  hingeJoint2D->SetMotor(motor);
+}
+
+}  // namespace game
