@@ -1,2 +1,189 @@
+// silkstrike: the game, a scene viewer and the headless scenario runner in one program.
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+
 #include <cstdio>
-int main() { std::printf("silkstrike %s\n", SILKSTRIKE_VERSION); return 0; }
+#include <cstdlib>
+
+#include "app/demos/Demos.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/runtime/PresenterFactory.h"
+#include "engine/runtime/Registry.h"
+#include "engine/runtime/Runner.h"
+#include "engine/runtime/RunnerScenarioContext.h"
+#include "engine/runtime/SceneManager.h"
+#include "game/scenes/RegisterAll.h"
+
+namespace {
+
+struct Flags {
+  bool headless = false;
+  uint64_t seed = 1;
+  bool seedGiven = false;
+  std::string dataDir;
+  std::string contentDir;
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  int64_t frames = -1;
+  float seconds = -1;
+  std::string screenshot;
+  float at = -1;
+  std::string scenario;
+  std::string scene;
+  bool autoplay = false;
+  int map = -1;
+  int style = -1;
+  bool lose = false;
+  bool profile = false;
+  bool catalogue = false;
+  std::string screenshotMaps;
+  bool listAll = false;
+};
+
+void AddFlags(CLI::App& app, Flags& f) {
+  app.add_flag("--headless", f.headless, "Run without a window, as fast as the CPU allows");
+  app.add_option("--seed", f.seed, "Seed of the game's random generator (same seed, same run)");
+  app.add_option("--data-dir", f.dataDir, "Folder of the saved profile and logs");
+  app.add_option("--content-dir", f.contentDir, "Folder of the game's content files")->check(CLI::ExistingDirectory);
+  app.add_option("--width", f.width, "Window or screenshot width in pixels")->check(CLI::Range(160, 8192));
+  app.add_option("--height", f.height, "Window or screenshot height in pixels")->check(CLI::Range(120, 8192));
+  app.add_flag("--fullscreen", f.fullscreen, "Open the window full screen");
+  app.add_option("--frames", f.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+  app.add_option("--seconds", f.seconds, "Stop after this many seconds")->check(CLI::NonNegativeNumber);
+  app.add_option("--screenshot", f.screenshot, "Write a PNG of the screen to this file");
+  app.add_option("--at", f.at, "Time in seconds at which to take the screenshot (default: at the end)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--scenario", f.scenario, "Run a headless scenario that prints JSON lines");
+  app.add_option("--scene", f.scene, "Open a named scene instead of the game");
+  app.add_flag("--autoplay", f.autoplay, "A bot plays the player's side");
+  app.add_option("--map", f.map, "Arena id for scenes and scenarios that take one")->check(CLI::NonNegativeNumber);
+  app.add_option("--style", f.style, "Map style id for scenes that take one")->check(CLI::NonNegativeNumber);
+  app.add_flag("--lose", f.lose, "Scenario variant in which the player loses");
+  app.add_flag("--profile", f.profile, "Print the stored profile as JSON and exit");
+  app.add_flag("--catalogue", f.catalogue, "Print a summary of the loaded content catalogue and exit");
+  app.add_option("--screenshot-maps", f.screenshotMaps, "Write one picture per arena into this folder and exit");
+  app.add_flag("--list", f.listAll, "List the scenes and scenarios and exit");
+  app.set_version_flag("--version", std::string("silkstrike ") + SILKSTRIKE_VERSION);
+}
+
+engine::LaunchOptions OptionsOf(const Flags& f) {
+  engine::Json o = engine::Json::object();
+  if (f.map >= 0) o["map"] = f.map;
+  if (f.style >= 0) o["style"] = f.style;
+  if (f.lose) o["lose"] = true;
+  if (f.autoplay) o["autoplay"] = true;
+  if (f.seconds >= 0) o["seconds"] = f.seconds;
+  o["seed"] = f.seed;
+  return o;
+}
+
+int RunScenario(const Flags& f, engine::Runner& runner) {
+  const engine::ScenarioFn* fn = engine::Registry::FindScenario(f.scenario);
+  if (!fn) {
+    std::fprintf(stderr, "silkstrike: error: unknown scenario \"%s\" (see --list)\n", f.scenario.c_str());
+    return 2;
+  }
+  engine::RunnerScenarioContext ctx(runner, OptionsOf(f));
+  engine::Json summary = (*fn)(ctx);
+  runner.FinishScreenshot();
+  engine::Json last = {{"scenario", f.scenario}, {"summary", summary}};
+  ctx.Emit(last);
+  return 0;
+}
+
+std::string DefaultScene() {
+  for (const char* name : {"Start", "sandbox", "toolkit", "physics-demo"})
+    if (engine::Registry::FindScene(name)) return name;
+  return "";
+}
+
+int ListAll() {
+  std::printf("scenes:");
+  for (auto& n : engine::Registry::SceneNames()) std::printf(" %s", n.c_str());
+  std::printf("\nscenarios:");
+  for (auto& n : engine::Registry::ScenarioNames()) std::printf(" %s", n.c_str());
+  std::printf("\n");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Silkstrike: a 2D arena fighter of web-swinging ragdoll spiders"};
+  Flags f;
+  AddFlags(app, f);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "silkstrike: error: %s (see --help)\n", e.what());
+    return 2;
+  }
+  f.seedGiven = app.count("--seed") > 0;
+  engine::Random::InitState(f.seed);
+  engine::Time::Reset();
+  if (!f.contentDir.empty()) engine::Content::SetRoot(f.contentDir);
+
+  game::RegisterAll();
+  demos::RegisterDemos();
+  if (f.listAll) return ListAll();
+
+  bool headless = f.headless || !f.scenario.empty();
+  if (!f.scene.empty() && !engine::Registry::FindScene(f.scene)) {
+    std::fprintf(stderr, "silkstrike: error: unknown scene \"%s\" (see --list)\n", f.scene.c_str());
+    return 2;
+  }
+  if (headless) engine::Log::SetQuiet(!f.scenario.empty());
+
+  engine::PresenterSetup setup;
+  setup.window = !headless;
+  setup.offscreen = headless && !f.screenshot.empty();
+  setup.width = f.width;
+  setup.height = f.height;
+  setup.fullscreen = f.fullscreen;
+  std::string error;
+  auto presenter = engine::CreatePresenter(setup, error);
+  if (!presenter) {
+    std::fprintf(stderr,
+                 "silkstrike: %s.\nNo display here: run headless, for example\n"
+                 "  silkstrike --headless --scenario physics-demo --seconds 5 --screenshot demo.png\n",
+                 error.c_str());
+    return 2;
+  }
+
+  engine::RunnerOptions ro;
+  ro.headless = headless;
+  ro.width = f.width;
+  ro.height = f.height;
+  ro.fullscreen = f.fullscreen;
+  ro.frames = f.frames;
+  ro.seconds = f.scenario.empty() ? f.seconds : -1.0f;
+  // A headless scene with no limit would run for ever: stop it after ten seconds.
+  if (headless && f.scenario.empty() && ro.frames < 0 && ro.seconds < 0) ro.seconds = 10;
+  ro.screenshot = f.screenshot;
+  ro.screenshotAt = f.at;
+  engine::Runner runner(ro, std::move(presenter));
+
+  int code = 0;
+  if (!f.scenario.empty()) {
+    code = RunScenario(f, runner);
+  } else {
+    std::string scene = f.scene.empty() ? DefaultScene() : f.scene;
+    if (scene.empty()) {
+      std::fprintf(stderr, "silkstrike: error: no scene to open\n");
+      return 2;
+    }
+    engine::SceneManager::Instance().LoadScene(scene, OptionsOf(f));
+    code = runner.Run();
+  }
+  engine::SceneManager::Instance().Shutdown();
+  SDL_Quit();
+  return code;
+}

@@ -24,8 +24,8 @@ struct Recorder : Component {
 
 struct SceneTest : ::testing::Test {
   void SetUp() override { Time::Reset(); }
+  std::vector<std::string> log;  // outlives the scene, whose teardown still logs
   Scene scene;
-  std::vector<std::string> log;
   Recorder* Make(const std::string& id, GameObject* parent = nullptr) {
     Scene::BuildScope build(scene);
     GameObject* o = scene.CreateGameObject(id, parent);

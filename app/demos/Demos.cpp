@@ -1,0 +1,7 @@
+#include "app/demos/Demos.h"
+
+namespace demos {
+
+void RegisterDemos() {}
+
+}  // namespace demos

@@ -1,0 +1,131 @@
+#include "engine/render/FontCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+std::string gRegularOverride, gBoldOverride;
+// Enough for every label of a busy screen; older entries are dropped first.
+constexpr size_t kMaxCachedTexts = 768;
+
+std::string Key(const std::string& line, int size, bool bold) {
+  return std::to_string(size) + (bold ? "b|" : "r|") + line;
+}
+}  // namespace
+
+void FontCache::SetFontFiles(const std::string& regular, const std::string& bold) {
+  gRegularOverride = regular;
+  gBoldOverride = bold;
+}
+
+FontCache::FontCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  ttfReady_ = TTF_Init() == 0;
+  if (!ttfReady_) Log::Error(std::string("Text disabled: SDL_ttf failed to start: ") + TTF_GetError());
+}
+
+FontCache::~FontCache() {
+  for (auto& [k, e] : texts_) SDL_DestroyTexture(e.texture);
+  for (auto& [k, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  if (ttfReady_) TTF_Quit();
+}
+
+std::string FontCache::FindFile(bool bold) {
+  const std::string& over = bold ? gBoldOverride : gRegularOverride;
+  if (!over.empty() && std::filesystem::exists(over)) return over;
+  const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+  std::vector<std::string> dirs;
+  if (const char* env = std::getenv("SILKSTRIKE_FONT_DIR")) dirs.emplace_back(env);
+  if (char* base = SDL_GetBasePath()) {
+    dirs.push_back(std::string(base) + "fonts");
+    SDL_free(base);
+  }
+  for (const char* d : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
+                        "/usr/share/fonts/truetype", "/usr/local/share/fonts", "/usr/share/fonts"})
+    dirs.emplace_back(d);
+  if (const char* home = std::getenv("HOME")) dirs.push_back(std::string(home) + "/.local/share/fonts");
+  for (const auto& d : dirs) {
+    std::error_code ec;
+    auto p = std::filesystem::path(d) / file;
+    if (std::filesystem::exists(p, ec)) return p.string();
+  }
+  return {};
+}
+
+bool FontCache::available() { return Font(16, false) != nullptr; }
+
+TTF_Font* FontCache::Font(int pixelSize, bool bold) {
+  if (!ttfReady_) return nullptr;
+  if (!searched_) {
+    searched_ = true;
+    regularPath_ = FindFile(false);
+    boldPath_ = FindFile(true);
+    if (regularPath_.empty())
+      Log::Warn("No DejaVuSans.ttf found (set SILKSTRIKE_FONT_DIR or install fonts-dejavu-core): text is not drawn");
+    if (boldPath_.empty()) boldPath_ = regularPath_;
+  }
+  const std::string& path = bold ? boldPath_ : regularPath_;
+  if (path.empty()) return nullptr;
+  pixelSize = std::clamp(pixelSize, 4, 400);
+  auto key = std::make_pair(pixelSize, bold);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!f) Log::Warn("Font " + path + " did not open: " + TTF_GetError());
+  fonts_[key] = f;
+  return f;
+}
+
+SDL_Texture* FontCache::LineTexture(const std::string& line, int pixelSize, bool bold, int* w, int* h) {
+  if (line.empty()) return nullptr;
+  std::string key = Key(line, pixelSize, bold);
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    lru_.splice(lru_.begin(), lru_, it->second.lru);
+    *w = it->second.w;
+    *h = it->second.h;
+    return it->second.texture;
+  }
+  TTF_Font* font = Font(pixelSize, bold);
+  if (!font) return nullptr;
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!s) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  Entry e{t, s->w, s->h, {}};
+  SDL_FreeSurface(s);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  while (texts_.size() >= kMaxCachedTexts && !lru_.empty()) {
+    auto old = texts_.find(lru_.back());
+    SDL_DestroyTexture(old->second.texture);
+    texts_.erase(old);
+    lru_.pop_back();
+  }
+  lru_.push_front(key);
+  e.lru = lru_.begin();
+  texts_.emplace(key, e);
+  *w = e.w;
+  *h = e.h;
+  return t;
+}
+
+Vector2 FontCache::MeasureLine(const std::string& line, int pixelSize, bool bold) {
+  TTF_Font* font = Font(pixelSize, bold);
+  if (!font) return {0.55f * static_cast<float>(pixelSize * static_cast<int>(line.size())), LineSkip(pixelSize, bold)};
+  int w = 0, h = 0;
+  if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(font))};
+}
+
+float FontCache::LineSkip(int pixelSize, bool bold) {
+  TTF_Font* font = Font(pixelSize, bold);
+  return font ? static_cast<float>(TTF_FontLineSkip(font)) : 1.2f * static_cast<float>(pixelSize);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+/// TrueType fonts opened per pixel size and rendered text kept as textures, for one renderer.
+/// Text is rendered white once and tinted when drawn, so colour changes cost nothing.
+class FontCache {
+ public:
+  explicit FontCache(SDL_Renderer* renderer);
+  ~FontCache();
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+
+  /// Overrides the font files searched for (empty keeps the search).
+  static void SetFontFiles(const std::string& regular, const std::string& bold);
+  /// True when a regular font file was found and opens.
+  bool available();
+
+  /// A texture holding `line` (one line, UTF-8) in white, with its size; null when no font
+  /// or the line is empty. Owned by the cache; valid until the next call.
+  SDL_Texture* LineTexture(const std::string& line, int pixelSize, bool bold, int* w, int* h);
+  /// Width and height of one line in pixels (estimated when there is no font).
+  Vector2 MeasureLine(const std::string& line, int pixelSize, bool bold);
+  /// Distance between baselines of consecutive lines.
+  float LineSkip(int pixelSize, bool bold);
+
+ private:
+  TTF_Font* Font(int pixelSize, bool bold);
+  std::string FindFile(bool bold);
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    std::list<std::string>::iterator lru;
+  };
+  SDL_Renderer* renderer_;
+  bool ttfReady_ = false;
+  bool searched_ = false;
+  std::string regularPath_, boldPath_;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::unordered_map<std::string, Entry> texts_;
+  std::list<std::string> lru_;
+};
+
+}  // namespace engine

@@ -1,0 +1,312 @@
+#include "engine/render/RenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/Geometry.h"
+
+namespace engine {
+
+namespace {
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (true) {
+    size_t nl = text.find('\n', start);
+    lines.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+}  // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& title, int width, int height,
+                                                           bool fullscreen) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("No display for a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<RenderDevice> d(new RenderDevice());
+  d->ownsVideo_ = true;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 1),
+                                std::max(height, 1), flags);
+  if (!d->window_) {
+    Log::Error(std::string("Window could not be opened: ") + SDL_GetError());
+    return nullptr;
+  }
+  d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!d->renderer_) {
+    Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (!d->InitRenderer()) return nullptr;
+  d->Resize();
+  return d;
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height) {
+  std::unique_ptr<RenderDevice> d(new RenderDevice());
+  d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!d->surface_) {
+    Log::Error(std::string("Headless surface could not be made: ") + SDL_GetError());
+    return nullptr;
+  }
+  d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
+  if (!d->renderer_) {
+    Log::Error(std::string("Software renderer could not be made: ") + SDL_GetError());
+    return nullptr;
+  }
+  d->width_ = d->surface_->w;
+  d->height_ = d->surface_->h;
+  if (!d->InitRenderer()) return nullptr;
+  return d;
+}
+
+bool RenderDevice::InitRenderer() {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  fonts_ = std::make_unique<FontCache>(renderer_);
+  return true;
+}
+
+RenderDevice::~RenderDevice() {
+  fonts_.reset();  // its textures belong to the renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void RenderDevice::Resize(int width, int height) {
+  if (window_) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
+      width_ = w;
+      height_ = h;
+    }
+    ApplyClip();
+    return;
+  }
+  if (width <= 0 || height <= 0 || (width == width_ && height == height_)) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    Log::Warn(std::string("Headless resize failed, keeping the old size: ") + SDL_GetError());
+    return;
+  }
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  if (!r) {
+    SDL_FreeSurface(s);
+    Log::Warn(std::string("Headless resize failed, keeping the old size: ") + SDL_GetError());
+    return;
+  }
+  fonts_.reset();
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+  surface_ = s;
+  renderer_ = r;
+  width_ = width;
+  height_ = height;
+  InitRenderer();
+  ApplyClip();
+}
+
+void RenderDevice::Clear(Color color) {
+  SDL_Color c = ToSdl(color);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+  ++drawCalls_;
+  ApplyClip();
+}
+
+void RenderDevice::ClearGradient(Color top, Color bottom) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  FillGradientRect({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, top, bottom);
+  ApplyClip();
+}
+
+void RenderDevice::FillTriangles(const Vertex* vertices, int count) {
+  count -= count % 3;
+  if (count <= 0) return;
+  static thread_local std::vector<SDL_Vertex> buf;
+  buf.resize(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i)
+    buf[i] = SDL_Vertex{{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color), {0, 0}};
+  SDL_RenderGeometry(renderer_, nullptr, buf.data(), count, nullptr, 0);
+  ++drawCalls_;
+}
+
+void RenderDevice::FillTrianglesIndexed(const Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+  indexCount -= indexCount % 3;
+  if (indexCount <= 0 || vertexCount <= 0) return;
+  static thread_local std::vector<SDL_Vertex> buf;
+  buf.resize(static_cast<size_t>(vertexCount));
+  for (int i = 0; i < vertexCount; ++i)
+    buf[i] = SDL_Vertex{{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color), {0, 0}};
+  SDL_RenderGeometry(renderer_, nullptr, buf.data(), vertexCount, indices, indexCount);
+  ++drawCalls_;
+}
+
+void RenderDevice::FillPolygon(const std::vector<Vector2>& points, Color color) {
+  if (points.size() < 3) return;
+  scratch_.clear();
+  for (size_t i = 1; i + 1 < points.size(); ++i) {
+    scratch_.push_back({points[0], color});
+    scratch_.push_back({points[i], color});
+    scratch_.push_back({points[i + 1], color});
+  }
+  FillTriangles(scratch_);
+}
+
+void RenderDevice::FillCircle(Vector2 center, float radius, Color color, int segments) {
+  if (radius <= 0) return;
+  FillPolygon(Geometry::Circle(center, radius, segments > 2 ? segments : Geometry::CircleSegments(radius)), color);
+}
+
+void RenderDevice::FillRect(const Rect& r, Color color) {
+  FillPolygon({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, color);
+}
+
+void RenderDevice::FillGradientRect(const Rect& r, Color top, Color bottom) {
+  Vertex v[6] = {{{r.x, r.y}, top},
+                 {{r.x + r.w, r.y}, top},
+                 {{r.x + r.w, r.y + r.h}, bottom},
+                 {{r.x, r.y}, top},
+                 {{r.x + r.w, r.y + r.h}, bottom},
+                 {{r.x, r.y + r.h}, bottom}};
+  FillTriangles(v, 6);
+}
+
+void RenderDevice::FillRoundedRect(const Rect& r, float radius, Color color) {
+  int seg = std::clamp(static_cast<int>(radius / 3.0f) + 2, 2, 10);
+  FillPolygon(Geometry::RoundedRect({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, {r.w, r.h}, radius, seg), color);
+}
+
+void RenderDevice::StrokePolyline(const std::vector<Vector2>& points, float width, Color color, bool closed) {
+  scratch_.clear();
+  Geometry::BuildStroke(points, {width * 0.5f}, {color}, closed, scratch_);
+  FillTriangles(scratch_);
+}
+
+float RenderDevice::LineHeight(float pixelSize, bool bold) {
+  return fonts_->LineSkip(std::max(1, static_cast<int>(std::lround(pixelSize))), bold);
+}
+
+bool RenderDevice::hasFont() const { return fonts_ && fonts_->available(); }
+
+Vector2 RenderDevice::MeasureText(const std::string& text, float pixelSize, bool bold) {
+  int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
+  auto lines = SplitLines(text);
+  float w = 0;
+  for (auto& l : lines) w = std::max(w, fonts_->MeasureLine(l, size, bold).x);
+  float skip = fonts_->LineSkip(size, bold);
+  float lastH = fonts_->MeasureLine("", size, bold).y;
+  return {w, skip * static_cast<float>(lines.size() - 1) + lastH};
+}
+
+Vector2 RenderDevice::DrawText(const std::string& text, Vector2 pos, float pixelSize, Color color, TextAlign align,
+                               bool bold, TextVAlign valign) {
+  int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
+  Vector2 total = MeasureText(text, pixelSize, bold);
+  float y = pos.y;
+  if (valign == TextVAlign::Middle) y -= total.y * 0.5f;
+  else if (valign == TextVAlign::Bottom) y -= total.y;
+  float skip = fonts_->LineSkip(size, bold);
+  SDL_Color c = ToSdl(color);
+  for (auto& line : SplitLines(text)) {
+    int w = 0, h = 0;
+    if (SDL_Texture* t = fonts_->LineTexture(line, size, bold, &w, &h)) {
+      float x = pos.x;
+      if (align == TextAlign::Center) x -= static_cast<float>(w) * 0.5f;
+      else if (align == TextAlign::Right) x -= static_cast<float>(w);
+      SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(t, c.a);
+      SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
+      SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+      ++drawCalls_;
+    }
+    y += skip;
+  }
+  return total;
+}
+
+void RenderDevice::PushClip(const Rect& r) {
+  Rect cur = clipRect();
+  float x0 = std::max(cur.x, r.x), y0 = std::max(cur.y, r.y);
+  float x1 = std::min(cur.x + cur.w, r.x + r.w), y1 = std::min(cur.y + cur.h, r.y + r.h);
+  clips_.push_back({x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
+  ApplyClip();
+}
+
+void RenderDevice::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+Rect RenderDevice::clipRect() const {
+  if (clips_.empty()) return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  return clips_.back();
+}
+
+void RenderDevice::ApplyClip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const Rect& r = clips_.back();
+  SDL_Rect sr{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+              static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+  // An empty SDL clip rect means "no clip", so an empty intersection clips to one pixel off-screen.
+  if (sr.w <= 0 || sr.h <= 0) sr = SDL_Rect{-2, -2, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+void RenderDevice::Present() {
+  SDL_RenderFlush(renderer_);
+  if (window_) SDL_RenderPresent(renderer_);
+  drawCalls_ = 0;
+}
+
+bool RenderDevice::SaveScreenshot(const std::string& path) {
+  SDL_RenderFlush(renderer_);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) {
+    Log::Error("Screenshot " + path + " failed: " + SDL_GetError());
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  if (ok) {
+    // The frame is opaque; keep stray alpha from blended drawing out of the file.
+    SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
+    auto* px = static_cast<Uint32*>(shot->pixels);
+    for (int y = 0; y < shot->h; ++y)
+      for (int x = 0; x < shot->w; ++x) px[y * (shot->pitch / 4) + x] |= 0xFF000000u;
+    ok = IMG_SavePNG(shot, path.c_str()) == 0;
+  }
+  if (!ok) Log::Error("Screenshot " + path + " failed: " + SDL_GetError());
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+Color RenderDevice::ReadPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::black();
+  SDL_RenderFlush(renderer_);
+  Uint32 px = 0;
+  SDL_Rect r{x, y, 1, 1};
+  if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0) return Color::black();
+  return Color(((px >> 16) & 0xFF) / 255.0f, ((px >> 8) & 0xFF) / 255.0f, (px & 0xFF) / 255.0f, 1.0f);
+}
+
+void RenderDevice::SetFontFiles(const std::string& regular, const std::string& bold) {
+  FontCache::SetFontFiles(regular, bold);
+}
+
+}  // namespace engine

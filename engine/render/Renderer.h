@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Scene;
+class RenderDevice;
+
+/// Counts from the last DrawScene (tests and benchmarks read them).
+struct DrawStats {
+  int drawn = 0;
+  int culled = 0;
+};
+
+/// The draw pass: clears to the main camera's background, draws every enabled renderable of
+/// the scene that the camera can see in sorting order, then runs the overlay passes (the UI
+/// draws there, over the world) in the order they were added.
+class Renderer {
+ public:
+  using OverlayPass = std::function<void(Scene&, RenderDevice&)>;
+  /// Draws one frame of the scene into the device (does not Present). A scene without a camera
+  /// draws only its overlays over black.
+  static void DrawScene(Scene& scene, RenderDevice& device);
+  /// Adds (or replaces, by name) a pass drawn after the world, for every scene.
+  static void AddOverlayPass(const std::string& name, OverlayPass pass);
+  static void RemoveOverlayPass(const std::string& name);
+  static const DrawStats& lastStats();
+};
+
+/// Same as Renderer::DrawScene.
+void DrawScene(Scene& scene, RenderDevice& device);
+
+}  // namespace engine

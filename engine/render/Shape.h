@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Bounds2D.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+/// One filled piece of a shape, in shape space (the shape's box is -0.5..0.5 on each axis, y up).
+struct ShapePart {
+  std::vector<Vector2> vertices;
+  /// Index triples into `vertices`.
+  std::vector<int> triangles;
+  /// Closed loops traced by the dark outline (empty: no outline for this part).
+  std::vector<std::vector<Vector2>> loops;
+  /// Multiplies the sprite colour (values above 1 lighten), or is the colour itself when `fixedColor`.
+  Color tint = Color::white();
+  bool fixedColor = false;
+};
+
+/// How a shape is drawn: colour, outline and glow, all in screen pixels.
+struct ShapeStyle {
+  Color color = Color::white();
+  /// Outline width in pixels (0: none) and colour.
+  float outlineWidth = 0.0f;
+  Color outlineColor = Color(0.08f, 0.08f, 0.12f, 1.0f);
+  /// Glow halo width in pixels (0: none), drawn under the shape in the shape's colour.
+  float glowWidth = 0.0f;
+};
+
+/// A named vector picture made of filled parts, drawn back to front. Built in code by the shape
+/// library (no image files).
+class Shape {
+ public:
+  Shape() = default;
+  explicit Shape(std::string n) : name(std::move(n)) {}
+  std::string name;
+  std::vector<ShapePart> parts;
+  /// Draw every part's outline before any fill, so overlapping parts read as one silhouette
+  /// (clouds, snowflakes); otherwise each part is outlined over the parts before it.
+  bool outlineFirst = false;
+  /// Non-zero for stretchable rounded boxes: corner radius as a fraction of the short side of
+  /// the drawn size (0.5 = capsule). Such shapes keep round corners at any size (see Sliced).
+  float sliceRadius = 0.0f;
+
+  /// Adds a simple polygon (any winding, concave allowed); returns the part for tweaks.
+  ShapePart& AddPolygon(const std::vector<Vector2>& polygon, Color tint = Color::white(), bool outlined = true);
+  /// Adds a ring between two radii around a centre.
+  ShapePart& AddRing(Vector2 center, float outerRadius, float innerRadius, Color tint = Color::white(),
+                     bool outlined = true, int segments = 40);
+  /// Adds a line of the given width through the points (a thick stroke as a filled part).
+  ShapePart& AddStroke(const std::vector<Vector2>& points, float width, Color tint = Color::white(),
+                       bool outlined = false, bool closed = false);
+  /// For sliced shapes, this shape rebuilt so that drawn at `size` its corners are round;
+  /// other shapes come back unchanged.
+  Shape Sliced(Vector2 size) const;
+  /// Box around every part (shape space).
+  Bounds2D bounds() const;
+
+  /// Appends the screen triangles of the shape mapped through `map` in the given style.
+  void AppendTriangles(const Affine2& map, const ShapeStyle& style, std::vector<Vertex>& out) const;
+  /// The fill triangles only (no outline, no glow), each vertex mapped; for masks.
+  void AppendFill(const Affine2& map, Color color, std::vector<Vertex>& out) const;
+  /// Draws the shape on the device centred at `center` with a size in pixels, rotated by
+  /// `degrees` counter-clockwise (screen space; for UI icons).
+  void DrawScreen(RenderDevice& device, Vector2 center, Vector2 size, float degrees, const ShapeStyle& style) const;
+};
+
+}  // namespace engine

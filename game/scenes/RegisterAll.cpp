@@ -1,0 +1,7 @@
+#include "game/scenes/RegisterAll.h"
+
+namespace game {
+
+void RegisterAll() {}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderDevice.h"
+
+using namespace engine;
+
+namespace {
+void ExpectColor(Color got, Color want, float tol = 0.02f) {
+  EXPECT_NEAR(got.r, want.r, tol);
+  EXPECT_NEAR(got.g, want.g, tol);
+  EXPECT_NEAR(got.b, want.b, tol);
+}
+
+struct DeviceTest : ::testing::Test {
+  std::unique_ptr<RenderDevice> dev = RenderDevice::CreateHeadless(200, 100);
+};
+}  // namespace
+
+TEST_F(DeviceTest, FilledShapesLandInThePixelsTheyCover) {
+  ASSERT_TRUE(dev);
+  EXPECT_EQ(dev->width(), 200);
+  EXPECT_EQ(dev->height(), 100);
+  dev->Clear(Color::black());
+  dev->FillRect({10, 10, 20, 20}, Color::red());
+  dev->FillCircle({100, 50}, 15, Color::green());
+  dev->FillPolygon({{150, 10}, {190, 10}, {190, 40}}, Color::blue());
+  ExpectColor(dev->ReadPixel(20, 20), Color::red());
+  ExpectColor(dev->ReadPixel(100, 50), Color::green());
+  ExpectColor(dev->ReadPixel(112, 50), Color::green());
+  ExpectColor(dev->ReadPixel(118, 50), Color::black());  // just outside the radius
+  ExpectColor(dev->ReadPixel(185, 15), Color::blue());
+  ExpectColor(dev->ReadPixel(155, 35), Color::black());  // the other half of the box
+}
+
+TEST_F(DeviceTest, AlphaBlendsOverWhatIsBelow) {
+  dev->Clear(Color::white());
+  dev->FillRect({0, 0, 50, 50}, Color(0, 0, 0, 0.5f));
+  ExpectColor(dev->ReadPixel(25, 25), Color(0.5f, 0.5f, 0.5f), 0.03f);
+}
+
+TEST_F(DeviceTest, ClipRectsNestAndRestore) {
+  dev->Clear(Color::black());
+  dev->PushClip({0, 0, 100, 100});
+  dev->PushClip({50, 0, 100, 100});  // intersection: x 50..100
+  dev->FillRect({0, 0, 200, 100}, Color::red());
+  dev->PopClip();
+  dev->PopClip();
+  dev->FillRect({150, 0, 10, 10}, Color::green());
+  ExpectColor(dev->ReadPixel(25, 50), Color::black());
+  ExpectColor(dev->ReadPixel(75, 50), Color::red());
+  ExpectColor(dev->ReadPixel(125, 50), Color::black());
+  ExpectColor(dev->ReadPixel(155, 5), Color::green());
+}
+
+TEST_F(DeviceTest, StrokeCoversItsWidthAroundTheLine) {
+  dev->Clear(Color::black());
+  dev->StrokePolyline({{20, 50}, {100, 50}, {100, 90}}, 10, Color::white());
+  ExpectColor(dev->ReadPixel(60, 53), Color::white());
+  ExpectColor(dev->ReadPixel(60, 58), Color::black());
+  ExpectColor(dev->ReadPixel(103, 54), Color::white());  // the outer corner of the join is filled
+  ExpectColor(dev->ReadPixel(97, 80), Color::white());
+}
+
+TEST_F(DeviceTest, TextDrawsInkAndMeasuresWiderForLongerStrings) {
+  ASSERT_TRUE(dev->hasFont()) << "fonts-dejavu-core is needed for text";
+  dev->Clear(Color::black());
+  Vector2 size = dev->DrawText("HHHH", {10, 10}, 32, Color::white(), TextAlign::Left, true);
+  EXPECT_GT(size.x, 40);
+  EXPECT_GT(dev->MeasureText("HHHHHHHH", 32).x, dev->MeasureText("HHHH", 32).x * 1.8f);
+  EXPECT_GT(dev->MeasureText("a\nb", 20).y, dev->MeasureText("a", 20).y * 1.8f);
+  int lit = 0;
+  for (int x = 10; x < 10 + static_cast<int>(size.x); ++x)
+    if (dev->ReadPixel(x, 10 + static_cast<int>(size.y / 2)).r > 0.5f) ++lit;
+  EXPECT_GT(lit, 8);
+}
+
+TEST_F(DeviceTest, ScreenshotWritesAPngAndReportsFailure) {
+  dev->Clear(Color::red());
+  auto path = std::filesystem::temp_directory_path() / "silkstrike_device_shot.png";
+  std::filesystem::remove(path);
+  ASSERT_TRUE(dev->SaveScreenshot(path.string()));
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_GT(std::filesystem::file_size(path), 50u);
+  Log::Capture cap;
+  EXPECT_FALSE(dev->SaveScreenshot("/nonexistent-dir/x/shot.png"));
+  EXPECT_TRUE(cap.Contains("Screenshot"));
+}
+
+TEST_F(DeviceTest, HeadlessResizeChangesTheDrawingArea) {
+  dev->Resize(64, 48);
+  EXPECT_EQ(dev->width(), 64);
+  EXPECT_EQ(dev->height(), 48);
+  dev->Clear(Color::blue());
+  ExpectColor(dev->ReadPixel(63, 47), Color::blue());
+}
