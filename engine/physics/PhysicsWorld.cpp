@@ -66,6 +66,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld* PhysicsWorld::Active() { return ActiveSlot(); }
+const std::vector<PhysicsWorld*>& PhysicsWorld::All() { return Worlds(); }
 void PhysicsWorld::MakeActive() { ActiveSlot() = this; }
 
 Vector2 PhysicsWorld::gravity() const { return b2bridge::FromB2(world_->GetGravity()); }

@@ -34,6 +34,8 @@ class PhysicsWorld : public SceneSystem {
   static PhysicsWorld& Of(Scene& scene) { return scene.System<PhysicsWorld>(); }
   /// The active world, or null when no world exists.
   static PhysicsWorld* Active();
+  /// Every live world, oldest first.
+  static const std::vector<PhysicsWorld*>& All();
   /// Makes this the world that `Physics2D` uses.
   void MakeActive();
 
