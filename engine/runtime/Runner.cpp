@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/runtime/SceneManager.h"
 
 namespace engine {
@@ -41,9 +42,11 @@ bool Runner::Frame() {
   float dt = NextFrameSeconds();
   SceneManager& sm = SceneManager::Instance();
   presenter_->BeginFrame();
+  Input::BeginFrame();
   sm.SetInFrame(true);
   sm.current().Tick(dt);
   sm.SetInFrame(false);
+  Input::EndFrame();
   presenter_->EndFrame();
   sm.AdvanceLoads();
   elapsed_ += dt;

@@ -1,0 +1,62 @@
+#include "engine/runtime/SdlPresenter.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+SdlPresenter::SdlPresenter(std::unique_ptr<RenderDevice> device, bool window)
+    : device_(std::move(device)), window_(window) {
+  if (device_) Input::SetScreenSize(device_->width(), device_->height());
+}
+
+SdlPresenter::~SdlPresenter() = default;
+
+bool SdlPresenter::PollEvents() {
+  SDL_Event e;
+  bool keepRunning = true;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+        keepRunning = false;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+        // Nothing is unsaved (every profile write is durable at once); just stop advancing.
+        background_ = true;
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        background_ = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (device_ && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+          device_->Resize();
+          Input::SetScreenSize(device_->width(), device_->height());
+        }
+        break;
+      default:
+        break;
+    }
+    Input::HandleEvent(e);
+  }
+  return keepRunning;
+}
+
+void SdlPresenter::Draw(Scene& scene) {
+  if (!device_) return;
+  DrawScene(scene, *device_);
+  device_->Present();
+}
+
+bool SdlPresenter::Screenshot(Scene& scene, const std::string& path) {
+  if (!device_) return false;
+  DrawScene(scene, *device_);
+  return device_->SaveScreenshot(path);
+}
+
+}  // namespace engine
