@@ -8,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/common/Vector2Extension.h"
@@ -125,7 +124,7 @@ void SpiderController::TryPushOff(Vector2 direction, float force) {
                                                         10.0f, bodyStabilizer->worldLayers);
   if (!hit) return;
   // The ground piece may be a movable body: walking and jumping push it away.
-  if (Rigidbody2D* groundBody = hit.collider->GetComponent<Rigidbody2D>())
+  if (Rigidbody2D* groundBody = hit.transform().gameObject().GetComponent<Rigidbody2D>())
     groundBody->AddForceAtPosition(direction * force / 10.0f, hit.point, ForceMode2D::Impulse);
 }
 

@@ -58,7 +58,7 @@ void SpiderController::SetSkin(int skinID) {
   const SpiderSkinData* data = GameData::GetSkinData(skinID);
   if (!data) return;
   skinData = *data;
-  if (renderTayPhai) renderTayPhai->SetColor(skinData->tayPhaiMaterial);
+  if (renderTayPhai) renderTayPhai->startColor = renderTayPhai->endColor = skinData->tayPhaiMaterial;
   if (webMaker) webMaker->webDecals = skinData->capcap;
 }
 

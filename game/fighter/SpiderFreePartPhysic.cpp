@@ -1,7 +1,7 @@
 #include "game/fighter/SpiderFreePartPhysic.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Joints.h"
+#include "engine/physics/RelativeJoint2D.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/Stabilizer.h"

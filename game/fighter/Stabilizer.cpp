@@ -3,13 +3,14 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Joints.h"
+#include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/common/HingeUtils2D.h"
@@ -99,7 +100,7 @@ void Stabilizer::GroundCheck(Rigidbody2D& rb, float radius, engine::LayerMask wo
   const Vector2 p = rb.position();
   // A fresh buffer each step; at most kGroundCheckCapacity colliders are seen.
   std::array<engine::Collider2D*, kGroundCheckCapacity> results{};
-  const int count = engine::Physics2D::OverlapCircleNonAlloc(p, radius, results.data(), kGroundCheckCapacity, worldLm);
+  const int count = engine::Physics2D::OverlapCircle(p, radius, std::span<engine::Collider2D*>(results), worldLm);
   engine::Collider2D* closest = nullptr;
   Vector2 closestPoint;
   float closestDistance = std::numeric_limits<float>::infinity();
@@ -148,7 +149,7 @@ void Stabilizer::TrackGround() {
     engine::GameObject* t = scene().Instantiate(groundTracker, transform().position(), transform().rotation());
     if (t) _groundTrackerRb = t->GetComponent<Rigidbody2D>();
     if (!_groundTrackerRb) {
-      Log::Error("ground tracker template \"" + groundTracker + "\" has no rigid body; moving grounds are not followed");
+      engine::Log::Error("ground tracker template \"" + groundTracker + "\" has no rigid body; moving grounds are not followed");
       groundTracker.clear();
     }
   }
