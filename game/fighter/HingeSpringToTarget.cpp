@@ -39,9 +39,11 @@ void HingeSpringToTarget::UpdateMotor(float w) {
   engine::Rigidbody2D* connected = hingeJoint2D->connectedBody();
   if (!connected) return;
   const float a = connected->transform().localRotation();
-  // Into [0, 360): at exactly 0 this gives 360, outside the range, so the offset is 0.
-  const float offset = a > 0.0f ? HingeUtils2D::GetClosestRotation(std::fmod(a, 360.0f), w)
-                                : HingeUtils2D::GetClosestRotation(360.0f - std::fmod(std::fabs(a), 360.0f), w);
+  // The limb angle into [0, 360). A whole number of turns reads as 0, not 360, so that a limb
+  // resting exactly there is still driven.
+  float current = a > 0.0f ? std::fmod(a, 360.0f) : 360.0f - std::fmod(std::fabs(a), 360.0f);
+  if (current >= 360.0f) current = 0.0f;
+  const float offset = HingeUtils2D::GetClosestRotation(current, w);
   engine::JointMotor2D motor;
   motor.maxMotorTorque = HingeUtils2D::CalculateMotorTorque(maxMotorStrength, offset);
   motor.motorSpeed = HingeUtils2D::CalculateMotorSpeed(motorSpeed, offset, minMotorMoveThreshold);
