@@ -155,7 +155,7 @@ engine::Sequence WebMaker::thuTay() {
     const Vector2 o = originPos();
     if (_webSpatter) _webSpatter->transform().SetPosition(o + dir * length);
     if (_lineRenderer) _lineRenderer->SetPositions({o, o + dir * length});
-    co_await engine::WaitSeconds(Time::fixedDeltaTime());
+    co_await engine::WaitFixedStep();  // one physics step
   }
   if (_webSpatter) _webSpatter->transform().SetPosition(originPos() + dir * target);
   if (_lineRenderer) _lineRenderer->SetPositionCount(0);
