@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "game/fighter/FighterTrials.h"
 #include "game/fighter/HingeSpringToTarget.h"
 #include "engine/render/Screenshot.h"
 #include "tests/game/fighter/FighterTestScene.h"
@@ -59,4 +60,17 @@ TEST_F(FighterTest, Probe) {
     }
     if (i % 20 == 0) Shot(scene, s->GetPosition(), 60, mode + std::to_string(i));
   }
+}
+
+TEST_F(FighterTest, ProbeTrials) {
+  if (!std::getenv("FIGHTER_TRIALS")) GTEST_SKIP();
+  std::string which = std::getenv("FIGHTER_TRIALS");
+  FighterTrials::RunFrames run = [this](int n) { Frames(n); };
+  engine::Json r;
+  if (which == "stand") r = FighterTrials::Stand(scene, run);
+  if (which == "walk") r = FighterTrials::Walk(scene, run);
+  if (which == "jump") r = FighterTrials::Jump(scene, run);
+  if (which == "web") r = FighterTrials::Web(scene, run);
+  if (which == "platform") r = FighterTrials::Platform(scene, run);
+  std::printf("%s %s\n", which.c_str(), r.dump().c_str());
 }
