@@ -3,7 +3,10 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/runtime/Registry.h"
+#include "game/fighter/FighterScenes.h"
 #include "game/fighter/FighterTrials.h"
+#include "game/fighter/InputController.h"
 #include "game/fighter/HingeSpringToTarget.h"
 #include "engine/render/Screenshot.h"
 #include "tests/game/fighter/FighterTestScene.h"
@@ -73,4 +76,35 @@ TEST_F(FighterTest, ProbeTrials) {
   if (which == "web") r = FighterTrials::Web(scene, run);
   if (which == "platform") r = FighterTrials::Platform(scene, run);
   std::printf("%s %s\n", which.c_str(), r.dump().c_str());
+}
+
+TEST_F(FighterTest, ProbeSandboxShots) {
+  if (!std::getenv("FIGHTER_SHOTS")) GTEST_SKIP();
+  RegisterFighterScenes();
+  (*engine::Registry::FindScene("sandbox"))(scene, engine::Json::object());
+  InputController* input = InputController::instance();
+  SpiderController* p = input->spider();
+  Seconds(1.0f);
+  Shot(scene, p->GetPosition() + engine::Vector2(0, 60), 250, "sandbox");
+  Shot(scene, p->GetPosition(), 35, "pose_idle");
+  input->OnJoystickMove({1, 0});
+  Seconds(0.6f);
+  input->OnJoystickMove({1, 0});
+  Shot(scene, p->GetPosition(), 35, "pose_walk");
+  Frames(4);
+  input->OnJoystickMove({1, 0});
+  Shot(scene, p->GetPosition(), 35, "pose_walk2");
+  input->OnJoystickMove({0, 0});
+  Seconds(1.0f);
+  input->PressJump();
+  Frames(3);
+  Shot(scene, p->GetPosition(), 35, "pose_jump");
+  input->ReleaseJump();
+  Seconds(0.3f);
+  Shot(scene, p->GetPosition(), 35, "pose_air");
+  input->OnJoystickMove({0.3f, 1});
+  input->PressJump();
+  Seconds(0.5f);
+  Shot(scene, p->GetPosition() + engine::Vector2(0, 40), 120, "pose_hanging");
+  Shot(scene, p->GetPosition(), 40, "pose_hanging_close");
 }
