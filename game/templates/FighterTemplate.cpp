@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -22,6 +24,7 @@
 #include "game/fighter/LimbLine.h"
 #include "game/fighter/NodeTween.h"
 #include "game/fighter/PickUpVacuum.h"
+#include "game/fighter/PlayRandomSound.h"
 #include "game/fighter/SpiderAnimator.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderFreePartPhysic.h"
@@ -66,6 +69,12 @@ class FighterBuilder {
   }
 
  private:
+  engine::AudioSource* Sound(GameObject* o, const std::string& which) {
+    auto* src = o->AddComponent<engine::AudioSource>();
+    src->Configure(r_.Object("sounds").Object(which), engine::AudioLibrary::Game());
+    return src;
+  }
+
   int Layer(const char* name) {
     int l = engine::LayerMask::NameToLayer(name);
     return l < 0 ? 0 : l;
@@ -156,9 +165,16 @@ class FighterBuilder {
     head->AddComponent<engine::CircleCollider2D>()->SetRadius(radius);
     head->AddComponent<SpiderPart>()->isHead = true;
     Sprite(head, "HeadSprite", "head", {}, {radius * 2, radius * 2}, look_.skin, 4);
-    // Two eyes looking forward (+x of an upright body is local -y).
-    Sprite(head, "EyeL", "eye", {radius * 0.15f, -radius * 0.1f}, {radius * 0.7f, radius * 0.7f}, look_.eye, 5);
-    Sprite(head, "EyeR", "eye", {radius * 0.15f, -radius * 0.65f}, {radius * 0.55f, radius * 0.55f}, look_.eye, 5);
+    // Two eyes looking forward (+x of an upright body is local -y), each a white with a pupil.
+    const struct { Vector2 at; float size; } eyes[] = {{{radius * 0.2f, -radius * 0.05f}, 0.62f},
+                                                      {{radius * 0.25f, -radius * 0.62f}, 0.5f}};
+    int e = 0;
+    for (const auto& eye : eyes) {
+      GameObject* white = Sprite(head, "Eye" + std::to_string(e++), "circle", eye.at,
+                                 Vector2::one() * radius * eye.size, look_.eye, 5);
+      Sprite(white, "Pupil", "circle", {radius * 0.02f, -radius * eye.size * 0.22f},
+             Vector2::one() * radius * eye.size * 0.45f, engine::Color(0.08f, 0.08f, 0.12f), 6);
+    }
     auto* hinge = Hinge(body_, rb, BodyLocal(h.Vec2("pivot")), h.Float("limit", 25.0f));
     auto* motor = head->AddComponent<HingeSpringToTarget>();
     motor->hingeJoint2D = hinge;
@@ -310,6 +326,7 @@ class FighterBuilder {
     webMaker_->webRange = Positive(w, "webRange");
     webMaker_->webDecals = kWebDecalTemplate;
     webMaker_->body = bodyRb_;
+    webMaker_->webAudio = Sound(web, "web");
     webMaker_->spiderHealthSystem = health_;
     webMaker_->ikTayPhai = webArm_.ik;
     webMaker_->renderTayPhai = {webArm_.handSprite};
@@ -335,6 +352,10 @@ class FighterBuilder {
     controller->startWebRigidbody = webArm_.bones[2];
     FighterLook::LinkDrawnWebArm(*controller, webArm_.line);
     controller->spiderParticle = root_->AddComponent<SpiderParticle>();
+    controller->jumpSound = Sound(body_, "jump");
+    GameObject* equip = scene_.CreateGameObject("EquipSound", root_);
+    Sound(equip, "equip");
+    controller->equipEquipmentSound = equip->AddComponent<PlayRandomSound>();
     webMaker_->spiderController = controller;
 
     JsonReader s = r_.Object("stabilizer");
