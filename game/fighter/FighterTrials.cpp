@@ -57,7 +57,7 @@ Json Stand(engine::Scene& scene, const RunFrames& frames, float seconds, const R
       report({{"t", i / kFps}, {"upright", r.fighter->IsStandingUpright()}, {"x", Round(r.fighter->GetPosition().x)}});
   }
   return {{"seconds", seconds},
-          {"uprightFraction", Round(static_cast<float>(upright) / static_cast<float>(std::max(total, 1)), 0.001f)},
+          {"uprightFraction", Round(static_cast<float>(upright) / static_cast<float>(std::max(total, 1)), 0.001)},
           {"drift", Round(Vector2::Distance(r.fighter->GetPosition(), start))}};
 }
 
@@ -79,7 +79,7 @@ Json Walk(engine::Scene& scene, const RunFrames& frames, float seconds, const Re
   return {{"seconds", seconds},
           {"distance", Round(distance)},
           {"meanSpeed", Round(distance / seconds)},
-          {"uprightFraction", Round(static_cast<float>(upright) / static_cast<float>(std::max(total, 1)), 0.001f)},
+          {"uprightFraction", Round(static_cast<float>(upright) / static_cast<float>(std::max(total, 1)), 0.001)},
           {"moveUnit", Round(r.fighter->stat->moveUnit)}};
 }
 
@@ -171,7 +171,7 @@ Json Platform(engine::Scene& scene, const RunFrames& frames, float seconds, cons
   return {{"seconds", seconds},
           {"relativeDrift", Round(std::fabs(offset.x - offset0.x))},
           {"worstDrift", Round(worst)},
-          {"onPlatformFraction", Round(static_cast<float>(onPlatform) / static_cast<float>(std::max(total, 1)), 0.001f)}};
+          {"onPlatformFraction", Round(static_cast<float>(onPlatform) / static_cast<float>(std::max(total, 1)), 0.001)}};
 }
 
 }  // namespace game::FighterTrials
