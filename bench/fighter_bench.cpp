@@ -34,8 +34,9 @@ struct TenFighters {
     engine::PhysicsSettings::Load();
     game::RegisterFighterTemplates();
     game::FighterSandbox::AddFloor(scene, 20000.0f);
-    for (int i = 0; i < 10; ++i) fighters.push_back(game::FighterSandbox::SpawnFighter(scene, {i * 60.0f - 270.0f, 0}));
-    scene.Tick(1.0f / 60.0f);  // Start hooks
+    for (int i = 0; i < 10; ++i)
+      fighters.push_back(game::FighterSandbox::SpawnFighter(scene, {i * 60.0f - 270.0f, 0}));
+    scene.Tick(1.0f / 60.0f);                        // Start hooks
     for (int i = 0; i < 60; ++i) scene.FixedStep();  // settle
     for (auto* f : fighters)
       for (engine::Component* c : f->GetComponentsInChildren<engine::Component>(true))
@@ -46,7 +47,8 @@ struct TenFighters {
   void Step(double& logicSeconds, double& physicsSeconds) {
     // Half stand, half walk, turning every five seconds.
     const float dir = (step / 300) % 2 == 0 ? 1.0f : -1.0f;
-    for (size_t i = 0; i < fighters.size(); ++i) fighters[i]->OnMove(i % 2 ? engine::Vector2(dir, 0) : engine::Vector2());
+    for (size_t i = 0; i < fighters.size(); ++i)
+      fighters[i]->OnMove(i % 2 ? engine::Vector2(dir, 0) : engine::Vector2());
     ++step;
     engine::Time::BeginFixedStep();
     const auto t0 = Clock::now();

@@ -25,7 +25,8 @@ int Layer(const char* name) {
 }
 }  // namespace
 
-GameObject* AddGround(engine::Scene& scene, const std::string& name, Vector2 center, Vector2 size, float rotation) {
+GameObject* AddGround(engine::Scene& scene, const std::string& name, Vector2 center, Vector2 size,
+                      float rotation) {
   GameObject* o = scene.CreateGameObject(name);
   o->SetLayer(Layer("World"));
   o->transform().SetPositionAndRotation(center, rotation);
@@ -53,7 +54,8 @@ engine::Rigidbody2D* AddCrate(engine::Scene& scene, Vector2 center, float size, 
   return rb;
 }
 
-engine::Rigidbody2D* AddMovingPlatform(engine::Scene& scene, Vector2 from, Vector2 to, Vector2 size, float speed) {
+engine::Rigidbody2D* AddMovingPlatform(engine::Scene& scene, Vector2 from, Vector2 to, Vector2 size,
+                                       float speed) {
   GameObject* o = scene.CreateGameObject("MovingPlatform");
   o->SetLayer(Layer("DynamicWorld"));
   o->transform().SetPosition(from);

@@ -43,7 +43,8 @@ Json RunTrial(ScenarioContext& ctx, Trial trial) {
   FighterTrials::RunFrames frames = [&ctx, &scene](int n) {
     // The camera follows once the fighter exists.
     if (!scene.Find("Main Camera"))
-      if (auto* f = scene.FindObjectOfType<SpiderController>()) AddSandboxCamera(scene, f->GetPosition(), 120.0f, f);
+      if (auto* f = scene.FindObjectOfType<SpiderController>())
+        AddSandboxCamera(scene, f->GetPosition(), 120.0f, f);
     ctx.Step(n);
   };
   FighterTrials::Report report = [&ctx](const Json& line) { ctx.Emit(line); };
@@ -54,14 +55,17 @@ Json RunTrial(ScenarioContext& ctx, Trial trial) {
 
 void RegisterFighterScenes() {
   EnsureTemplates();
-  engine::Registry::RegisterScene("sandbox", [](engine::Scene& scene, const engine::LaunchOptions&) { BuildSandbox(scene); });
+  engine::Registry::RegisterScene(
+      "sandbox", [](engine::Scene& scene, const engine::LaunchOptions&) { BuildSandbox(scene); });
   engine::Registry::RegisterScenario("fighter-stand", [](ScenarioContext& ctx) {
     const float seconds = ctx.SecondsOr(10.0f);
-    return RunTrial(ctx, [seconds](auto& s, auto& f, auto& r) { return FighterTrials::Stand(s, f, seconds, r); });
+    return RunTrial(ctx,
+                    [seconds](auto& s, auto& f, auto& r) { return FighterTrials::Stand(s, f, seconds, r); });
   });
   engine::Registry::RegisterScenario("fighter-walk", [](ScenarioContext& ctx) {
     const float seconds = ctx.SecondsOr(5.0f);
-    return RunTrial(ctx, [seconds](auto& s, auto& f, auto& r) { return FighterTrials::Walk(s, f, seconds, r); });
+    return RunTrial(ctx,
+                    [seconds](auto& s, auto& f, auto& r) { return FighterTrials::Walk(s, f, seconds, r); });
   });
   engine::Registry::RegisterScenario("fighter-jump", [](ScenarioContext& ctx) {
     return RunTrial(ctx, [](auto& s, auto& f, auto& r) { return FighterTrials::Jump(s, f, r); });
@@ -71,7 +75,8 @@ void RegisterFighterScenes() {
   });
   engine::Registry::RegisterScenario("fighter-platform", [](ScenarioContext& ctx) {
     const float seconds = ctx.SecondsOr(8.0f);
-    return RunTrial(ctx, [seconds](auto& s, auto& f, auto& r) { return FighterTrials::Platform(s, f, seconds, r); });
+    return RunTrial(
+        ctx, [seconds](auto& s, auto& f, auto& r) { return FighterTrials::Platform(s, f, seconds, r); });
   });
 }
 

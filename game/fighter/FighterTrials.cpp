@@ -54,11 +54,14 @@ Json Stand(engine::Scene& scene, const RunFrames& frames, float seconds, const R
     frames(1);
     if (r.fighter->IsStandingUpright()) ++upright;
     if (report && i % kFps == 0)
-      report({{"t", i / kFps}, {"upright", r.fighter->IsStandingUpright()}, {"x", Round(r.fighter->GetPosition().x)}});
+      report({{"t", i / kFps},
+              {"upright", r.fighter->IsStandingUpright()},
+              {"x", Round(r.fighter->GetPosition().x)}});
   }
-  return {{"seconds", seconds},
-          {"uprightFraction", Round(static_cast<float>(upright) / static_cast<float>(std::max(total, 1)), 0.001)},
-          {"drift", Round(Vector2::Distance(r.fighter->GetPosition(), start))}};
+  return {
+      {"seconds", seconds},
+      {"uprightFraction", Round(static_cast<float>(upright) / static_cast<float>(std::max(total, 1)), 0.001)},
+      {"drift", Round(Vector2::Distance(r.fighter->GetPosition(), start))}};
 }
 
 Json Walk(engine::Scene& scene, const RunFrames& frames, float seconds, const Report& report) {
@@ -76,11 +79,12 @@ Json Walk(engine::Scene& scene, const RunFrames& frames, float seconds, const Re
   }
   r.input->OnJoystickMove({0, 0});
   const float distance = r.fighter->GetPosition().x - start.x;
-  return {{"seconds", seconds},
-          {"distance", Round(distance)},
-          {"meanSpeed", Round(distance / seconds)},
-          {"uprightFraction", Round(static_cast<float>(upright) / static_cast<float>(std::max(total, 1)), 0.001)},
-          {"moveUnit", Round(r.fighter->stat->moveUnit)}};
+  return {
+      {"seconds", seconds},
+      {"distance", Round(distance)},
+      {"meanSpeed", Round(distance / seconds)},
+      {"uprightFraction", Round(static_cast<float>(upright) / static_cast<float>(std::max(total, 1)), 0.001)},
+      {"moveUnit", Round(r.fighter->stat->moveUnit)}};
 }
 
 Json Jump(engine::Scene& scene, const RunFrames& frames, const Report& report) {
@@ -132,7 +136,8 @@ Json Web(engine::Scene& scene, const RunFrames& frames, const Report& report) {
   float highest = 0;
   for (int i = 0; i < kFps * 6 / 5; ++i) {
     frames(1);
-    if (web && web->WebConnected() && web->anchor()) anchored = anchored || web->anchor()->transform().parent();
+    if (web && web->WebConnected() && web->anchor())
+      anchored = anchored || web->anchor()->transform().parent();
     highest = std::max(highest, r.fighter->GetPosition().y);
     r.input->OnJoystickMove({1, 0});
   }
@@ -152,7 +157,8 @@ Json Web(engine::Scene& scene, const RunFrames& frames, const Report& report) {
 
 Json Platform(engine::Scene& scene, const RunFrames& frames, float seconds, const Report& report) {
   FighterSandbox::AddFloor(scene, 4000.0f);
-  engine::Rigidbody2D* platform = FighterSandbox::AddMovingPlatform(scene, {-80, 60}, {80, 60}, {120, 10}, 30.0f);
+  engine::Rigidbody2D* platform =
+      FighterSandbox::AddMovingPlatform(scene, {-80, 60}, {80, 60}, {120, 10}, 30.0f);
   Rig r = Setup(scene, frames, {-80, 65}, 0.0f);
   if (!r.fighter) return Failed();
   frames(kFps);  // land on it
@@ -171,7 +177,8 @@ Json Platform(engine::Scene& scene, const RunFrames& frames, float seconds, cons
   return {{"seconds", seconds},
           {"relativeDrift", Round(std::fabs(offset.x - offset0.x))},
           {"worstDrift", Round(worst)},
-          {"onPlatformFraction", Round(static_cast<float>(onPlatform) / static_cast<float>(std::max(total, 1)), 0.001)}};
+          {"onPlatformFraction",
+           Round(static_cast<float>(onPlatform) / static_cast<float>(std::max(total, 1)), 0.001)}};
 }
 
 }  // namespace game::FighterTrials

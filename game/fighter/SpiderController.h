@@ -178,7 +178,8 @@ class SpiderController : public engine::Component {
   /// The ground piece within 30 units.
   WorldGround* GetStandingGround() const;
   engine::Vector2 GetClosestPointGround() const;
-  bool CheckRaycastHitLayer(engine::Vector2 start, engine::Vector2 end, engine::LayerMask targetLayerMask) const;
+  bool CheckRaycastHitLayer(engine::Vector2 start, engine::Vector2 end,
+                            engine::LayerMask targetLayerMask) const;
 
   // --- the movement rules (public so the AI and tests can read them) ---
   /// The ground tangent: the ground direction turned 90 degrees (+x on a floor below).

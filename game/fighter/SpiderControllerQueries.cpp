@@ -53,7 +53,9 @@ Vector2 SpiderController::GetAimPosition() const {
   return aimPosition ? aimPosition->transform().position() : GetPosition();
 }
 
-float SpiderController::GetDistanceTo(Vector2 target) const { return Vector2::Distance(GetPosition(), target); }
+float SpiderController::GetDistanceTo(Vector2 target) const {
+  return Vector2::Distance(GetPosition(), target);
+}
 
 std::vector<SpiderController*> SpiderController::GetPlayerPools() const {
   std::vector<SpiderController*> out;
@@ -77,7 +79,8 @@ SpiderController* SpiderController::GetNearestEnemy() const {
   return best;
 }
 
-WorldGround* SpiderController::GetNearestGround(Vector2 from, float radius, const WorldGround* ignoreGround) const {
+WorldGround* SpiderController::GetNearestGround(Vector2 from, float radius,
+                                                const WorldGround* ignoreGround) const {
   WorldGround* best = nullptr;
   float bestDistance = std::numeric_limits<float>::infinity();
   for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(from, radius, worldLayerMask)) {
@@ -92,7 +95,9 @@ WorldGround* SpiderController::GetNearestGround(Vector2 from, float radius, cons
   return best;
 }
 
-WorldGround* SpiderController::GetStandingGround() const { return GetNearestGround(GetPosition(), 30.0f, nullptr); }
+WorldGround* SpiderController::GetStandingGround() const {
+  return GetNearestGround(GetPosition(), 30.0f, nullptr);
+}
 
 Vector2 SpiderController::GetClosestPointGround() const {
   const Vector2 p = GetPosition();
@@ -100,7 +105,8 @@ Vector2 SpiderController::GetClosestPointGround() const {
   return ground && ground->col ? ground->col->ClosestPoint(p) : p;
 }
 
-bool SpiderController::CheckRaycastHitLayer(Vector2 start, Vector2 end, engine::LayerMask targetLayerMask) const {
+bool SpiderController::CheckRaycastHitLayer(Vector2 start, Vector2 end,
+                                            engine::LayerMask targetLayerMask) const {
   const Vector2 d = end - start;
   return static_cast<bool>(engine::Physics2D::Raycast(start, d.normalized(), d.magnitude(), targetLayerMask));
 }

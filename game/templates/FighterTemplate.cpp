@@ -1,7 +1,5 @@
 #include "game/templates/FighterTemplate.h"
 
-#include "game/templates/FighterLook.h"
-
 #include <string>
 #include <vector>
 
@@ -15,8 +13,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
-#include "engine/physics/RelativeJoint2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/RelativeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/fighter/HingeSpringToTarget.h"
 #include "game/fighter/IKSolver2D.h"
@@ -29,11 +27,12 @@
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderFreePartPhysic.h"
 #include "game/fighter/SpiderHealthSystem.h"
-#include "game/fighter/SpiderParticle.h"
 #include "game/fighter/SpiderPart.h"
+#include "game/fighter/SpiderParticle.h"
 #include "game/fighter/Stabilizer.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/fighter/WebMaker.h"
+#include "game/templates/FighterLook.h"
 
 namespace game {
 
@@ -114,7 +113,8 @@ class FighterBuilder {
     auto* h = parent->AddComponent<engine::HingeJoint2D>();
     h->SetConnectedBody(child);
     h->SetAnchor(anchor);
-    h->SetConnectedAnchor(child->transform().InverseTransformPoint(parent->transform().TransformPoint(anchor)));
+    h->SetConnectedAnchor(
+        child->transform().InverseTransformPoint(parent->transform().TransformPoint(anchor)));
     if (limit > 0 && limit < 180) {
       h->SetLimits({-limit, limit});
       h->SetUseLimits(true);
@@ -146,8 +146,10 @@ class FighterBuilder {
     slide->kind = NodeTween::Kind::Position;
     slide->duration = grow->duration;
     // Abdomen behind, thorax in front; local +x is up, so sizes are (height, width).
-    Sprite(body_, "Abdomen", "circle", BodyLocal({-1.5f, 0.6f}), {radius * 2.0f, radius * 2.3f}, look_.skin, 2);
-    Sprite(body_, "Belly", "circle", BodyLocal({-1.3f, -0.4f}), {radius * 1.1f, radius * 1.3f}, look_.belly, 3);
+    Sprite(body_, "Abdomen", "circle", BodyLocal({-1.5f, 0.6f}), {radius * 2.0f, radius * 2.3f}, look_.skin,
+           2);
+    Sprite(body_, "Belly", "circle", BodyLocal({-1.3f, -0.4f}), {radius * 1.1f, radius * 1.3f}, look_.belly,
+           3);
     aim_ = scene_.CreateGameObject("AimPoint", body_);
     aim_->transform().SetLocalPosition(BodyLocal(r_.Vec2("aimPoint", {0, 1})));
     skeleton_ = scene_.CreateGameObject("Skeleton", body_);
@@ -166,8 +168,10 @@ class FighterBuilder {
     head->AddComponent<SpiderPart>()->isHead = true;
     Sprite(head, "HeadSprite", "head", {}, {radius * 2, radius * 2}, look_.skin, 4);
     // Two eyes looking forward (+x of an upright body is local -y), each a white with a pupil.
-    const struct { Vector2 at; float size; } eyes[] = {{{radius * 0.2f, -radius * 0.05f}, 0.62f},
-                                                      {{radius * 0.25f, -radius * 0.62f}, 0.5f}};
+    const struct {
+      Vector2 at;
+      float size;
+    } eyes[] = {{{radius * 0.2f, -radius * 0.05f}, 0.62f}, {{radius * 0.25f, -radius * 0.62f}, 0.5f}};
     int e = 0;
     for (const auto& eye : eyes) {
       GameObject* white = Sprite(head, "Eye" + std::to_string(e++), "circle", eye.at,
@@ -183,8 +187,8 @@ class FighterBuilder {
     motor->maxMotorStrength = h.Float("maxMotorStrength", 500.0f);
   }
 
-  GameObject* Segment(const std::string& name, GameObject* parent, Vector2 local, float rotation, float length,
-                      float width, float mass, bool collider) {
+  GameObject* Segment(const std::string& name, GameObject* parent, Vector2 local, float rotation,
+                      float length, float width, float mass, bool collider) {
     GameObject* o = scene_.CreateGameObject(name, parent);
     o->SetLayer(limbLayer_);
     o->transform().SetLocalPosition(local);
@@ -218,8 +222,9 @@ class FighterBuilder {
       const Vector2 hipLocal = BodyLocal(hip.Vec2("offset"));
       GameObject* thigh = Segment(id + "Thigh", body_, hipLocal, thighDir - 90.0f, thighLen, width,
                                   Positive(legs, "thighMass"), true);
-      GameObject* shin = Segment(id + "Shin", thigh, {thighLen, 0}, engine::Mathf::DeltaAngle(thighDir, shinDir),
-                                 shinLen, width, Positive(legs, "shinMass"), true);
+      GameObject* shin =
+          Segment(id + "Shin", thigh, {thighLen, 0}, engine::Mathf::DeltaAngle(thighDir, shinDir), shinLen,
+                  width, Positive(legs, "shinMass"), true);
       shin->GetComponent<engine::BoxCollider2D>()->SetSharedMaterial({friction, 0.0f});
       LegLine(thigh, thighLen, width, 0);
       LegLine(shin, shinLen, width * 0.85f, 1);
@@ -231,8 +236,10 @@ class FighterBuilder {
       kneeNode->transform().SetLocalPosition({thighLen, 0});
       kneeNode->transform().SetLocalRotation(shin->transform().localRotation());
       animator_->legs.push_back({hipNode, kneeNode, side, hip.Float("phase", 0.0f)});
-      auto* hipHinge = Hinge(body_, thigh->GetComponent<Rigidbody2D>(), hipLocal, legs.Float("hipLimit", 170.0f));
-      auto* kneeHinge = Hinge(thigh, shin->GetComponent<Rigidbody2D>(), {thighLen, 0}, legs.Float("kneeLimit", 170.0f));
+      auto* hipHinge =
+          Hinge(body_, thigh->GetComponent<Rigidbody2D>(), hipLocal, legs.Float("hipLimit", 170.0f));
+      auto* kneeHinge =
+          Hinge(thigh, shin->GetComponent<Rigidbody2D>(), {thighLen, 0}, legs.Float("kneeLimit", 170.0f));
       Motor(thigh, hipHinge, hipNode, hipMotor);
       Motor(shin, kneeHinge, kneeNode, kneeMotor);
     }
@@ -240,8 +247,8 @@ class FighterBuilder {
   }
 
   void LegLine(GameObject* segment, float length, float width, int orderOffset) {
-    Sprite(segment, segment->name + "Sprite", "capsule", {length * 0.5f, 0}, {length + width * 0.5f, width}, look_.skin,
-           orderOffset - 2);
+    Sprite(segment, segment->name + "Sprite", "capsule", {length * 0.5f, 0}, {length + width * 0.5f, width},
+           look_.skin, orderOffset - 2);
   }
 
   void Motor(GameObject* limb, engine::HingeJoint2D* hinge, GameObject* target, const JsonReader& m) {
@@ -270,14 +277,15 @@ class FighterBuilder {
     const float width = Positive(arms, "width");
     const float mass = Positive(arms, "mass");
     const Vector2 shoulder = BodyLocal(which.Vec2("shoulder"));
-    a.upper = Segment(name + "Upper", body_, shoulder, which.Float("rest") - 90.0f, upperLen, width, mass, false);
+    a.upper =
+        Segment(name + "Upper", body_, shoulder, which.Float("rest") - 90.0f, upperLen, width, mass, false);
     a.lower = Segment(name + "Lower", a.upper, {upperLen, 0}, -25.0f, lowerLen, width, mass, false);
     a.hand = Segment(name + "Hand", a.lower, {lowerLen, 0}, 0.0f, 0.0f, width, mass, false);
     auto* handCollider = a.hand->AddComponent<engine::CircleCollider2D>();
     handCollider->SetRadius(arms.Float("handRadius", 1.4f));
     handCollider->SetEnabled(false);  // hands touch nothing while the fighter lives
-    a.handSprite =
-        Sprite(a.hand, name + "HandSprite", "circle", {}, Vector2::one() * arms.Float("handRadius", 1.4f) * 2, look_.skin, 6);
+    a.handSprite = Sprite(a.hand, name + "HandSprite", "circle", {},
+                          Vector2::one() * arms.Float("handRadius", 1.4f) * 2, look_.skin, 6);
     for (GameObject* o : {a.upper, a.lower, a.hand}) a.bones.push_back(o->GetComponent<Rigidbody2D>());
     auto* shoulderHinge = Hinge(body_, a.bones[0], shoulder, 0);
     Hinge(a.upper, a.bones[1], {upperLen, 0}, 120.0f);

@@ -27,7 +27,8 @@ struct PoseShots : FighterTest {
     cam->distance = distance;
     cam->transform().SetPosition(at);
     const std::string path = dir + "/" + name + ".png";
-    return engine::Screenshot::RenderSceneToPng(scene, 640, 360, path) && std::filesystem::file_size(path) > 1000;
+    return engine::Screenshot::RenderSceneToPng(scene, 640, 360, path) &&
+           std::filesystem::file_size(path) > 1000;
   }
 };
 }  // namespace

@@ -27,7 +27,8 @@ struct TestContext : engine::ScenarioContext {
 
 TEST_F(FighterTest, ScenariosAreRegisteredAndReportTheirSummary) {
   RegisterFighterScenes();
-  for (const char* name : {"fighter-stand", "fighter-walk", "fighter-jump", "fighter-web", "fighter-platform"})
+  for (const char* name :
+       {"fighter-stand", "fighter-walk", "fighter-jump", "fighter-web", "fighter-platform"})
     EXPECT_NE(engine::Registry::FindScenario(name), nullptr) << name;
   ASSERT_NE(engine::Registry::FindScene("sandbox"), nullptr);
   TestContext ctx(scene, {{"seconds", 2}});

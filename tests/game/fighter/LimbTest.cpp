@@ -140,7 +140,8 @@ TEST_F(FighterTest, LooseHandsAreHeldOnlyWhileStandingStillAlive) {
   struct Case {
     Vector2 move;
     bool dead, held;
-  } cases[] = {{{0, 0}, false, true}, {{1, 0}, false, false}, {{0.05f, 0}, false, true}, {{0, 0}, true, false}};
+  } cases[] = {
+      {{0, 0}, false, true}, {{1, 0}, false, false}, {{0.05f, 0}, false, true}, {{0, 0}, true, false}};
   for (const auto& k : cases) {
     s->health->dead = k.dead;
     s->OnMove(k.move);

@@ -86,8 +86,8 @@ TEST_F(FighterTest, KillsAreCountedByWeapon) {
     int rocket, sniper, laser, saber, electric, water, air;
   } cases[] = {
       {0, true, 0, 0, 0, 0, 0, 0, 0},  // unarmed kills count only as kills
-      {4, false, 1, 0, 0, 0, 0, 0, 0},  {8, false, 0, 1, 0, 0, 0, 0, 0},  {14, false, 0, 0, 1, 0, 0, 0, 0},
-      {15, false, 0, 0, 0, 1, 0, 0, 0}, {16, true, 0, 0, 0, 1, 0, 0, 1},  {-1, false, 0, 0, 0, 0, 1, 1, 0},
+      {4, false, 1, 0, 0, 0, 0, 0, 0},  {8, false, 0, 1, 0, 0, 0, 0, 0}, {14, false, 0, 0, 1, 0, 0, 0, 0},
+      {15, false, 0, 0, 0, 1, 0, 0, 0}, {16, true, 0, 0, 0, 1, 0, 0, 1}, {-1, false, 0, 0, 0, 0, 1, 1, 0},
       {7, true, 0, 0, 0, 0, 0, 0, 1},
   };
   FighterSandbox::AddFloor(scene);
