@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/ParticleModules.h"
+
+namespace engine {
+class AudioSource;
+class ParticleSystem;
+}  // namespace engine
+
+namespace game {
+
+class Weapon;
+
+/// Makes a particle effect hurt what its particles hit (shotgun pellets, flames). The pellets
+/// of one burst that hit one object in one delivery push k times as hard.
+class DamageOnParticle : public engine::Component {
+ public:
+  bool isTear = true;
+  /// Blood burst template made on a fighter's limb ("" for none).
+  std::string hit;
+  float damage = 1.0f;
+  float force = 50.0f;
+  std::vector<engine::ParticleCollisionEvent> collisionEvents;
+  /// Never damaged.
+  engine::Ref<engine::GameObject> ignore;
+  std::vector<engine::Ref<engine::AudioSource>> hitSounds;
+  engine::Ref<engine::ParticleSystem> _part;
+  engine::Ref<Weapon> firedBy;
+
+  void Start() override;
+  void OnParticleCollision(engine::GameObject& other) override;
+  bool wantsUpdates() const override { return false; }
+};
+
+}  // namespace game
