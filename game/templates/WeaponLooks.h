@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+#include "game/weapons/BaseGun.h"
+#include "game/weapons/WeaponIdentifier.h"
+
+namespace game {
+
+/// How a gun family looks and handles when its content gives no values of its own: size
+/// (game units, along and across the barrel), body mass, hold offset, launch speed, the AI's
+/// trigger style, the shot sound and the accent colour of its card.
+struct GunLook {
+  float length = 12.0f;
+  float width = 3.0f;
+  float mass = 0.4f;
+  float holdOffset = 7.0f;
+  float bulletSpeed = 320.0f;
+  float attackRange = 90.0f;
+  float shake = 0.3f;
+  BaseGun::WeaponShotType shotType = BaseGun::WeaponShotType::PressAttack;
+  std::string shotClip = "shot_rifle";
+  engine::Color accent = engine::Color::cyan();
+};
+
+GunLook GunLookFor(const std::string& kind, const WeaponIdentifier& identifier);
+/// Registers the gun's picture (named by its `weaponTexture`) in the shape library: a flat
+/// silhouette of its family, barrel along +x, in the card colour.
+void RegisterGunPicture(const std::string& kind, const WeaponIdentifier& identifier);
+
+}  // namespace game
