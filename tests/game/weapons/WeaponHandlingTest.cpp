@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Rigidbody2D.h"
+#include "game/fighter/FighterSandbox.h"
+#include "game/fighter/PickUpVacuum.h"
+#include "game/fighter/SpiderHealthSystem.h"
+#include "game/weapons/RifleGun.h"
+#include "tests/game/weapons/WeaponTestScene.h"
+
+namespace game::testing {
+namespace {
+
+using engine::Vector2;
+
+TEST_F(WeaponTest, AnUnarmedFighterTakesAWeaponWithin12UnitsHalfASecondAfterItsHandEmptied) {
+  struct Case {
+    float distance;
+    bool taken;
+  };
+  for (Case c : {Case{11, true}, Case{20, false}}) {
+    scene.Clear();
+    SpiderController* s = SettledOnFloor();
+    auto* gun = MakeGun(GunContent("RifleGun", 5, 10, 5), s->health->transform().position() + Vector2{c.distance, 0});
+    s->weaponManager->sinceDropWeapon = 0;
+    Seconds(0.4f);
+    EXPECT_FALSE(gun->equipped) << c.distance;
+    Seconds(0.2f);
+    EXPECT_EQ(gun->equipped, c.taken) << c.distance;
+  }
+}
+
+TEST_F(WeaponTest, AThrowSpinsTheWeaponAgainstItsDirection) {
+  struct Case {
+    Vector2 aim;
+    float spinSign;
+  };
+  for (Case c : {Case{{-1, 0}, 1.0f}, Case{{1, 0}, -1.0f}}) {
+    scene.Clear();
+    SpiderController* s = SettledOnFloor();
+    auto* gun = MakeGun<RifleGun>(GunContent("RifleGun", 5, 10, 5), s->GetPosition() + Vector2{0, 6});
+    s->weaponManager->EquipWeapon(gun);
+    s->weaponManager->TargetDirection = c.aim;
+    Frames(10);
+    s->weaponManager->OnEquip(true);  // the pick-up control with a weapon in hand throws it
+    EXPECT_FALSE(gun->equipped);
+    EXPECT_EQ(s->weaponManager->lastWeapon.get(), gun);
+    Frames(1);
+    EXPECT_GT(gun->weaponBody->angularVelocity() * c.spinSign, 100.0f) << c.aim.x;
+    EXPECT_GT(gun->weaponBody->velocity().x * c.aim.x, 0.0f);
+    EXPECT_EQ(s->stat->throwWeapon, 1);
+    // Holding the control after the throw does not start the vacuum.
+    auto* vacuum = s->GetComponentInChildren<PickUpVacuum>();
+    vacuum->OnEquip(true);
+    EXPECT_FALSE(vacuum->tryingToVacuum());
+  }
+}
+
+TEST_F(WeaponTest, AHeldWeaponPointsAlongTheAim) {
+  SpiderController* s = SettledOnFloor();
+  auto* gun = MakeGun<RifleGun>(GunContent("RifleGun", 5, 10, 5), s->GetPosition() + Vector2{0, 6});
+  s->weaponManager->EquipWeapon(gun);
+  for (Vector2 aim : {Vector2{1, 0}, Vector2{0, 1}, Vector2{-1, 0.2f}.normalized()}) {
+    s->weaponManager->TargetDirection = aim;
+    Seconds(0.7f);
+    EXPECT_GT(Vector2::Dot(gun->transform().up(), aim), 0.95f) << aim.x << "," << aim.y;
+  }
+}
+
+TEST_F(WeaponTest, AKnockOnTheWeaponWobblesTheAimAndTheWobbleDecays) {
+  SpiderController* s = SettledOnFloor();
+  auto* gun = MakeGun<RifleGun>(GunContent("RifleGun", 5, 10, 5), s->GetPosition() + Vector2{0, 6});
+  WeaponManager* hand = s->weaponManager.get();
+  hand->EquipWeapon(gun);
+  hand->AbsorbImpact({0, 200}, false);
+  EXPECT_TRUE(gun->equipped);
+  EXPECT_LE(std::fabs(hand->_temporaryAimOffset), 20.0f);
+  hand->_temporaryAimOffset = 10.0f;
+  scene.FixedStep();
+  EXPECT_NEAR(hand->_temporaryAimOffset, 9.5f, 1e-4f);
+}
+
+TEST_F(WeaponTest, DroppingAWeaponPointedIntoAWallBringsItToTheBody) {
+  SpiderController* s = SettledOnFloor();
+  auto* gun = MakeGun<RifleGun>(GunContent("RifleGun", 5, 10, 5), s->GetPosition() + Vector2{0, 6});
+  WeaponManager* hand = s->weaponManager.get();
+  hand->EquipWeapon(gun);
+  hand->TargetDirection = {1, 0};
+  Seconds(0.7f);
+  // Ground just ahead of the weapon's centre along its up axis (closer than 0.5).
+  FighterSandbox::AddGround(scene, "Wall", gun->GetPosition() + gun->transform().up() * 0.8f, {1.0f, 30});
+  hand->UnEquipWeapon();
+  EXPECT_NEAR(Vector2::Distance(gun->GetPosition(), s->health->transform().position()), 0.0f, 0.01f);
+  EXPECT_EQ(hand->lastWeapon.get(), gun);
+}
+
+}  // namespace
+}  // namespace game::testing
