@@ -3,6 +3,7 @@
 #include "engine/audio/AudioScenarios.h"
 #include "game/arena/ArenaScenes.h"
 #include "game/fighter/FighterScenes.h"
+#include "game/scenes/ArenaWalkScene.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterAll() {
   engine::RegisterAudioScenarios();
   RegisterArenaScenes();
   RegisterFighterScenes();
+  RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
 }
 
 }  // namespace game
