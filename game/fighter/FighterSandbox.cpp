@@ -80,7 +80,9 @@ void BuildPlayground(engine::Scene& scene) {
   // A gentle and a steep slope up to a ledge on the right.
   AddGround(scene, "SlopeGentle", {150, 8}, {140, 20}, 15.0f);
   AddGround(scene, "Ledge", {300, 20}, {180, 40});
-  AddGround(scene, "SlopeSteep", {-230, 20}, {120, 20}, -35.0f);
+  // A steeper slope up to a higher ledge on the left.
+  AddGround(scene, "SlopeSteep", {-224, 31}, {160, 20}, -30.0f);
+  AddGround(scene, "LedgeLeft", {-340, 40}, {110, 80});
   AddCrate(scene, {-120, 8}, 16, 3.0f);
   AddMovingPlatform(scene, {-60, 90}, {120, 90}, {70, 8}, 30.0f);
 }

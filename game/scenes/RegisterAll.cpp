@@ -2,12 +2,16 @@
 
 #include "engine/audio/AudioScenarios.h"
 #include "game/arena/ArenaScenes.h"
+#include "game/fighter/FighterScenes.h"
+#include "game/scenes/ArenaWalkScene.h"
 
 namespace game {
 
 void RegisterAll() {
   engine::RegisterAudioScenarios();
   RegisterArenaScenes();
+  RegisterFighterScenes();
+  RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
 }
 
 }  // namespace game

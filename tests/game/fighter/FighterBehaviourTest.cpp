@@ -47,3 +47,24 @@ TEST_F(Behaviour, RidesAMovingPlatformWithoutSlidingOff) {
   EXPECT_LT(r["worstDrift"].get<float>(), 20.0f) << r.dump();
   EXPECT_GT(r["onPlatformFraction"].get<float>(), 0.95f) << r.dump();
 }
+
+TEST_F(Behaviour, ClimbsTheSandboxSlopesOntoTheLedges) {
+  FighterSandbox::BuildPlayground(scene);
+  struct Case {
+    float startX, dir, goalX, groundY;
+  } cases[] = {{0, 1, 260, 40}, {-140, -1, -330, 80}};  // gentle slope right, steep one left (past the crate)
+  for (const auto& k : cases) {
+    SpiderController* s = Spawn({k.startX, 0});
+    for (int i = 0; i < 8 * 60 && (s->GetPosition().x - k.goalX) * k.dir < 0; ++i) {
+      s->OnMove({k.dir, 0});
+      Frames(1);
+    }
+    s->OnMove({});
+    Seconds(1.0f);
+    const engine::Vector2 p = s->GetPosition();
+    EXPECT_GT((p.x - k.goalX) * k.dir, -20.0f) << k.dir;
+    EXPECT_NEAR(p.y - k.groundY, 8.0f, 4.0f) << k.dir;  // standing on the ledge
+    EXPECT_TRUE(s->IsStandingUpright()) << k.dir;
+    engine::Destroy(&s->gameObject());
+  }
+}
