@@ -86,7 +86,8 @@ TEST_F(FighterTest, HeadShotsScaleDamageAndPassLessForce) {
     auto* part = t->gameObject().GetComponent<SpiderPart>();
     auto* limbBody = t->gameObject().GetComponent<engine::Rigidbody2D>();
     victim->RestoreHealth(100);
-    auto hit = MakeDamageInformation("hit", 20, {50, 0});
+    // One hit per limb: a record id deals damage once per frame.
+    auto hit = MakeDamageInformation(std::string("hit ") + k.limb, 20, {50, 0});
     hit->critical = !k.head;  // what the sender set does not count
     const int headshots = shooter->stat->headshot;
     const Vector2 v0 = limbBody->velocity();
@@ -108,7 +109,8 @@ TEST_F(FighterTest, HitsOnAnImmortalOrDeadFighterChangeNothing) {
   victim->RestoreHealth(100);
   victim->SetImmortal(5);
   for (int k = 0; k < 2; ++k) {
-    auto hit = MakeDamageInformation("hit", 20, {50, 0});
+    // One hit per limb: a record id deals damage once per frame.
+    auto hit = MakeDamageInformation(std::string("hit ") + k.limb, 20, {50, 0});
     const Vector2 v0 = rb->velocity();
     if (k == 0) part->Impact(hit, nullptr);  // knock-back is blocked by immortality only
     part->Damage(hit, nullptr);

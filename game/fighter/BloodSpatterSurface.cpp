@@ -1,0 +1,81 @@
+#include "game/fighter/BloodSpatterSurface.h"
+
+#include <array>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+using engine::Vector2;
+
+namespace {
+constexpr float kSoundSpacing = 0.15f;
+constexpr int kQueryBuffer = 10;
+
+void Tint(engine::GameObject& decal, engine::Color color) {
+  if (auto* sprite = decal.GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->color = color;
+}
+}  // namespace
+
+DecalManager& DecalManager::Of(engine::Scene& scene) {
+  if (auto* m = scene.FindObjectOfType<DecalManager>()) return *m;
+  return *scene.CreateGameObject("DecalManager")->AddComponent<DecalManager>();
+}
+
+void BloodSpatterSurface::Start() {
+  if (!_part) _part = GetComponent<engine::ParticleSystem>();
+  collisionEvents.clear();
+  _container = &DecalManager::Of(scene()).gameObject();
+  if (!spatter.empty()) {
+    // The first template's scale is the base size decals grow from.
+    if (engine::GameObject* probe = scene().Instantiate(spatter.front(), {}, 0.0f)) {
+      _baseSize = probe->transform().localScale();
+      scene().Destroy(probe);
+    }
+  }
+}
+
+engine::Color BloodSpatterSurface::StartColor() const {
+  return _part ? _part->main.startColor.colorMax : engine::Color::red();
+}
+
+void BloodSpatterSurface::OnParticleCollision(engine::GameObject& other) {
+  if (!_part || _part->GetCollisionEvents(other, collisionEvents) <= 0) return;
+  Vector2 p = collisionEvents.front().intersection;
+  std::array<engine::Collider2D*, kQueryBuffer> found{};
+  int n = engine::Physics2D::OverlapCircle(p, spatterSpacing, found, bloodLayer);
+  float now = engine::Time::time();
+  if (now > _soundCooldown && !audioSources.empty()) {
+    _soundCooldown = now + kSoundSpacing;
+    auto& s = audioSources[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(audioSources.size())))];
+    if (s) s->Play();
+  }
+  if (n == 0) {
+    if (spatter.empty()) return;
+    const std::string& which = spatter[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spatter.size())))];
+    engine::GameObject* decal = scene().Instantiate(which, p, 0.0f);
+    if (!decal) return;
+    decal->transform().SetParent(&other.transform(), true);
+    decal->transform().SetPosition(p);
+    decal->transform().SetRotation(static_cast<float>(engine::Random::Range(1, 360)));
+    decal->transform().SetLocalScale(Vector2::one() * splatterSize * engine::Random::Range(0.8f, 1.2f));
+    Tint(*decal, StartColor());
+    return;
+  }
+  engine::GameObject& decal = found[0]->gameObject();
+  if (decal.transform().localScale().x < 2.0f * _baseSize.x) {
+    decal.transform().SetLocalScale(decal.transform().localScale() + _baseSize * 0.1f);
+    Tint(decal, StartColor());
+  }
+}
+
+}  // namespace game

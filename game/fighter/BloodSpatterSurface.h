@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/ParticleModules.h"
+
+namespace engine {
+class AudioSource;
+class ParticleSystem;
+}  // namespace engine
+
+namespace game {
+
+/// On a blood effect whose particles hit the ground: leaves a decal where a drop lands, or
+/// grows the decal already within `spatterSpacing` up to twice its base size.
+class BloodSpatterSurface : public engine::Component {
+ public:
+  std::vector<engine::ParticleCollisionEvent> collisionEvents;
+  /// Decal templates; at least one.
+  std::vector<std::string> spatter;
+  /// The layer of existing decals.
+  engine::LayerMask bloodLayer;
+  float spatterSpacing = 0.5f;
+  std::vector<engine::Ref<engine::AudioSource>> audioSources;
+  engine::Ref<engine::ParticleSystem> _part;
+  engine::Ref<engine::GameObject> _container;
+  engine::Vector2 _baseSize = engine::Vector2::one();
+  float _soundCooldown = 0.0f;
+  float splatterSize = 7.0f;
+
+  void Start() override;
+  void OnParticleCollision(engine::GameObject& other) override;
+  bool wantsUpdates() const override { return false; }
+
+ private:
+  engine::Color StartColor() const;
+};
+
+/// The object blood decals are kept under, one per scene, so they can be cleared with a level.
+class DecalManager : public engine::Component {
+ public:
+  /// The scene's decal manager, made on first use.
+  static DecalManager& Of(engine::Scene& scene);
+  bool wantsUpdates() const override { return false; }
+};
+
+}  // namespace game
