@@ -109,8 +109,7 @@ TEST_F(FighterTest, HitsOnAnImmortalOrDeadFighterChangeNothing) {
   victim->RestoreHealth(100);
   victim->SetImmortal(5);
   for (int k = 0; k < 2; ++k) {
-    // One hit per limb: a record id deals damage once per frame.
-    auto hit = MakeDamageInformation(std::string("hit ") + k.limb, 20, {50, 0});
+    auto hit = MakeDamageInformation("hit", 20, {50, 0});
     const Vector2 v0 = rb->velocity();
     if (k == 0) part->Impact(hit, nullptr);  // knock-back is blocked by immortality only
     part->Damage(hit, nullptr);
