@@ -31,6 +31,7 @@
 #include "game/fighter/SpiderParticle.h"
 #include "game/fighter/Stabilizer.h"
 #include "game/fighter/WeaponManager.h"
+#include "game/templates/WeaponFighterParts.h"
 #include "game/fighter/WebMaker.h"
 #include "game/templates/FighterLook.h"
 
@@ -64,6 +65,7 @@ class FighterBuilder {
     BuildArms();
     BuildWeb();
     BuildController();
+    AddFighterWeaponParts(*root_);
     return root_;
   }
 

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/data/CatalogueLoader.h"
 #include "game/fighter/PhaseInEffect.h"
+#include "game/templates/WeaponFighterParts.h"
 #include "game/templates/WeaponLooks.h"
 #include "game/weapons/AutoFlipGun.h"
 #include "game/weapons/Bullet.h"
@@ -299,6 +300,7 @@ GameObject* BuildImpact(engine::Scene& scene, const engine::Json&) {
 }  // namespace
 
 void RegisterWeaponTemplates() {
+  RegisterHitEffectTemplates();
   auto& reg = engine::TemplateRegistry::Global();
   reg.Register(kBulletTemplate, [](engine::Scene& s, const engine::Json& v) { return BuildProjectile(s, v, false); });
   reg.Register(kRocketTemplate, [](engine::Scene& s, const engine::Json& v) { return BuildProjectile(s, v, true); });

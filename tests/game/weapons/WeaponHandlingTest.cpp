@@ -37,6 +37,7 @@ TEST_F(WeaponTest, AThrowSpinsTheWeaponAgainstItsDirection) {
   for (Case c : {Case{{-1, 0}, 1.0f}, Case{{1, 0}, -1.0f}}) {
     scene.Clear();
     SpiderController* s = SettledOnFloor();
+    ManualAim(s);
     auto* gun = MakeGun<RifleGun>(GunContent("RifleGun", 5, 10, 5), s->GetPosition() + Vector2{0, 6});
     s->weaponManager->EquipWeapon(gun);
     s->weaponManager->TargetDirection = c.aim;
@@ -57,6 +58,7 @@ TEST_F(WeaponTest, AThrowSpinsTheWeaponAgainstItsDirection) {
 
 TEST_F(WeaponTest, AHeldWeaponPointsAlongTheAim) {
   SpiderController* s = SettledOnFloor();
+  ManualAim(s);
   auto* gun = MakeGun<RifleGun>(GunContent("RifleGun", 5, 10, 5), s->GetPosition() + Vector2{0, 6});
   s->weaponManager->EquipWeapon(gun);
   for (Vector2 aim : {Vector2{1, 0}, Vector2{0, 1}, Vector2{-1, 0.2f}.normalized()}) {
@@ -81,6 +83,7 @@ TEST_F(WeaponTest, AKnockOnTheWeaponWobblesTheAimAndTheWobbleDecays) {
 
 TEST_F(WeaponTest, DroppingAWeaponPointedIntoAWallBringsItToTheBody) {
   SpiderController* s = SettledOnFloor();
+  ManualAim(s);
   auto* gun = MakeGun<RifleGun>(GunContent("RifleGun", 5, 10, 5), s->GetPosition() + Vector2{0, 6});
   WeaponManager* hand = s->weaponManager.get();
   hand->EquipWeapon(gun);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/ai/AimHelper.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/templates/WeaponTemplate.h"
@@ -42,6 +43,11 @@ struct WeaponTest : FighterTest {
     engine::GameObject* o = scene.Instantiate("Weapon/Test", position, rotation);
     o->GetComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
     return o->GetComponent<T>();
+  }
+
+  /// Switches the fighter's self-aim off so a test can set the aim itself.
+  static void ManualAim(SpiderController* s) {
+    if (auto* aim = s->GetComponent<AimHelper>()) aim->aiming = false;
   }
 
   /// Counts live objects named `name`.
