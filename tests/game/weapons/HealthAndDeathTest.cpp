@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/services/Services.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/data/UserData.h"
+#include "game/fighter/FighterSandbox.h"
+#include "game/fighter/HealthBar.h"
+#include "game/fighter/SpiderHealthSystem.h"
+#include "game/fighter/SpiderPart.h"
+#include "game/fighter/Stabilizer.h"
+#include "game/fighter/TextShowDamage.h"
+#include "tests/game/weapons/WeaponTestScene.h"
+
+namespace game::testing {
+namespace {
+
+using engine::Vector2;
+
+struct HealthTest : WeaponTest {
+  HealthTest() {
+    engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+    engine::Services::Reset();
+  }
+  SpiderPart* Part(SpiderController* s, const char* path) {
+    return s->transform().Find(path)->gameObject().GetComponent<SpiderPart>();
+  }
+  int Deaths(SpiderController* s, SpiderController** killer) {
+    deaths_.push_back(s->OnSpiderDie.Subscribe([this, killer](SpiderController*, SpiderController* k) {
+      ++deathCount;
+      if (killer) *killer = k;
+    }));
+    return 0;
+  }
+  int deathCount = 0;
+  std::vector<engine::Subscription> deaths_;
+};
+
+TEST_F(HealthTest, OneHitIdAcrossSeveralLimbsInAFrameDamagesOnceButKnocksEachLimb) {
+  SpiderController* victim = SettledOnFloor();
+  SpiderController* shooter = Spawn({200, 0});
+  Frames(1);
+  victim->RestoreHealth(100);
+  for (const char* limb : {"Body/Leg0Thigh", "Body/Leg1Thigh", "Body/Leg2Thigh"}) {
+    SpiderPart* part = Part(victim, limb);
+    auto* rb = part->GetComponent<engine::Rigidbody2D>();
+    Vector2 v0 = rb->velocity();
+    part->Damage(MakeDamageInformation("pellets", 10, {30, 0}), shooter);
+    EXPECT_GT(rb->velocity().x - v0.x, 1.0f) << limb;
+  }
+  EXPECT_FLOAT_EQ(victim->health->CurrentHealth(), 90.0f);
+  EXPECT_FLOAT_EQ(shooter->stat->damage, 10.0f);
+  Frames(1);
+  Part(victim, "Body/Leg0Thigh")->Damage(MakeDamageInformation("pellets", 10, {30, 0}), shooter);
+  EXPECT_FLOAT_EQ(victim->health->CurrentHealth(), 80.0f);  // a later frame counts again
+}
+
+TEST_F(HealthTest, AHeadShotDealsHalfAgainWithARedEnlargedNumber) {
+  UserData::SetShowDamage(true);
+  SpiderController* victim = SettledOnFloor();
+  SpiderController* shooter = Spawn({200, 0});
+  Frames(1);
+  victim->RestoreHealth(100);
+  Part(victim, "Body/Head")->Damage(MakeDamageInformation("shot", 20, {10, 0}), shooter);
+  EXPECT_FLOAT_EQ(victim->health->CurrentHealth(), 70.0f);
+  EXPECT_EQ(shooter->stat->headshot, 1);
+  TextShowDamage* number = scene.FindObjectOfType<TextShowDamage>();
+  ASSERT_NE(number, nullptr);
+  auto* text = number->GetComponentInChildren<engine::TextMesh>();
+  EXPECT_EQ(text->text, "30");
+  EXPECT_EQ(text->color, engine::Color(1, 0, 0, 1));
+  EXPECT_FLOAT_EQ(text->transform().localScale().x, 1.5f);
+  Part(victim, "Body/Leg0Thigh")->Damage(MakeDamageInformation("shot2", 5, {10, 0}), shooter);
+  bool white = false;
+  for (TextShowDamage* t : scene.FindObjectsOfType<TextShowDamage>()) {
+    auto* m = t->GetComponentInChildren<engine::TextMesh>();
+    if (m->text == "5") white = m->color == engine::Color::white() && m->transform().localScale().x == 1.0f;
+  }
+  EXPECT_TRUE(white);
+}
+
+TEST_F(HealthTest, AnOverKillEmptiesHealthCreditsTheFullDamageAndComesApart) {
+  SpiderController* victim = SettledOnFloor();
+  SpiderController* shooter = Spawn({200, 0});
+  Frames(1);
+  SpiderController* killer = nullptr;
+  Deaths(victim, &killer);
+  engine::Ref<SpiderController> ref(victim);
+  victim->RestoreHealth(10);
+  victim->health->Damage(MakeDamageInformation("big", 25, {0, 10}), shooter);
+  EXPECT_EQ(victim->health->CurrentHealth(), 0.0f);
+  EXPECT_FLOAT_EQ(shooter->stat->damage, 25.0f);
+  EXPECT_TRUE(victim->health->dead);
+  EXPECT_EQ(shooter->stat->kill, 1);
+  EXPECT_EQ(deathCount, 1);
+  EXPECT_EQ(killer, shooter);
+  // Dismembered: hinges off, remains collide with the world only, the body stops where it is.
+  auto hinges = victim->health->GetComponents<engine::HingeJoint2D>();
+  EXPECT_FALSE(hinges.empty());
+  for (auto* h : hinges) EXPECT_FALSE(h->enabled());
+  const int worldOnly = engine::LayerMask::NameToLayer("WorldOnly");
+  for (auto* c : victim->GetComponentsInChildren<engine::Collider2D>(true)) EXPECT_EQ(c->gameObject().layer(), worldOnly);
+  EXPECT_EQ(victim->health->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Static);
+  EXPECT_NE(scene.Find("BloodExplosion"), nullptr);
+  victim->health->Damage(MakeDamageInformation("again", 25, {}), shooter);  // dead: Die returns at once
+  EXPECT_EQ(deathCount, 1);
+  Seconds(2.4f);
+  EXPECT_TRUE(ref);
+  Seconds(0.2f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(HealthTest, AStunLastsForceOver1000AndANewStunReplacesTheRest) {
+  SpiderController* s = SettledOnFloor();
+  s->RestoreHealth(100);
+  auto stun = [&](const char* id, float force) {
+    auto info = MakeDamageInformation(id, 0, {force, 0}, {}, true);
+    s->health->Damage(info, nullptr);
+  };
+  stun("a", 300);  // 0.3 s
+  EXPECT_TRUE(s->IsStunned());
+  Frames(3);       // 0.05 s
+  stun("b", 100);  // 0.1 s from now
+  Frames(5);
+  EXPECT_TRUE(s->IsStunned());
+  Frames(2);
+  EXPECT_FALSE(s->IsStunned());
+}
+
+TEST_F(HealthTest, AGroundedFighterIsKnockedTwiceAsHardAndARecordKnocksOnlyOnce) {
+  SpiderController* s = SettledOnFloor();
+  auto* body = s->health->GetComponent<engine::Rigidbody2D>();
+  ASSERT_TRUE(s->bodyStabilizer->grounded);
+  auto info = MakeDamageInformation("push", 0, {5, 0});
+  Vector2 v0 = body->velocity();
+  s->health->Impact(info, nullptr);
+  float grounded = body->velocity().x - v0.x;
+  EXPECT_NEAR(grounded, 5 * 2 * 20 / body->mass(), 0.5f);
+  v0 = body->velocity();
+  s->health->Impact(info, nullptr);  // the same record: ignored, also in later frames
+  EXPECT_FLOAT_EQ(body->velocity().x, v0.x);
+  s->bodyStabilizer->grounded = false;
+  v0 = body->velocity();
+  s->health->Impact(MakeDamageInformation("push2", 0, {5, 0}), nullptr);
+  EXPECT_NEAR(body->velocity().x - v0.x, grounded / 2, 0.5f);
+}
+
+TEST_F(HealthTest, OnlyThePlayersFighterPulsesAndAtMostEvery60Milliseconds) {
+  UserData::SetVibration(true);
+  SpiderController* player = SettledOnFloor();
+  SpiderController* enemy = Spawn({200, 0});
+  Frames(1);
+  player->IsPlayer = true;
+  auto& haptics = engine::Services::Get().haptics();
+  for (int i = 0; i < 3; ++i) player->health->Impact(MakeDamageInformation("h", 0, {1, 0}), nullptr);
+  enemy->health->Impact(MakeDamageInformation("e", 0, {1, 0}), nullptr);
+  EXPECT_EQ(haptics.pulses(), 1);
+  Frames(3);  // 0.05 s
+  player->health->Impact(MakeDamageInformation("h2", 0, {1, 0}), nullptr);
+  EXPECT_EQ(haptics.pulses(), 1);
+  Frames(1);
+  player->health->Impact(MakeDamageInformation("h3", 0, {1, 0}), nullptr);
+  EXPECT_EQ(haptics.pulses(), 2);
+}
+
+TEST_F(HealthTest, AFighterStuckInGroundBurstsWithoutADeathEvent) {
+  SpiderController* s = SettledOnFloor();
+  Deaths(s, nullptr);
+  engine::Ref<SpiderController> ref(s);
+  s->Freeze(false);  // held in place, so the ground cannot push it out
+  FighterSandbox::AddGround(scene, "Rock", s->health->transform().position(), {3, 3});
+  Seconds(2.1f);
+  EXPECT_FALSE(s->health->dead);
+  EXPECT_EQ(deathCount, 0);
+  EXPECT_EQ(Part(s, "Body/Leg0Thigh")->gameObject().layer(), engine::LayerMask::NameToLayer("WorldOnly"));
+  Seconds(2.6f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(HealthTest, ADisintegratedFighterCreditsItsLastAttacker) {
+  SpiderController* victim = SettledOnFloor();
+  SpiderController* shooter = Spawn({200, 0});
+  Frames(1);
+  SpiderController* killer = nullptr;
+  Deaths(victim, &killer);
+  victim->RestoreHealth(100);
+  victim->health->Impact(MakeDamageInformation("nudge", 0, {1, 0}), shooter);
+  engine::Ref<SpiderController> ref(victim);
+  victim->health->Disintegrate(false);
+  EXPECT_EQ(shooter->stat->kill, 1);
+  EXPECT_EQ(killer, shooter);
+  EXPECT_EQ(deathCount, 1);
+  Seconds(4.1f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(HealthTest, TheHealthBarTrailsLossesInRedAndGainsInGrey) {
+  engine::GameObject* o = scene.CreateGameObject("Bar");
+  auto* bar = o->AddComponent<HealthBar>();
+  bar->current = o->AddComponent<engine::SpriteRenderer>();
+  bar->last = scene.CreateGameObject("Last", o)->AddComponent<engine::SpriteRenderer>();
+  bar->thumb = scene.CreateGameObject("Thumb", o);
+  bar->lastHealthPercent = 100;
+  bar->SetHeal(40);
+  scene.FixedStep();
+  EXPECT_FLOAT_EQ(bar->current->size.x, 12 * 0.40f);
+  EXPECT_NEAR(bar->lastHealthPercent, 100 - 0.04f * 60, 1e-3f);
+  EXPECT_EQ(bar->last->color, bar->redHealth);
+  int steps = 1;
+  while (bar->lastHealthPercent != 40.0f && steps < 500) {
+    scene.FixedStep();
+    ++steps;
+  }
+  EXPECT_LT(steps, 500);
+  bar->SetHeal(100);
+  scene.FixedStep();
+  EXPECT_FLOAT_EQ(bar->last->size.x, 12.0f);
+  EXPECT_EQ(bar->last->color, bar->grayHealth);
+  EXPECT_LT(bar->current->size.x, 12 * 0.5f);
+  bar->SetHeal(0);
+  scene.FixedStep();
+  EXPECT_FALSE(bar->thumb->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::testing
