@@ -33,7 +33,6 @@ namespace {
 constexpr float kStuckRay = 0.01f;
 constexpr float kStuckDelay = 2.0f;
 constexpr float kHapticSpacing = 0.06f;
-constexpr float kKnockScale = 20.0f;
 constexpr float kRemovalDelay = 2.5f;
 constexpr float kLimbDissolveDelay = 4.0f;
 constexpr float kDissolveSpeed = 4.0f;
@@ -154,7 +153,7 @@ void SpiderHealthSystem::Impact(const DamageInformationPtr& info, SpiderControll
     engine::Services::Get().haptics().Vibrate();
     lastTimeVibration = now;
   }
-  if (_spiderRigidbody) _spiderRigidbody->AddForce(f * kKnockScale, engine::ForceMode2D::Impulse);
+  if (_spiderRigidbody) _spiderRigidbody->AddForce(f * knockScale, engine::ForceMode2D::Impulse);
 }
 
 bool SpiderHealthSystem::TakeDamageOncePerFrame(const DamageInformationPtr& info) {

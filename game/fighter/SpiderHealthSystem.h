@@ -58,6 +58,9 @@ class SpiderHealthSystem : public engine::Component,
   std::vector<engine::Ref<PhaseInEffect>> bodyRenderers;
   /// Floating damage number template ("" for none).
   std::string _textShowDamage;
+  /// A knock's impulse on the main body = the hit's force x this (x2 when grounded). The
+  /// designed value is 20; a template whose bodies are lighter than designed lowers it.
+  float knockScale = 20.0f;
   /// Speed cap of the main body, units/s.
   float maxVelocity = 400.0f;
   /// The death force of a fighter killed by damage; always zero (the hit's own knock acts).

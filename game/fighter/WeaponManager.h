@@ -48,8 +48,8 @@ class WeaponManager : public engine::Component {
   /// Throw impulse.
   float throwForce = 150.0f;
   /// Pull of the arm joint (used when the template gives no joint of its own).
-  float armMaxForce = 6000.0f;
-  float armMaxTorque = 60000.0f;
+  float armMaxForce = 20000.0f;
+  float armMaxTorque = 400000.0f;
   /// Longest distance from the main body to the grip (template without a joint of its own).
   float armReach = 14.0f;
   bool tryingToPickupWeapon = false;

@@ -183,6 +183,9 @@ void AddFighterWeaponParts(GameObject& root) {
   health->_textShowDamage = kDamageNumberTemplate;
   health->deathSound = Sound(&body, "death", 0.8f);
   health->worldLayers = engine::LayerMask::GetMask({"World"});
+  // This fighter's main body weighs a tenth of what the knock multiplier was made for: at 20 a
+  // rifle's recoil alone would throw the shooter back at some 250 units/s.
+  health->knockScale = 2.0f;
 }
 
 }  // namespace game

@@ -48,11 +48,11 @@ GunLook GunLookFor(const std::string& kind, const WeaponIdentifier& identifier) 
   using T = BaseGun::WeaponShotType;
   if (kind == "RifleGun") { l.length = 14; l.width = 3; l.shotClip = "shot_rifle"; }
   else if (kind == "TwoMuzzleGun") { l.length = 13; l.width = 4; l.shotClip = "shot_rifle"; }
-  else if (kind == "SingleShotGun") { l.length = 8; l.width = 3; l.mass = 0.3f; l.holdOffset = 6; l.shotClip = "shot_pistol"; l.shotType = T::TriggerAttack; }
+  else if (kind == "SingleShotGun") { l.length = 8; l.width = 3; l.mass = 1.0f; l.holdOffset = 6; l.shotClip = "shot_pistol"; l.shotType = T::TriggerAttack; }
   else if (kind == "MultiShootGun") { l.length = 11; l.width = 4; l.shotClip = "shot_shotgun"; l.bulletSpeed = 260; l.attackRange = 60; l.shotType = T::TriggerAttack; }
   else if (kind == "BurstGun") { l.length = 13; l.width = 3; l.shotClip = "shot_rifle"; l.shotType = T::TriggerAttack; }
   else if (kind == "SingleShotGunReload") { l.length = 17; l.width = 2.6f; l.bulletSpeed = 480; l.attackRange = 140; l.shotClip = "shot_sniper"; l.shotType = T::OneTimeAttack; l.shake = 0.6f; }
-  else if (kind == "Rocket") { l.length = 16; l.width = 4; l.mass = 0.5f; l.bulletSpeed = 120; l.attackRange = 120; l.shotClip = "rocket_whoosh"; l.shotType = T::OneTimeAttack; l.shake = 0.8f; }
+  else if (kind == "Rocket") { l.length = 16; l.width = 4; l.mass = 1.5f; l.bulletSpeed = 120; l.attackRange = 120; l.shotClip = "rocket_whoosh"; l.shotType = T::OneTimeAttack; l.shake = 0.8f; }
   else if (kind == "Shotgun") { l.length = 14; l.width = 3.4f; l.attackRange = 50; l.shotClip = "shot_shotgun"; l.shotType = T::OneTimeAttack; l.shake = 0.7f; }
   else if (kind == "FlameGun") { l.length = 14; l.width = 4; l.attackRange = 45; l.shotClip = "flame_hiss"; l.shotType = T::PressAttack; }
   return l;

@@ -13,7 +13,7 @@ namespace game {
 struct GunLook {
   float length = 12.0f;
   float width = 3.0f;
-  float mass = 0.4f;
+  float mass = 1.2f;
   float holdOffset = 7.0f;
   float bulletSpeed = 320.0f;
   float attackRange = 90.0f;

@@ -254,8 +254,10 @@ GameObject* BuildProjectile(engine::Scene& scene, const engine::Json& values, bo
   ps->sizeOverLifetime.enabled = true;
   ps->sortingOrder = 24;
   Bullet* bullet = rocket ? o->AddComponent<BulletExplosion>() : o->AddComponent<Bullet>();
-  bullet->worldLayerMask = engine::LayerMask::GetMask({"World", "DynamicWorld", "Player", "Enemy", "Limb", "Weapon",
-                                                       "Pickup", "Hazard"});
+  // Held weapons ("Weapon") are left out: a shot starts one unit behind the muzzle, inside its
+  // own gun.
+  bullet->worldLayerMask =
+      engine::LayerMask::GetMask({"World", "DynamicWorld", "Player", "Enemy", "Limb", "Pickup", "Hazard"});
   bullet->playerScanRadius = values.value("scanRadius", rocket ? 1.0f : 0.5f);
   bullet->power = values.value("power", rocket ? 60.0f : 25.0f);
   bullet->impactEffect = kBulletImpactTemplate;

@@ -139,7 +139,7 @@ TEST_F(HealthTest, AGroundedFighterIsKnockedTwiceAsHardAndARecordKnocksOnlyOnce)
   Vector2 v0 = body->velocity();
   s->health->Impact(info, nullptr);
   float grounded = body->velocity().x - v0.x;
-  EXPECT_NEAR(grounded, 5 * 2 * 20 / body->mass(), 0.5f);
+  EXPECT_NEAR(grounded, 5 * 2 * s->health->knockScale / body->mass(), 0.5f);
   v0 = body->velocity();
   s->health->Impact(info, nullptr);  // the same record: ignored, also in later frames
   EXPECT_FLOAT_EQ(body->velocity().x, v0.x);
