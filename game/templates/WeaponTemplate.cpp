@@ -93,8 +93,7 @@ engine::ParticleSystem* HurtingParticles(GameObject* parent, const std::string& 
   ps->shape.shapeType = engine::ParticleSystemShapeType::Cone;
   ps->shape.angle = spread;
   ps->shape.radius = 0.3f;
-  // The cone opens along the effect's +x; the gun's barrel is +y.
-  ps->shape.rotation = 90.0f;
+  // The cone opens along the effect's +y, the gun's barrel.
   ps->collision.enabled = true;
   ps->collision.collidesWith =
       static_cast<int>(engine::LayerMask::GetMask({"World", "DynamicWorld", "Player", "Enemy", "Limb"}).value);
