@@ -70,7 +70,8 @@ struct Range {
     for (int i = 0; i < 30; ++i) scene.FixedStep();
     if (!armed) return;
     for (int i = 0; i < 2; ++i) {
-      engine::GameObject* o = scene.Instantiate(game::WeaponTemplateName(0), fighters[i]->GetPosition() + engine::Vector2{0, 6});
+      engine::GameObject* o =
+          scene.Instantiate(game::WeaponTemplateName(0), fighters[i]->GetPosition() + engine::Vector2{0, 6});
       auto* gun = o->GetComponent<game::Weapon>();
       fighters[i]->weaponManager->EquipWeapon(gun);
     }
@@ -125,7 +126,8 @@ void Run(benchmark::State& state, bool armed) {
     state.SetIterationTime(logic);
   }
   state.counters["logic/physics"] = physicsTotal > 0 ? logicTotal / physicsTotal : 0;
-  state.counters["physics_us"] = benchmark::Counter(physicsTotal * 1e6 / static_cast<double>(state.iterations()));
+  state.counters["physics_us"] =
+      benchmark::Counter(physicsTotal * 1e6 / static_cast<double>(state.iterations()));
 }
 
 /// Fighters, guns and 100 projectiles: all logic of a physics step.

@@ -24,7 +24,9 @@ void AimHelper::Start() {
   if (!mainRigid && _spiderController) mainRigid = _spiderController->bodyRigidbody;
 }
 
-void AimHelper::SetAccurate(float level) { AIaccurate = std::clamp(level * 80.0f / 100.0f + 20.0f, 20.0f, 100.0f); }
+void AimHelper::SetAccurate(float level) {
+  AIaccurate = std::clamp(level * 80.0f / 100.0f + 20.0f, 20.0f, 100.0f);
+}
 
 void AimHelper::DisableAim() {
   aiming = false;
@@ -48,7 +50,8 @@ void AimHelper::FixedUpdate() {
     angleError *= 0.9f;
     dir = Vector2Extension::Rotate(dir, angleError);
   }
-  if (targertAim) dir = (targertAim->transform().position() - weaponManager->transform().position()).normalized();
+  if (targertAim)
+    dir = (targertAim->transform().position() - weaponManager->transform().position()).normalized();
   weaponManager->TargetDirection = dir;
 }
 

@@ -56,12 +56,14 @@ void BloodSpatterSurface::OnParticleCollision(engine::GameObject& other) {
   float now = engine::Time::time();
   if (now > _soundCooldown && !audioSources.empty()) {
     _soundCooldown = now + kSoundSpacing;
-    auto& s = audioSources[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(audioSources.size())))];
+    auto& s =
+        audioSources[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(audioSources.size())))];
     if (s) s->Play();
   }
   if (n == 0) {
     if (spatter.empty()) return;
-    const std::string& which = spatter[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spatter.size())))];
+    const std::string& which =
+        spatter[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spatter.size())))];
     engine::GameObject* decal = scene().Instantiate(which, p, 0.0f);
     if (!decal) return;
     decal->transform().SetParent(&other.transform(), true);

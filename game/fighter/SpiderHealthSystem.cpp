@@ -96,14 +96,16 @@ void SpiderHealthSystem::SetCurrentHealth(float value) {
 void SpiderHealthSystem::RestoreHealth(float percent) { SetCurrentHealth(percent / 100.0f * MaxHealth()); }
 
 bool SpiderHealthSystem::CentreInGround() const {
-  return static_cast<bool>(engine::Physics2D::Raycast(transform().position(), Vector2::up(), kStuckRay, worldLayers));
+  return static_cast<bool>(
+      engine::Physics2D::Raycast(transform().position(), Vector2::up(), kStuckRay, worldLayers));
 }
 
 void SpiderHealthSystem::FixedUpdate() {
   if (CentreInGround() && !dead) Invoke("StuckInWallCheck", kStuckDelay, [this] { StuckInWallCheck(); });
   if (_spiderRigidbody) {
     const Vector2 v = _spiderRigidbody->velocity();
-    if (v.magnitude() > maxVelocity) _spiderRigidbody->SetVelocity(Vector2::Lerp(v, v.normalized() * maxVelocity, 0.5f));
+    if (v.magnitude() > maxVelocity)
+      _spiderRigidbody->SetVelocity(Vector2::Lerp(v, v.normalized() * maxVelocity, 0.5f));
   }
 }
 
@@ -233,7 +235,8 @@ void SpiderHealthSystem::ExplodeInDirection(engine::Vector3 explosionForce) {
     me->SetEnabled(false);
   }
   if (_stabilizer) _stabilizer->SetEnabled(false);
-  for (engine::HingeJoint2D* hinge : gameObject().GetComponents<engine::HingeJoint2D>()) hinge->SetEnabled(false);
+  for (engine::HingeJoint2D* hinge : gameObject().GetComponents<engine::HingeJoint2D>())
+    hinge->SetEnabled(false);
   for (auto& joint : handJoints)
     if (joint) joint->SetEnabled(false);
   Vector2 f(explosionForce.x, explosionForce.y);
@@ -244,9 +247,11 @@ void SpiderHealthSystem::ExplodeInDirection(engine::Vector3 explosionForce) {
     rb->AddForce(f * engine::Random::Range(0.0f, 1.0f), engine::ForceMode2D::Impulse);
   }
   const int worldOnly = engine::LayerMask::NameToLayer("WorldOnly");
-  for (engine::Collider2D* c : GetComponentsInChildren<engine::Collider2D>(true)) c->gameObject().SetLayer(worldOnly);
+  for (engine::Collider2D* c : GetComponentsInChildren<engine::Collider2D>(true))
+    c->gameObject().SetLayer(worldOnly);
   if (!bloodExplosion.empty())
-    if (engine::GameObject* burst = scene().Instantiate(bloodExplosion, transform().position(), transform().rotation()))
+    if (engine::GameObject* burst =
+            scene().Instantiate(bloodExplosion, transform().position(), transform().rotation()))
       if (auto* ps = burst->GetComponent<engine::ParticleSystem>()) ps->main.startColor = MainColor();
   for (auto& c : colliderHands)
     if (c) c->SetEnabled(true);

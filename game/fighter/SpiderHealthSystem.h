@@ -18,7 +18,7 @@ class Collider2D;
 class Joint2D;
 class ParticleSystem;
 class Rigidbody2D;
-}
+}  // namespace engine
 
 namespace game {
 

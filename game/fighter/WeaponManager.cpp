@@ -50,8 +50,8 @@ void WeaponManager::FindArmParts() {
   if (!body) return;
   if (!leftShoulder) leftShoulder = body->FindChild("WeaponArmUpper");
   if (handLeftBones.empty()) {
-    for (const char* name : {"WeaponArmUpper", "WeaponArmUpper/WeaponArmLower",
-                             "WeaponArmUpper/WeaponArmLower/WeaponArmHand"})
+    for (const char* name :
+         {"WeaponArmUpper", "WeaponArmUpper/WeaponArmLower", "WeaponArmUpper/WeaponArmLower/WeaponArmHand"})
       if (engine::GameObject* o = body->FindChild(name))
         if (auto* rb = o->GetComponent<engine::Rigidbody2D>()) handLeftBones.emplace_back(rb);
   }
@@ -120,11 +120,13 @@ void WeaponManager::EquipWeapon(Weapon* weapon) {
     if (bone) bone->SetSimulated(false);
   if (ikSolver2D) {
     ikSolver2D->SetEnabled(true);
-    if (IKChain2D* chain = ikSolver2D->GetChain(0)) chain->target = weapon->grip ? weapon->grip.get() : &weapon->gameObject();
+    if (IKChain2D* chain = ikSolver2D->GetChain(0))
+      chain->target = weapon->grip ? weapon->grip.get() : &weapon->gameObject();
   }
   if (distanceLimitJoint && weapon->weaponBody) {
     distanceLimitJoint->SetEnabled(true);
-    distanceLimitJoint->SetConnectedAnchor(weapon->grip ? weapon->grip->transform().localPosition() : Vector2{});
+    distanceLimitJoint->SetConnectedAnchor(weapon->grip ? weapon->grip->transform().localPosition()
+                                                        : Vector2{});
     distanceLimitJoint->SetConnectedBody(weapon->weaponBody.get());
   }
   if (armJoint && weapon->weaponBody) {
@@ -153,7 +155,8 @@ void WeaponManager::DisableArm() {
 void WeaponManager::AimWeapon() {
   Weapon* weapon = equippedWeapon.get();
   if (!armJoint || !weapon->weaponBody) return;
-  Vector2 s = Vector2Extension::Rotate(Vector2Extension::Rotate(TargetDirection, -90.0f), _temporaryAimOffset);
+  Vector2 s =
+      Vector2Extension::Rotate(Vector2Extension::Rotate(TargetDirection, -90.0f), _temporaryAimOffset);
   Vector2 shoulderUp = leftShoulder ? leftShoulder->transform().up() : Vector2::up();
   Vector2 u = Vector2Extension::Rotate(shoulderUp, -90.0f);
   armJoint->SetLinearOffset(s * weapon->holdOffset.x + u * weapon->holdOffset.y);
@@ -269,7 +272,8 @@ void WeaponManager::EnableWeapon(bool isEnable) {
 }
 
 void WeaponManager::ResetWeaponPosition() {
-  if (equippedWeapon && targetHold) equippedWeapon->transform().SetPosition(targetHold->transform().position());
+  if (equippedWeapon && targetHold)
+    equippedWeapon->transform().SetPosition(targetHold->transform().position());
 }
 
 void WeaponManager::OnPlayerDied() {

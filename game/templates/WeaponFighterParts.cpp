@@ -160,7 +160,8 @@ void AddFighterWeaponParts(GameObject& root) {
     auto* fade = s->gameObject().AddComponent<PhaseInEffect>();
     fade->skipPhaseIn = true;
     fade->_renderer = s;
-    (s->GetComponentInParent<engine::Rigidbody2D>(true) == bodyRb ? health->bodyRenderers : health->legHandRenderers)
+    (s->GetComponentInParent<engine::Rigidbody2D>(true) == bodyRb ? health->bodyRenderers
+                                                                  : health->legHandRenderers)
         .emplace_back(fade);
   }
 

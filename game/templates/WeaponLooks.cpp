@@ -13,9 +13,12 @@ namespace {
 
 engine::Color Accent(WeaponColorMain c) {
   switch (c) {
-    case WeaponColorMain::Green: return engine::Color::FromHex(0x4CD964);
-    case WeaponColorMain::Orange: return engine::Color::FromHex(0xFF9F1C);
-    default: return engine::Color::FromHex(0x3FA9F5);
+    case WeaponColorMain::Green:
+      return engine::Color::FromHex(0x4CD964);
+    case WeaponColorMain::Orange:
+      return engine::Color::FromHex(0xFF9F1C);
+    default:
+      return engine::Color::FromHex(0x3FA9F5);
   }
 }
 
@@ -46,21 +49,71 @@ GunLook GunLookFor(const std::string& kind, const WeaponIdentifier& identifier) 
   GunLook l;
   l.accent = Accent(identifier.colorMain);
   using T = BaseGun::WeaponShotType;
-  if (kind == "RifleGun") { l.length = 14; l.width = 3; l.shotClip = "shot_rifle"; }
-  else if (kind == "TwoMuzzleGun") { l.length = 13; l.width = 4; l.shotClip = "shot_rifle"; }
-  else if (kind == "SingleShotGun") { l.length = 8; l.width = 3; l.mass = 1.0f; l.holdOffset = 6; l.shotClip = "shot_pistol"; l.shotType = T::TriggerAttack; }
-  else if (kind == "MultiShootGun") { l.length = 11; l.width = 4; l.shotClip = "shot_shotgun"; l.bulletSpeed = 260; l.attackRange = 60; l.shotType = T::TriggerAttack; }
-  else if (kind == "BurstGun") { l.length = 13; l.width = 3; l.shotClip = "shot_rifle"; l.shotType = T::TriggerAttack; }
-  else if (kind == "SingleShotGunReload") { l.length = 17; l.width = 2.6f; l.bulletSpeed = 480; l.attackRange = 140; l.shotClip = "shot_sniper"; l.shotType = T::OneTimeAttack; l.shake = 0.6f; }
-  else if (kind == "Rocket") { l.length = 16; l.width = 4; l.mass = 1.5f; l.bulletSpeed = 120; l.attackRange = 120; l.shotClip = "rocket_whoosh"; l.shotType = T::OneTimeAttack; l.shake = 0.8f; }
-  else if (kind == "Shotgun") { l.length = 14; l.width = 3.4f; l.attackRange = 50; l.shotClip = "shot_shotgun"; l.shotType = T::OneTimeAttack; l.shake = 0.7f; }
-  else if (kind == "FlameGun") { l.length = 14; l.width = 4; l.attackRange = 45; l.shotClip = "flame_hiss"; l.shotType = T::PressAttack; }
+  if (kind == "RifleGun") {
+    l.length = 14;
+    l.width = 3;
+    l.shotClip = "shot_rifle";
+  } else if (kind == "TwoMuzzleGun") {
+    l.length = 13;
+    l.width = 4;
+    l.shotClip = "shot_rifle";
+  } else if (kind == "SingleShotGun") {
+    l.length = 8;
+    l.width = 3;
+    l.mass = 1.0f;
+    l.holdOffset = 6;
+    l.shotClip = "shot_pistol";
+    l.shotType = T::TriggerAttack;
+  } else if (kind == "MultiShootGun") {
+    l.length = 11;
+    l.width = 4;
+    l.shotClip = "shot_shotgun";
+    l.bulletSpeed = 260;
+    l.attackRange = 60;
+    l.shotType = T::TriggerAttack;
+  } else if (kind == "BurstGun") {
+    l.length = 13;
+    l.width = 3;
+    l.shotClip = "shot_rifle";
+    l.shotType = T::TriggerAttack;
+  } else if (kind == "SingleShotGunReload") {
+    l.length = 17;
+    l.width = 2.6f;
+    l.bulletSpeed = 480;
+    l.attackRange = 140;
+    l.shotClip = "shot_sniper";
+    l.shotType = T::OneTimeAttack;
+    l.shake = 0.6f;
+  } else if (kind == "Rocket") {
+    l.length = 16;
+    l.width = 4;
+    l.mass = 1.5f;
+    l.bulletSpeed = 120;
+    l.attackRange = 120;
+    l.shotClip = "rocket_whoosh";
+    l.shotType = T::OneTimeAttack;
+    l.shake = 0.8f;
+  } else if (kind == "Shotgun") {
+    l.length = 14;
+    l.width = 3.4f;
+    l.attackRange = 50;
+    l.shotClip = "shot_shotgun";
+    l.shotType = T::OneTimeAttack;
+    l.shake = 0.7f;
+  } else if (kind == "FlameGun") {
+    l.length = 14;
+    l.width = 4;
+    l.attackRange = 45;
+    l.shotClip = "flame_hiss";
+    l.shotType = T::PressAttack;
+  }
   return l;
 }
 
 void RegisterGunPicture(const std::string& kind, const WeaponIdentifier& identifier) {
   if (identifier.weaponTexture.empty() || engine::ShapeLibrary::Find(identifier.weaponTexture)) return;
-  const std::string metal = "#3A3F4B", dark = "#23262E", accent = Hex(Accent(identifier.colorMain)), wood = "#8A5A33";
+  const std::string metal = "#3A3F4B", dark = "#23262E", accent = Hex(Accent(identifier.colorMain)),
+                    wood = "#8A5A33";
   Json parts = Json::array();
   if (kind == "RifleGun" || kind == "BurstGun") {
     parts.push_back(Box(-0.5f, -0.05f, -0.22f, 0.2f, kind == "BurstGun" ? dark : wood));  // stock
@@ -69,7 +122,8 @@ void RegisterGunPicture(const std::string& kind, const WeaponIdentifier& identif
     parts.push_back(Box(-0.05f, -0.5f, 0.08f, -0.1f, dark));                              // magazine
     parts.push_back(Box(-0.2f, 0.18f, 0.12f, 0.3f, accent));                              // stripe
     if (kind == "BurstGun")
-      for (int i = 0; i < 3; ++i) parts.push_back(Box(0.0f + i * 0.06f, -0.08f, 0.03f + i * 0.06f, 0.1f, accent));
+      for (int i = 0; i < 3; ++i)
+        parts.push_back(Box(0.0f + i * 0.06f, -0.08f, 0.03f + i * 0.06f, 0.1f, accent));
   } else if (kind == "TwoMuzzleGun") {
     parts.push_back(Box(-0.5f, -0.15f, 0.1f, 0.3f, metal));
     parts.push_back(Box(0.1f, 0.15f, 0.5f, 0.3f, dark));

@@ -40,9 +40,9 @@ using engine::Vector2;
 namespace {
 
 const std::vector<std::string>& GunKinds() {
-  static const std::vector<std::string> kinds = {"RifleGun", "TwoMuzzleGun", "SingleShotGun", "MultiShootGun",
-                                                 "BurstGun", "SingleShotGunReload", "Rocket", "Shotgun",
-                                                 "FlameGun"};
+  static const std::vector<std::string> kinds = {"RifleGun",      "TwoMuzzleGun", "SingleShotGun",
+                                                 "MultiShootGun", "BurstGun",     "SingleShotGunReload",
+                                                 "Rocket",        "Shotgun",      "FlameGun"};
   return kinds;
 }
 
@@ -59,7 +59,8 @@ BaseGun* AddGun(GameObject* o, const std::string& kind) {
   return nullptr;
 }
 
-engine::AudioSource* Sound(GameObject* parent, const std::string& clip, float volume = 1.0f, bool loop = false) {
+engine::AudioSource* Sound(GameObject* parent, const std::string& clip, float volume = 1.0f,
+                           bool loop = false) {
   GameObject* o = parent->scene().CreateGameObject("Sound_" + clip, parent);
   auto* s = o->AddComponent<engine::AudioSource>();
   s->SetClip(engine::AudioLibrary::Game().Find(clip));
@@ -95,8 +96,8 @@ engine::ParticleSystem* HurtingParticles(GameObject* parent, const std::string& 
   ps->shape.radius = 0.3f;
   // The cone opens along the effect's +y, the gun's barrel.
   ps->collision.enabled = true;
-  ps->collision.collidesWith =
-      static_cast<int>(engine::LayerMask::GetMask({"World", "DynamicWorld", "Player", "Enemy", "Limb"}).value);
+  ps->collision.collidesWith = static_cast<int>(
+      engine::LayerMask::GetMask({"World", "DynamicWorld", "Player", "Enemy", "Limb"}).value);
   ps->collision.dampen = 1.0f;
   ps->sortingOrder = 30;
   o->AddComponent<DamageOnParticle>();
@@ -105,18 +106,19 @@ engine::ParticleSystem* HurtingParticles(GameObject* parent, const std::string& 
 
 void AddShotgunParts(Shotgun* gun, GameObject* o, Vector2 muzzle) {
   gun->shotSounds = {Sound(o, "shot_shotgun")};
-  gun->muzzleParticles = HurtingParticles(o, "MuzzleSmoke", muzzle, engine::Color(0.9f, 0.9f, 0.85f, 0.7f), 25.0f,
-                                          0.25f, 25.0f);
+  gun->muzzleParticles =
+      HurtingParticles(o, "MuzzleSmoke", muzzle, engine::Color(0.9f, 0.9f, 0.85f, 0.7f), 25.0f, 0.25f, 25.0f);
   gun->muzzleParticles->GetComponent<DamageOnParticle>()->SetEnabled(false);
   gun->muzzleParticles->collision.enabled = false;
-  gun->shotParticles = HurtingParticles(o, "Pellets", muzzle, engine::Color(1.0f, 0.85f, 0.3f, 1.0f), 260.0f,
-                                        0.35f, 12.0f);
+  gun->shotParticles =
+      HurtingParticles(o, "Pellets", muzzle, engine::Color(1.0f, 0.85f, 0.3f, 1.0f), 260.0f, 0.35f, 12.0f);
   gun->shotParticles->emission.bursts = {engine::ParticleBurst{.time = 0.0f, .count = 9.0f}};
   gun->shotParticles->GetComponent<DamageOnParticle>()->force = 40.0f;
 }
 
 void AddFlameParts(FlameGun* gun, GameObject* o, Vector2 muzzle) {
-  auto* flame = HurtingParticles(o, "Flame", muzzle, engine::Color(1.0f, 0.55f, 0.1f, 0.9f), 90.0f, 0.5f, 9.0f);
+  auto* flame =
+      HurtingParticles(o, "Flame", muzzle, engine::Color(1.0f, 0.55f, 0.1f, 0.9f), 90.0f, 0.5f, 9.0f);
   flame->main.looping = true;
   flame->main.duration = 1.0f;
   flame->emission.rateOverTime = 60.0f;
@@ -127,7 +129,8 @@ void AddFlameParts(FlameGun* gun, GameObject* o, Vector2 muzzle) {
   gun->flameParticle = flame;
   auto* customize = o->AddComponent<FlameCustomize>();
   customize->mainFlame = flame;
-  auto* small = HurtingParticles(o, "SmallFlame", muzzle, engine::Color(1.0f, 0.9f, 0.3f, 0.8f), 70.0f, 0.3f, 6.0f);
+  auto* small =
+      HurtingParticles(o, "SmallFlame", muzzle, engine::Color(1.0f, 0.9f, 0.3f, 0.8f), 70.0f, 0.3f, 6.0f);
   small->GetComponent<DamageOnParticle>()->SetEnabled(false);
   small->collision.enabled = false;
   customize->smallFlame = small;
@@ -154,7 +157,8 @@ GameObject* BuildWeapon(engine::Scene& scene, const engine::Json& values) {
   const engine::Json gunValues = GunSection(values);
   JsonReader tuning(gunValues, file + " (gun)");
 
-  GameObject* o = scene.CreateGameObject(entry->identifier.weaponName.empty() ? "Weapon" : entry->identifier.weaponName);
+  GameObject* o =
+      scene.CreateGameObject(entry->identifier.weaponName.empty() ? "Weapon" : entry->identifier.weaponName);
   o->SetLayer(engine::LayerMask::NameToLayer("Pickup"));
   auto* body = o->AddComponent<engine::Rigidbody2D>();
   body->SetMass(tuning.Float("mass", look.mass));
@@ -214,7 +218,8 @@ GameObject* BuildWeapon(engine::Scene& scene, const engine::Json& values) {
   if (auto* shotgun = dynamic_cast<Shotgun*>(gun)) AddShotgunParts(shotgun, o, muzzle);
   if (auto* flame = dynamic_cast<FlameGun*>(gun)) AddFlameParts(flame, o, muzzle);
   if (auto* reload = dynamic_cast<SingleShotGunReload*>(gun)) reload->reloadSound = Sound(o, "reload", 0.7f);
-  if (auto* two = dynamic_cast<TwoMuzzleGun*>(gun)) two->secondPoint = Node(o, "SecondMuzzle", {look.width * 0.3f, look.length * 0.5f});
+  if (auto* two = dynamic_cast<TwoMuzzleGun*>(gun))
+    two->secondPoint = Node(o, "SecondMuzzle", {look.width * 0.3f, look.length * 0.5f});
   if (auto* fan = dynamic_cast<MultiShootGun*>(gun)) {
     fan->shootCount = tuning.Int("shootCount", 5);
     fan->totalAngle = tuning.Float("totalAngle", 30.0f);
@@ -238,8 +243,9 @@ GameObject* BuildProjectile(engine::Scene& scene, const engine::Json& values, bo
   GameObject* picture = Node(o, "Picture", {});
   picture->transform().SetLocalRotation(90.0f);
   auto* sprite = picture->AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = engine::Sprite::Of(rocket ? "rocket" : "bullet", rocket ? engine::Color(0.85f, 0.85f, 0.8f, 1)
-                                                                          : engine::Color(1.0f, 0.85f, 0.35f, 1));
+  sprite->sprite =
+      engine::Sprite::Of(rocket ? "rocket" : "bullet", rocket ? engine::Color(0.85f, 0.85f, 0.8f, 1)
+                                                              : engine::Color(1.0f, 0.85f, 0.35f, 1));
   sprite->size = rocket ? Vector2{5.0f, 2.2f} : Vector2{3.0f, 1.1f};
   sprite->sortingOrder = 25;
   GameObject* trail = Node(o, "Trail", {0.0f, -1.0f});
@@ -247,7 +253,8 @@ GameObject* BuildProjectile(engine::Scene& scene, const engine::Json& values, bo
   ps->main.startSpeed = 0.0f;
   ps->main.startLifetime = rocket ? 0.5f : 0.12f;
   ps->main.startSize = rocket ? 2.0f : 0.8f;
-  ps->main.startColor = rocket ? engine::Color(0.8f, 0.8f, 0.8f, 0.6f) : engine::Color(1.0f, 0.9f, 0.5f, 0.6f);
+  ps->main.startColor =
+      rocket ? engine::Color(0.8f, 0.8f, 0.8f, 0.6f) : engine::Color(1.0f, 0.9f, 0.5f, 0.6f);
   ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
   ps->emission.rateOverTime = rocket ? 60.0f : 40.0f;
   ps->sizeOverLifetime.enabled = true;
@@ -303,10 +310,14 @@ GameObject* BuildImpact(engine::Scene& scene, const engine::Json&) {
 void RegisterWeaponTemplates() {
   RegisterHitEffectTemplates();
   auto& reg = engine::TemplateRegistry::Global();
-  reg.Register(kBulletTemplate, [](engine::Scene& s, const engine::Json& v) { return BuildProjectile(s, v, false); });
-  reg.Register(kRocketTemplate, [](engine::Scene& s, const engine::Json& v) { return BuildProjectile(s, v, true); });
-  for (const char* clip : {"shot_rifle", "shot_pistol", "shot_sniper", "shot_shotgun", "rocket_whoosh", "flame_hiss"})
-    reg.Register(std::string(kMuzzleFlashTemplate) + "/" + clip, BuildMuzzleFlash, engine::Json{{"clip", clip}});
+  reg.Register(kBulletTemplate,
+               [](engine::Scene& s, const engine::Json& v) { return BuildProjectile(s, v, false); });
+  reg.Register(kRocketTemplate,
+               [](engine::Scene& s, const engine::Json& v) { return BuildProjectile(s, v, true); });
+  for (const char* clip :
+       {"shot_rifle", "shot_pistol", "shot_sniper", "shot_shotgun", "rocket_whoosh", "flame_hiss"})
+    reg.Register(std::string(kMuzzleFlashTemplate) + "/" + clip, BuildMuzzleFlash,
+                 engine::Json{{"clip", clip}});
   reg.Register(kBulletImpactTemplate, BuildImpact);
   for (const std::string& file : engine::Content::ListFiles(engine::Content::Path("weapons"), ".json")) {
     engine::Json values = engine::Content::LoadJson(file);

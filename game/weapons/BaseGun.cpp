@@ -63,7 +63,9 @@ void BaseGun::ShakeCamera() {
   if (_cameraImpulse) _cameraImpulse->GenerateImpulse();
 }
 
-Vector2 BaseGun::MuzzlePosition() const { return point ? point->transform().position() : transform().position(); }
+Vector2 BaseGun::MuzzlePosition() const {
+  return point ? point->transform().position() : transform().position();
+}
 
 engine::GameObject* BaseGun::ShootNormalProjectile() { return ShootCustomProjectile(MuzzlePosition(), 0.0f); }
 
@@ -82,7 +84,8 @@ engine::GameObject* BaseGun::SpawnBullet(Vector2 position, float angle) {
   if (auto* bullet = shot->GetComponent<Bullet>()) {
     bullet->damage = static_cast<float>(damage());
     bullet->bulletSpeed = bulletSpeed;
-    if (ownerWeaponManager) bullet->shooter = ownerWeaponManager->GetComponentInParent<SpiderController>(true);
+    if (ownerWeaponManager)
+      bullet->shooter = ownerWeaponManager->GetComponentInParent<SpiderController>(true);
   }
   return shot;
 }

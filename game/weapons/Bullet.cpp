@@ -99,7 +99,8 @@ void BulletExplosion::StopProjectile(const engine::RaycastHit2D& hit) {
   Bullet::StopProjectile(hit);
   // The explosion takes this rocket's damage and shooter once explosions exist; until then a
   // rocket that has no explosion template only stops.
-  if (!rocketExplosion.empty()) scene().Instantiate(rocketExplosion, transform().position(), transform().rotation());
+  if (!rocketExplosion.empty())
+    scene().Instantiate(rocketExplosion, transform().position(), transform().rotation());
 }
 
 }  // namespace game

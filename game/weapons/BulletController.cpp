@@ -64,7 +64,8 @@ void BulletController::CheckForCollisions() {
   engine::RaycastHit2D hit =
       engine::Physics2D::CircleCast(_lastPosition, scanRadius, direction, distance, worldLayerMask);
   if (!hit.collider) return;
-  if (hit.rigidbody && shooter && hit.rigidbody->GetComponentInParent<SpiderController>(true) == shooter.get())
+  if (hit.rigidbody && shooter &&
+      hit.rigidbody->GetComponentInParent<SpiderController>(true) == shooter.get())
     return;
   if (_cameraImpulseSource) _cameraImpulseSource->GenerateImpulse();
   StopProjectile(hit, direction);

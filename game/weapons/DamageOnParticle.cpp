@@ -34,16 +34,17 @@ void DamageOnParticle::OnParticleCollision(engine::GameObject& other) {
                                  : nullptr;
   if (holder && other.GetComponentInParent<SpiderController>(true) == holder) return;
   const engine::ParticleCollisionEvent& first = collisionEvents.front();
-  auto info = MakeDamageInformation(std::to_string(reinterpret_cast<uintptr_t>(this)), damage,
-                                    engine::Vector3(first.velocity.normalized() * force * static_cast<float>(k)),
-                                    engine::Vector3(first.intersection));
+  auto info =
+      MakeDamageInformation(std::to_string(reinterpret_cast<uintptr_t>(this)), damage,
+                            engine::Vector3(first.velocity.normalized() * force * static_cast<float>(k)),
+                            engine::Vector3(first.intersection));
   info->tear = isTear;
   SpiderController* attacker =
       firedBy && firedBy->ownerWeaponManager ? firedBy->ownerWeaponManager->spiderController.get() : nullptr;
   target->Damage(info, attacker);
   if (other.CompareTag("PlayerRigidbody") && !hit.empty())
-    if (engine::GameObject* burst = scene().Instantiate(hit, other.transform().position(),
-                                                        other.transform().rotation(), &other))
+    if (engine::GameObject* burst =
+            scene().Instantiate(hit, other.transform().position(), other.transform().rotation(), &other))
       if (auto* ps = burst->GetComponent<engine::ParticleSystem>()) ps->Play();
 }
 

@@ -19,7 +19,8 @@ void FlameGun::SetParameter(const std::vector<WeaponParameterData>& parameterDat
   if (_flameCustomize) _flameCustomize->SetRange(ParameterValue(WeaponParameterType::FlameRange));
   DisableLaserPointer();
   if (flameParticle)
-    if (auto* hurt = flameParticle->GetComponent<DamageOnParticle>()) hurt->damage = static_cast<float>(damage() / 10);
+    if (auto* hurt = flameParticle->GetComponent<DamageOnParticle>())
+      hurt->damage = static_cast<float>(damage() / 10);
 }
 
 void FlameGun::Update() {

@@ -39,8 +39,10 @@ void PickupEffects::Update() {
     particleIndicator->transform().SetPosition(indicatorPosition->transform().position());
   if (_weaponRb) {
     float spin = std::fabs(_weaponRb->angularVelocity());
-    if (spin > kSpinThreshold) _startedSpinning = true;
-    else if (_startedSpinning && _floatWeapon) StopFloat();
+    if (spin > kSpinThreshold)
+      _startedSpinning = true;
+    else if (_startedSpinning && _floatWeapon)
+      StopFloat();
   }
 }
 

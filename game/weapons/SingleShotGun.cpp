@@ -1,7 +1,7 @@
 #include "game/weapons/SingleShotGun.h"
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Time.h"
 

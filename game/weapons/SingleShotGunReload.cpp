@@ -17,8 +17,10 @@ void SingleShotGunReload::Awake() {
 
 void SingleShotGunReload::Use(bool isPress) {
   if (!isPress) return;
-  if (_loaded && currentAmmo > 0.0f) Shoot();
-  else ClickIfEmpty();
+  if (_loaded && currentAmmo > 0.0f)
+    Shoot();
+  else
+    ClickIfEmpty();
 }
 
 void SingleShotGunReload::Shoot() {
@@ -42,7 +44,9 @@ void SingleShotGunReload::Reload() {
   holdOffset = _baseOffset;
 }
 
-int Rocket::rocketAcceleration() { return static_cast<int>(ParameterValue(WeaponParameterType::RocketAcceleration)); }
+int Rocket::rocketAcceleration() {
+  return static_cast<int>(ParameterValue(WeaponParameterType::RocketAcceleration));
+}
 
 void Rocket::Shoot() {
   engine::GameObject* shot = ShootNormalProjectile();
@@ -57,12 +61,14 @@ void Rocket::Shoot() {
 void Shotgun::SetProperty() {
   SetCurrentAmmo(static_cast<float>(MAXAmmo()));
   if (shotParticles)
-    if (auto* hurt = shotParticles->GetComponent<DamageOnParticle>()) hurt->damage = static_cast<float>(damage());
+    if (auto* hurt = shotParticles->GetComponent<DamageOnParticle>())
+      hurt->damage = static_cast<float>(damage());
 }
 
 void Shotgun::Shoot() {
   if (!shotSounds.empty()) {
-    auto& sound = shotSounds[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(shotSounds.size())))];
+    auto& sound =
+        shotSounds[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(shotSounds.size())))];
     if (sound) sound->Play();
   }
   if (muzzleParticles) muzzleParticles->Play();

@@ -78,8 +78,10 @@ void Weapon::OnDestroy() {
 void Weapon::FixedUpdate() {
   if (weaponBody && weaponBody->bodyType() != engine::RigidbodyType2D::Static) {
     Vector2 v = weaponBody->velocity();
-    if (v.magnitude() > kMaxSpeed) weaponBody->SetVelocity(Vector2::Lerp(v, v.normalized() * kMaxSpeed, 0.5f));
-    weaponBody->SetAngularVelocity(std::clamp(weaponBody->angularVelocity(), -kMaxAngularSpeed, kMaxAngularSpeed));
+    if (v.magnitude() > kMaxSpeed)
+      weaponBody->SetVelocity(Vector2::Lerp(v, v.normalized() * kMaxSpeed, 0.5f));
+    weaponBody->SetAngularVelocity(
+        std::clamp(weaponBody->angularVelocity(), -kMaxAngularSpeed, kMaxAngularSpeed));
   }
   // An empty weapon is thrown away by itself; one whose holder vanished goes with it.
   if (equipped && currentAmmo <= 0.0f && ownerWeaponManager) ownerWeaponManager->ThrowWeapon();
@@ -142,7 +144,8 @@ void Weapon::Impact(const DamageInformationPtr& info, SpiderController*) {
   Vector2 force(info->force.x, info->force.y);
   if (equipped && ownerWeaponManager) ownerWeaponManager->AbsorbImpact(force, info->stun);
   if (weaponBody)
-    weaponBody->AddForceAtPosition(force / 10.0f, Vector2(info->point.x, info->point.y), engine::ForceMode2D::Impulse);
+    weaponBody->AddForceAtPosition(force / 10.0f, Vector2(info->point.x, info->point.y),
+                                   engine::ForceMode2D::Impulse);
 }
 
 void Weapon::Damage(const DamageInformationPtr& info, SpiderController* attacker) { Impact(info, attacker); }
@@ -163,7 +166,8 @@ void Weapon::SetCurrentAmmo(float value) {
   float old = currentAmmo;
   currentAmmo = value;
   OnAmmoChange.Invoke(currentAmmoPercent());
-  if (ownerWeaponManager && ownerWeaponManager->spiderController && ownerWeaponManager->spiderController->stat)
+  if (ownerWeaponManager && ownerWeaponManager->spiderController &&
+      ownerWeaponManager->spiderController->stat)
     ownerWeaponManager->spiderController->stat->shoot += static_cast<int>(std::lround(old - value));
 }
 
@@ -190,11 +194,13 @@ std::vector<WeaponParameterData> Weapon::DefaultParameterDatas(const WeaponPrope
 std::vector<WeaponParameterData> Weapon::PrefGetWeaponParameterDatas(const WeaponProperty& property,
                                                                      const WeaponIdentifier& identifier) {
   std::vector<WeaponParameterData> out;
-  for (const auto& p : property.WeaponParameters) out.push_back({p.type, identifier.GetLevelParameter(p.type)});
+  for (const auto& p : property.WeaponParameters)
+    out.push_back({p.type, identifier.GetLevelParameter(p.type)});
   return out;
 }
 
-std::vector<WeaponParameterData> Weapon::GetWeaponParameterDatasForLevelPlaying(const WeaponProperty& property) {
+std::vector<WeaponParameterData> Weapon::GetWeaponParameterDatasForLevelPlaying(
+    const WeaponProperty& property) {
   int level = UserData::CurrentLevel();
   int low = std::clamp(level / 50, 0, 2);
   int high = std::clamp(level / 20, 1, 11);
@@ -205,11 +211,14 @@ std::vector<WeaponParameterData> Weapon::GetWeaponParameterDatasForLevelPlaying(
 
 int Weapon::GetCoinRefund(const WeaponProperty& property, const WeaponIdentifier& identifier) {
   double total = static_cast<double>(identifier.currencyWeapon.value);
-  for (const auto& p : property.WeaponParameters) total += p.GetTotalCoinUse(identifier.GetLevelParameter(p.type));
+  for (const auto& p : property.WeaponParameters)
+    total += p.GetTotalCoinUse(identifier.GetLevelParameter(p.type));
   return static_cast<int>(total * 0.5);
 }
 
-std::vector<WeaponParameterData> Weapon::DefaultParameterDatas() const { return DefaultParameterDatas(Property); }
+std::vector<WeaponParameterData> Weapon::DefaultParameterDatas() const {
+  return DefaultParameterDatas(Property);
+}
 std::vector<WeaponParameterData> Weapon::PrefGetWeaponParameterDatas() const {
   return PrefGetWeaponParameterDatas(Property, Identifier);
 }

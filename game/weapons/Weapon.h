@@ -31,10 +31,7 @@ class WeaponManager;
 /// force for this instance, the ammunition counter (which feeds the holder's `shoot`
 /// statistic), answers hits as an `IDamageable`, limits its own speed and throws itself away
 /// when held empty.
-class Weapon : public engine::Component,
-               public IDamageable,
-               public IDisintegrateable,
-               public IFighterWeapon {
+class Weapon : public engine::Component, public IDamageable, public IDisintegrateable, public IFighterWeapon {
  public:
   /// Catalogue entry (id, name, price, stored levels).
   WeaponIdentifier Identifier;
@@ -132,7 +129,8 @@ class Weapon : public engine::Component,
   static std::vector<WeaponParameterData> DefaultParameterDatas(const WeaponProperty& property);
   static std::vector<WeaponParameterData> PrefGetWeaponParameterDatas(const WeaponProperty& property,
                                                                       const WeaponIdentifier& identifier);
-  static std::vector<WeaponParameterData> GetWeaponParameterDatasForLevelPlaying(const WeaponProperty& property);
+  static std::vector<WeaponParameterData> GetWeaponParameterDatasForLevelPlaying(
+      const WeaponProperty& property);
   static int GetCoinRefund(const WeaponProperty& property, const WeaponIdentifier& identifier);
 
  protected:

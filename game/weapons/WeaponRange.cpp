@@ -104,8 +104,10 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
     const int maxFrames = static_cast<int>(options.seconds * kFramesPerSecond);
     for (int f = 0; f < maxFrames; ++f) {
       if (gunRef && gunRef->equipped) {
-        if (pressByPress) gunRef->Use(f % kPressEveryFrames == 0);
-        else if (f == 0) gunRef->Use(true);
+        if (pressByPress)
+          gunRef->Use(f % kPressEveryFrames == 0);
+        else if (f == 0)
+          gunRef->Use(true);
         ammoLeft = gunRef->currentAmmo;
         shots = gunRef->projectilesFired();
       }
@@ -122,14 +124,10 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
       if (!hand->equippedWeapon) break;  // thrown away empty
     }
     const GameplayStat& stat = *d.shooter->stat;
-    Json line = {{"weaponId", id},
-                 {"name", gun ? gun->Identifier.weaponName : ""},
-                 {"shots", shots},
-                 {"hits", hits},
-                 {"damage", stat.damage},
-                 {"timeToKill", timeToKill},
-                 {"ammoLeft", ammoLeft},
-                 {"selfThrown", stat.throwWeapon > 0 && ammoLeft <= 0.0f}};
+    Json line = {{"weaponId", id},        {"name", gun ? gun->Identifier.weaponName : ""},
+                 {"shots", shots},        {"hits", hits},
+                 {"damage", stat.damage}, {"timeToKill", timeToKill},
+                 {"ammoLeft", ammoLeft},  {"selfThrown", stat.throwWeapon > 0 && ammoLeft <= 0.0f}};
     if (report) report(line);
     guns.push_back(line);
   }
@@ -160,18 +158,18 @@ Json Dismember(engine::Scene& scene, const RunFrames& frames, const Report& repo
     fastest = std::max(fastest, rb->velocity().magnitude());
     if (rb->bodyType() == engine::RigidbodyType2D::Dynamic) ++flung;
   }
-  Json mid = {{"dead", dead}, {"parts", parts.size()}, {"dynamicParts", flung}, {"spread", spread},
+  Json mid = {{"dead", dead},
+              {"parts", parts.size()},
+              {"dynamicParts", flung},
+              {"spread", spread},
               {"fastest", fastest}};
   if (report) report(mid);
   float removedAfter = -1.0f;
   for (int f = 0; f < 5 * kFramesPerSecond && victim; ++f) frames(1);
   if (!victim) removedAfter = engine::Time::time() - died;
-  return {{"dead", dead},
-          {"kills", d.shooter->stat->kill},
-          {"parts", parts.size()},
-          {"dynamicParts", flung},
-          {"spread", spread},
-          {"removedAfter", removedAfter}};
+  return {{"dead", dead},          {"kills", d.shooter->stat->kill},
+          {"parts", parts.size()}, {"dynamicParts", flung},
+          {"spread", spread},      {"removedAfter", removedAfter}};
 }
 
 }  // namespace WeaponRange
@@ -184,12 +182,12 @@ void RegisterWeaponScenes() {
     o.distance = opt.value("distance", o.distance);
     o.seconds = ctx.SecondsOr(o.seconds);
     if (opt.contains("weapon") && opt["weapon"].is_number_integer()) o.weaponIds = {opt["weapon"].get<int>()};
-    return WeaponRange::GunRange(ctx.scene(), [&ctx](int n) { ctx.Step(n); }, o,
-                                 [&ctx](const Json& line) { ctx.Emit(line); });
+    return WeaponRange::GunRange(
+        ctx.scene(), [&ctx](int n) { ctx.Step(n); }, o, [&ctx](const Json& line) { ctx.Emit(line); });
   });
   engine::Registry::RegisterScenario("dismember", [](ScenarioContext& ctx) {
-    return WeaponRange::Dismember(ctx.scene(), [&ctx](int n) { ctx.Step(n); },
-                                  [&ctx](const Json& line) { ctx.Emit(line); });
+    return WeaponRange::Dismember(
+        ctx.scene(), [&ctx](int n) { ctx.Step(n); }, [&ctx](const Json& line) { ctx.Emit(line); });
   });
 }
 

@@ -77,10 +77,12 @@ TEST_F(WeaponTest, AFanSpreadsItsProjectilesEvenlyAndUsesOneUnitEach) {
   EXPECT_FLOAT_EQ(gun->currentAmmo, 15.0f);
   std::vector<float> angles;
   for (engine::GameObject* o : scene.objects())
-    if (o->GetComponent<Bullet>() && !o->destroyed()) angles.push_back(o->transform().rotation() - gun->transform().rotation());
+    if (o->GetComponent<Bullet>() && !o->destroyed())
+      angles.push_back(o->transform().rotation() - gun->transform().rotation());
   std::sort(angles.begin(), angles.end());
   ASSERT_EQ(angles.size(), 5u);
-  for (int i = 0; i < 5; ++i) EXPECT_NEAR(angles[static_cast<size_t>(i)], -20.0f + 10.0f * static_cast<float>(i), 0.5f);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_NEAR(angles[static_cast<size_t>(i)], -20.0f + 10.0f * static_cast<float>(i), 0.5f);
 }
 
 TEST_F(WeaponTest, ABurstRunsOutWithAShotOwedAndTheEmptyGunIsThrown) {
@@ -120,7 +122,8 @@ TEST_F(WeaponTest, ReloadingGunsFireOncePerSecondAndIgnorePressesWhileReloading)
 }
 
 TEST_F(WeaponTest, ARocketUsesTwoUnitsAndSpeedsItsRocketUp) {
-  engine::Json extra = engine::Json::array({{{"type", "RocketAcceleration"}, {"baseValue", 100}, {"upgradable", false}}});
+  engine::Json extra =
+      engine::Json::array({{{"type", "RocketAcceleration"}, {"baseValue", 100}, {"upgradable", false}}});
   auto* gun = MakeGun<Rocket>(GunContent("Rocket", 30, 3, 1, 0, extra));
   Frames(1);
   gun->Use(true);
@@ -150,7 +153,8 @@ TEST_F(WeaponTest, ShotgunAndFlameParticlesCarryTheGunsDamage) {
 }
 
 TEST_F(WeaponTest, AFlamethrowerBurnsOneStepOfFuelPerFrame) {
-  engine::Json extra = engine::Json::array({{{"type", "FlameRange"}, {"baseValue", 50}, {"upgradable", false}}});
+  engine::Json extra =
+      engine::Json::array({{{"type", "FlameRange"}, {"baseValue", 50}, {"upgradable", false}}});
   auto* gun = MakeGun<FlameGun>(GunContent("FlameGun", 20, 3, 1, 0, extra));
   EXPECT_FLOAT_EQ(gun->_flameCustomize->mainFlame->main.startLifetime.constantMax, 0.5f);
   gun->Use(true);

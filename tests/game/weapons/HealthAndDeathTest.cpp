@@ -103,7 +103,8 @@ TEST_F(HealthTest, AnOverKillEmptiesHealthCreditsTheFullDamageAndComesApart) {
   EXPECT_FALSE(hinges.empty());
   for (auto* h : hinges) EXPECT_FALSE(h->enabled());
   const int worldOnly = engine::LayerMask::NameToLayer("WorldOnly");
-  for (auto* c : victim->GetComponentsInChildren<engine::Collider2D>(true)) EXPECT_EQ(c->gameObject().layer(), worldOnly);
+  for (auto* c : victim->GetComponentsInChildren<engine::Collider2D>(true))
+    EXPECT_EQ(c->gameObject().layer(), worldOnly);
   EXPECT_EQ(victim->health->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Static);
   EXPECT_NE(scene.Find("BloodExplosion"), nullptr);
   victim->health->Damage(MakeDamageInformation("again", 25, {}), shooter);  // dead: Die returns at once

@@ -27,8 +27,8 @@ TEST_F(WeaponTest, DamageTakesTheHoldersMultiplierAndTruncates) {
 }
 
 TEST_F(WeaponTest, ParameterLevelsReadFromTheRecordsInForce) {
-  engine::Json extra = engine::Json::array(
-      {{{"type", "FlameRange"}, {"baseValue", 10}, {"maxValue", 100}, {"maxLevel", 10}}});
+  engine::Json extra =
+      engine::Json::array({{{"type", "FlameRange"}, {"baseValue", 10}, {"maxValue", 100}, {"maxLevel", 10}}});
   auto* gun = MakeGun(GunContent("RifleGun", 10, 20, 5, 0, extra));
   EXPECT_FLOAT_EQ(gun->ParameterValue(WeaponParameterType::FlameRange), 10);
   gun->SetParameter({{WeaponParameterType::FlameRange, 9}});
@@ -99,7 +99,8 @@ TEST_F(WeaponTest, AStunningKnockOnAHeldWeaponStripsItAndPushesIt) {
   int lost = 0;
   auto sub = s->weaponManager->OnLossWeapon.Subscribe([&] { ++lost; });
   Vector2 before = gun->weaponBody->velocity();
-  gun->Impact(MakeDamageInformation("blast", 0, {0, 300, 0}, engine::Vector3(gun->GetPosition()), true), nullptr);
+  gun->Impact(MakeDamageInformation("blast", 0, {0, 300, 0}, engine::Vector3(gun->GetPosition()), true),
+              nullptr);
   EXPECT_EQ(lost, 1);
   EXPECT_FALSE(gun->equipped);
   EXPECT_EQ(gun->gameObject().layer(), engine::LayerMask::NameToLayer("Pickup"));

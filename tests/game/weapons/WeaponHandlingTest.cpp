@@ -20,7 +20,8 @@ TEST_F(WeaponTest, AnUnarmedFighterTakesAWeaponWithin12UnitsHalfASecondAfterItsH
   for (Case c : {Case{11, true}, Case{20, false}}) {
     scene.Clear();
     SpiderController* s = SettledOnFloor();
-    auto* gun = MakeGun(GunContent("RifleGun", 5, 10, 5), s->health->transform().position() + Vector2{c.distance, 0});
+    auto* gun =
+        MakeGun(GunContent("RifleGun", 5, 10, 5), s->health->transform().position() + Vector2{c.distance, 0});
     s->weaponManager->sinceDropWeapon = 0;
     Seconds(0.4f);
     EXPECT_FALSE(gun->equipped) << c.distance;

@@ -19,7 +19,8 @@ TEST_F(WeaponTest, ThePlayersFighterAimsItselfAndHitsAStandingEnemy) {
   WeaponRange::Options o;
   o.weaponIds = {0};  // the starting rifle
   o.seconds = 6;
-  engine::Json r = WeaponRange::GunRange(scene, [this](int n) { Frames(n); }, o);
+  engine::Json r = WeaponRange::GunRange(
+      scene, [this](int n) { Frames(n); }, o);
   ASSERT_EQ(r["guns"].size(), 1u);
   const engine::Json& g = r["guns"][0];
   EXPECT_GT(g["shots"].get<int>(), 5);

@@ -30,10 +30,18 @@ struct WeaponTest : FighterTest {
     add("Recoil", recoil);
     add("Accurate", 100);
     for (auto& e : extra) params.push_back(e);
-    return {{"weaponId", 900}, {"weaponName", "Test " + kind}, {"kind", kind}, {"origin", "Shop"},
-            {"price", {{"type", "Coin"}, {"value", 100}}}, {"colorMain", "Blue"},
-            {"weaponTexture", "Weapon/Test" + kind}, {"displayOffset", {0, 0}}, {"displaySize", {1, 1}},
-            {"defaultParameterLevel", 0}, {"initUnlocked", false}, {"parameters", params}};
+    return {{"weaponId", 900},
+            {"weaponName", "Test " + kind},
+            {"kind", kind},
+            {"origin", "Shop"},
+            {"price", {{"type", "Coin"}, {"value", 100}}},
+            {"colorMain", "Blue"},
+            {"weaponTexture", "Weapon/Test" + kind},
+            {"displayOffset", {0, 0}},
+            {"displaySize", {1, 1}},
+            {"defaultParameterLevel", 0},
+            {"initUnlocked", false},
+            {"parameters", params}};
   }
 
   /// A gun made from content at `position`, lying free (no gravity, so it stays put).
