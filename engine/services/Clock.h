@@ -1,0 +1,50 @@
+#pragma once
+#include <chrono>
+#include <optional>
+
+namespace engine {
+
+/// The wall clock and time zone the game reads for calendar logic (daily rewards, missions,
+/// seasons). Normally the system's; tests freeze it at an instant and pick the zone. Reached
+/// through the static helpers, which use the clock of `Services::Get()`.
+class Clock {
+ public:
+  using Duration = std::chrono::system_clock::duration;
+  /// An instant in universal time.
+  using TimePoint = std::chrono::sys_time<Duration>;
+  /// A wall-clock reading in the local zone (not an instant: its calendar fields are local).
+  using LocalTime = std::chrono::local_time<Duration>;
+
+  /// Now, in universal time.
+  static TimePoint Now();
+  /// Now, on the local wall clock.
+  static LocalTime LocalNow();
+  /// The local zone's offset from universal time now (east positive).
+  static std::chrono::minutes UtcOffset();
+
+  TimePoint now() const;
+  LocalTime localNow() const { return ToLocal(now()); }
+  /// Offset in force at an instant: the fixed one when set, else the system zone's.
+  std::chrono::minutes utcOffsetAt(TimePoint t) const;
+  /// An instant on the local wall clock, with the offset in force then.
+  LocalTime ToLocal(TimePoint t) const;
+  /// A local wall-clock reading back to an instant (with the offset in force now).
+  TimePoint ToUtc(LocalTime t) const;
+
+  // --- test controls ---
+  /// Stops the clock at `utc`; it moves only with Advance.
+  void Freeze(TimePoint utc) { frozen_ = utc; }
+  /// Moves a frozen clock forward (or back with a negative duration).
+  void Advance(Duration d);
+  /// Uses this offset instead of the system zone's.
+  void SetUtcOffset(std::chrono::minutes offset) { offset_ = offset; }
+  /// Back to the system clock and zone.
+  void UseSystem();
+  bool frozen() const { return frozen_.has_value(); }
+
+ private:
+  std::optional<TimePoint> frozen_;
+  std::optional<std::chrono::minutes> offset_;
+};
+
+}  // namespace engine

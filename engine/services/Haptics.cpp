@@ -1,0 +1,12 @@
+#include "engine/services/Haptics.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void Haptics::Vibrate() {
+  ++pulses_;
+  Log::Info("haptics: pulse");
+}
+
+}  // namespace engine
