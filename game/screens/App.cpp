@@ -1,0 +1,34 @@
+#include "game/screens/App.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/screens/ClickSound.h"
+
+namespace game {
+
+void App::Purge() {
+  float now = engine::Time::unscaledTime();
+  std::erase_if(_delayButtons, [now](const Lock& l) { return !l.button || now >= l.until; });
+}
+
+bool App::CanClick(const engine::GameObject* button) {
+  if (!button) return false;
+  Purge();
+  for (const Lock& l : _delayButtons)
+    if (l.raw == button) return false;
+  _delayButtons.push_back({engine::Ref<engine::GameObject>(const_cast<engine::GameObject*>(button)), button,
+                           engine::Time::unscaledTime() + kClickLock});
+  ClickSound::Play();
+  return true;
+}
+
+size_t App::LockedCount() {
+  Purge();
+  return _delayButtons.size();
+}
+
+void App::ClearLocks() { _delayButtons.clear(); }
+
+}  // namespace game
