@@ -82,6 +82,10 @@ void AudioEngine::Close() {
   }
 }
 
+void AudioEngine::PauseOutput(bool paused) {
+  if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void AudioEngine::Reset() {
   AudioEngine& e = Instance();
   e.Close();

@@ -40,6 +40,9 @@ class AudioEngine {
   /// Closes the device (silent from then on); voices keep their state.
   void Close();
   bool audible() const { return device_ != 0; }
+  /// Holds the device's output (the app went to the background) or lets it go on. Voices stay
+  /// where they are while it is held.
+  void PauseOutput(bool paused);
   /// Stops every voice, sets the mixer's levels back to 0 dB and closes the device (tests, new runs).
   static void Reset();
 

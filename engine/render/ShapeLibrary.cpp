@@ -95,6 +95,10 @@ bool ShapeLibrary::LoadJsonChecked(const Json& shapes, std::string& error) {
       return false;
     }
     Shape s(name);
+    if (def.contains("outlineFirst") && !def["outlineFirst"].is_boolean()) {
+      error = where + ": \"outlineFirst\" must be true or false";
+      return false;
+    }
     s.outlineFirst = def.value("outlineFirst", false);
     for (size_t i = 0; i < def["parts"].size(); ++i) {
       const Json& part = def["parts"][i];
@@ -118,6 +122,10 @@ bool ShapeLibrary::LoadJsonChecked(const Json& shapes, std::string& error) {
       Color tint = Color::white();
       if (part.contains("tint") && (!part["tint"].is_string() || !ParseHexColor(part["tint"].get<std::string>(), tint))) {
         error = pw + ": \"tint\" must be a colour like \"#FFAA00\"";
+        return false;
+      }
+      if (part.contains("outline") && !part["outline"].is_boolean()) {
+        error = pw + ": \"outline\" must be true or false";
         return false;
       }
       s.AddPolygon(pts, tint, part.value("outline", true));

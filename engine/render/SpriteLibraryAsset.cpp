@@ -5,7 +5,7 @@
 namespace engine {
 
 void SpriteLibraryAsset::AddCategoryLabel(const std::string& category, const std::string& label, Sprite sprite) {
-  if (sprite.name.empty()) sprite.name = label;
+  sprite.name = label;
   entries_[category][label] = std::move(sprite);
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 /// SpriteLibrary components that use it.
 class SpriteLibraryAsset {
  public:
-  /// Adds or replaces one entry.
+  /// Adds or replaces one entry; the sprite takes the label as its name.
   void AddCategoryLabel(const std::string& category, const std::string& label, Sprite sprite);
   /// The entry, or null.
   const Sprite* GetSprite(const std::string& category, const std::string& label) const;

@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT "
+    "ROWID";
 
 std::unique_ptr<PreferenceStore>& CurrentSlot() {
   static std::unique_ptr<PreferenceStore> current;
@@ -139,14 +140,17 @@ class PreferenceStoreOpener {
       sqlite3_busy_timeout(db, 2000);
       std::string journal;
       *rc = QueryText(db, "PRAGMA journal_mode = WAL", &journal);
-      if (*rc != SQLITE_OK) *error = Message(db);
+      if (*rc != SQLITE_OK)
+        *error = Message(db);
       else if (journal != "wal") {
         *rc = SQLITE_CANTOPEN;
         *error = "write-ahead log unavailable (journal mode " + journal + ")";
       } else {
         *rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-        if (*rc != SQLITE_OK) *error = Message(db);
-        else *rc = Validate(db, true, error);
+        if (*rc != SQLITE_OK)
+          *error = Message(db);
+        else
+          *rc = Validate(db, true, error);
       }
     }
     if (*rc != SQLITE_OK) {
@@ -175,7 +179,9 @@ bool PreferenceStore::Prepare(std::string* error) {
   } statements[] = {
       {&get_, "SELECT value FROM prefs WHERE key = ?1", false},
       {&keys_, "SELECT key FROM prefs ORDER BY key", false},
-      {&set_, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+      {&set_,
+       "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+       "excluded.value",
        true},
       {&delete_, "DELETE FROM prefs WHERE key = ?1", true},
       {&deleteAll_, "DELETE FROM prefs", true},
@@ -203,7 +209,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
   return PreferenceStoreOpener::Make(db, ":memory:", false, &error);
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::string& path, Mode mode, std::string* error) {
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::string& path, Mode mode,
+                                                           std::string* error) {
   std::string reason;
   if (mode == Mode::ReadOnly) {
     std::error_code ec;
@@ -213,8 +220,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::string& pa
     }
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    if (rc == SQLITE_OK) rc = Validate(db, false, &reason);
-    else reason = Message(db);
+    if (rc == SQLITE_OK)
+      rc = Validate(db, false, &reason);
+    else
+      reason = Message(db);
     if (rc != SQLITE_OK) {
       sqlite3_close(db);
       if (error) *error = path + ": not a usable preference store (" + reason + ")";
@@ -228,13 +237,12 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::string& pa
   int rc = SQLITE_OK;
   if (auto store = PreferenceStoreOpener::TryOpen(path, &rc, &reason)) return store;
 
+  // Only a file that is plainly not a store is moved aside. One that is locked, read-only or
+  // unreadable right now is left in place: it may be fine on the next start.
   std::error_code ec;
-  bool exists = std::filesystem::exists(path, ec);
-  int primary = rc & 0xFF;
-  bool inUse = primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_READONLY;
+  bool isFile = std::filesystem::is_regular_file(path, ec);
   std::string aside;
-  if (exists && !inUse && (MeansNotAStore(rc) || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) &&
-      SetAside(path, &aside)) {
+  if (isFile && MeansNotAStore(rc) && SetAside(path, &aside)) {
     std::string freshReason;
     if (auto store = PreferenceStoreOpener::TryOpen(path, &rc, &freshReason)) {
       Log::Warn("Preference store " + path + " could not be used (" + reason + "); set aside as " + aside +
@@ -243,8 +251,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::string& pa
     }
     reason += "; a fresh store failed too: " + freshReason;
   }
-  // Kept in place (in use, read-only, or the folder cannot be written): play on from memory so
-  // the file is not touched, and say so.
+  // Play on from memory so the file is not touched, and say so.
   Log::Error("Preference store " + path + " could not be opened (" + reason +
              "); this session's progress is kept in memory only");
   if (error) *error = reason;
@@ -275,14 +282,19 @@ std::optional<PreferenceStore::Value> PreferenceStore::Get(const std::string& ke
   int rc = sqlite3_step(get_);
   if (rc == SQLITE_ROW) {
     switch (sqlite3_column_type(get_, 0)) {
-      case SQLITE_INTEGER: out = static_cast<int64_t>(sqlite3_column_int64(get_, 0)); break;
-      case SQLITE_FLOAT: out = sqlite3_column_double(get_, 0); break;
+      case SQLITE_INTEGER:
+        out = static_cast<int64_t>(sqlite3_column_int64(get_, 0));
+        break;
+      case SQLITE_FLOAT:
+        out = sqlite3_column_double(get_, 0);
+        break;
       case SQLITE_TEXT: {
         const char* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
         out = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(get_, 0)));
         break;
       }
-      default: break;  // a blob is nothing we wrote
+      default:
+        break;  // a blob is nothing we wrote
     }
   } else if (rc != SQLITE_DONE) {
     Log::Error("Preference store: could not read \"" + key + "\": " + Message(db_));
@@ -332,8 +344,10 @@ bool PreferenceStore::Run(sqlite3_stmt* stmt, const std::string& what, const std
 bool PreferenceStore::Set(const std::string& key, const Value& value) {
   if (readOnly_) return Run(nullptr, "write", key);
   sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (auto* n = std::get_if<int64_t>(&value)) sqlite3_bind_int64(set_, 2, *n);
-  else if (auto* d = std::get_if<double>(&value)) sqlite3_bind_double(set_, 2, *d);
+  if (auto* n = std::get_if<int64_t>(&value))
+    sqlite3_bind_int64(set_, 2, *n);
+  else if (auto* d = std::get_if<double>(&value))
+    sqlite3_bind_double(set_, 2, *d);
   else {
     const std::string& s = std::get<std::string>(value);
     sqlite3_bind_text(set_, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
@@ -341,8 +355,12 @@ bool PreferenceStore::Set(const std::string& key, const Value& value) {
   return Run(set_, "write", key);
 }
 
-bool PreferenceStore::SetInt(const std::string& key, int value) { return Set(key, static_cast<int64_t>(value)); }
-bool PreferenceStore::SetFloat(const std::string& key, float value) { return Set(key, static_cast<double>(value)); }
+bool PreferenceStore::SetInt(const std::string& key, int value) {
+  return Set(key, static_cast<int64_t>(value));
+}
+bool PreferenceStore::SetFloat(const std::string& key, float value) {
+  return Set(key, static_cast<double>(value));
+}
 bool PreferenceStore::SetString(const std::string& key, const std::string& value) { return Set(key, value); }
 
 bool PreferenceStore::DeleteKey(const std::string& key) {

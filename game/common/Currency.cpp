@@ -4,8 +4,10 @@ namespace game {
 
 std::string Currency::TypeName(CurrencyType type) {
   switch (type) {
-    case CurrencyType::Coin: return "Coin";
-    case CurrencyType::Gem: return "Gem";
+    case CurrencyType::Coin:
+      return "Coin";
+    case CurrencyType::Gem:
+      return "Gem";
   }
   return "";
 }

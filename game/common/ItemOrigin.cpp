@@ -4,9 +4,12 @@ namespace game {
 
 std::string ItemOriginName(ItemOrigin origin) {
   switch (origin) {
-    case ItemOrigin::Shop: return "Shop";
-    case ItemOrigin::Vip: return "Vip";
-    case ItemOrigin::BattlePass: return "BattlePass";
+    case ItemOrigin::Shop:
+      return "Shop";
+    case ItemOrigin::Vip:
+      return "Vip";
+    case ItemOrigin::BattlePass:
+      return "BattlePass";
   }
   return "";
 }

@@ -43,8 +43,9 @@ WeaponParameter ReadParameter(const JsonReader& r) {
   p.baseUpgradeConsume = r.Float("baseUpgradeConsume", 0);
   p.maxUpgradeConsume = r.Float("maxUpgradeConsume", p.baseUpgradeConsume);
   if (p.IsUpgradable && p.maxLevel < 3)
-    engine::Log::Warn(r.file() + ": " + r.path() +
-                      ".maxLevel: fewer than three levels cannot be upgraded; the parameter keeps its base value");
+    engine::Log::Warn(
+        r.file() + ": " + r.path() +
+        ".maxLevel: fewer than three levels cannot be upgraded; the parameter keeps its base value");
   return p;
 }
 
@@ -57,14 +58,15 @@ std::vector<std::string> Files(const std::string& root, const std::string& folde
 }
 
 // The empty piece (id -1, free, no bonus) and the VIP piece must be in every list.
-void CheckOutfitList(const JsonReader& outfits, const std::string& field, const std::vector<EquipmentProperty>& list,
-                     int idVIP) {
+void CheckOutfitList(const JsonReader& outfits, const std::string& field,
+                     const std::vector<EquipmentProperty>& list, int idVIP) {
   std::set<int> ids;
   int empty = 0, vip = 0;
   for (size_t i = 0; i < list.size(); ++i) {
     const auto& piece = list[i];
     std::string at = field + "[" + std::to_string(i) + "]";
-    if (!ids.insert(piece.id).second) outfits.Fail(at + ".id", "id " + std::to_string(piece.id) + " is used twice");
+    if (!ids.insert(piece.id).second)
+      outfits.Fail(at + ".id", "id " + std::to_string(piece.id) + " is used twice");
     if (piece.id == -1) {
       ++empty;
       if (piece.currencyEquipment.value != 0 || piece.healthIncreasePercent != 0 ||
@@ -73,7 +75,8 @@ void CheckOutfitList(const JsonReader& outfits, const std::string& field, const 
     }
     if (piece.id == idVIP) {
       ++vip;
-      if (piece.Origin != ItemOrigin::Vip) outfits.Fail(at + ".origin", "the VIP piece must have the origin \"Vip\"");
+      if (piece.Origin != ItemOrigin::Vip)
+        outfits.Fail(at + ".origin", "the VIP piece must have the origin \"Vip\"");
     }
   }
   if (empty == 0) outfits.Fail(field, "holds no empty piece (id -1)");
@@ -105,17 +108,29 @@ void CheckWeapons(const std::string& root, const std::vector<std::unique_ptr<Cat
   // with none would never end.
   if (shop < CatalogueLoader::kMinShopWeapons)
     FailAt(root + "/weapons", "origin",
-           "only " + std::to_string(shop) + " weapons come from the shop; the arena spawn windows need at least " +
+           "only " + std::to_string(shop) +
+               " weapons come from the shop; the arena spawn windows need at least " +
                std::to_string(CatalogueLoader::kMinShopWeapons));
 }
 
 }  // namespace
 
 const std::vector<std::string>& CatalogueLoader::WeaponKinds() {
-  static const std::vector<std::string> kinds = {
-      "RifleGun", "TwoMuzzleGun", "SingleShotGun", "MultiShootGun", "BurstGun", "SingleShotGunReload",
-      "Rocket",   "Shotgun",      "FlameGun",      "LaserCannon",   "XGun",     "ParticleBlade",
-      "ParticleBlade2Direction",  "Grenade",       "Mine"};
+  static const std::vector<std::string> kinds = {"RifleGun",
+                                                 "TwoMuzzleGun",
+                                                 "SingleShotGun",
+                                                 "MultiShootGun",
+                                                 "BurstGun",
+                                                 "SingleShotGunReload",
+                                                 "Rocket",
+                                                 "Shotgun",
+                                                 "FlameGun",
+                                                 "LaserCannon",
+                                                 "XGun",
+                                                 "ParticleBlade",
+                                                 "ParticleBlade2Direction",
+                                                 "Grenade",
+                                                 "Mine"};
   return kinds;
 }
 
@@ -138,7 +153,8 @@ std::pair<int, SpiderSkinData> CatalogueLoader::ReadSkin(const JsonReader& r) {
   return {r.Int("index"), skin};
 }
 
-std::unique_ptr<CatalogueWeapon> CatalogueLoader::ReadWeapon(const engine::Json& json, const std::string& file) {
+std::unique_ptr<CatalogueWeapon> CatalogueLoader::ReadWeapon(const engine::Json& json,
+                                                             const std::string& file) {
   auto weapon = std::make_unique<CatalogueWeapon>();
   weapon->file = file;
   weapon->json = json;
@@ -157,10 +173,14 @@ std::unique_ptr<CatalogueWeapon> CatalogueLoader::ReadWeapon(const engine::Json&
   id.currencyWeapon = ReadPrice(r, "price");
   id.weaponTexture = r.String("weaponTexture", "");
   std::string color = r.String("colorMain", "Blue");
-  if (color == "Blue") id.colorMain = WeaponColorMain::Blue;
-  else if (color == "Green") id.colorMain = WeaponColorMain::Green;
-  else if (color == "Orange") id.colorMain = WeaponColorMain::Orange;
-  else r.Fail("colorMain", "expected \"Blue\", \"Green\" or \"Orange\"");
+  if (color == "Blue")
+    id.colorMain = WeaponColorMain::Blue;
+  else if (color == "Green")
+    id.colorMain = WeaponColorMain::Green;
+  else if (color == "Orange")
+    id.colorMain = WeaponColorMain::Orange;
+  else
+    r.Fail("colorMain", "expected \"Blue\", \"Green\" or \"Orange\"");
   id.displayOffset = r.Vec2("displayOffset", engine::Vector2::zero());
   id.displaySize = r.Vec2("displaySize", engine::Vector2::one());
   id.defaultParameterLevel = r.Int("defaultParameterLevel", 0);
@@ -178,16 +198,18 @@ std::unique_ptr<CatalogueWeapon> CatalogueLoader::ReadWeapon(const engine::Json&
 OutfitData CatalogueLoader::ReadOutfits(const JsonReader& r) {
   OutfitData data;
   data.idVIP = r.Int("idVIP", 100);
-  const std::pair<const char*, EquipmentType> lists[] = {
-      {"hats", EquipmentType::Hat}, {"coats", EquipmentType::Coat},
-      {"gloves", EquipmentType::Gloves}, {"shoes", EquipmentType::Shoes}};
+  const std::pair<const char*, EquipmentType> lists[] = {{"hats", EquipmentType::Hat},
+                                                         {"coats", EquipmentType::Coat},
+                                                         {"gloves", EquipmentType::Gloves},
+                                                         {"shoes", EquipmentType::Shoes}};
   for (const auto& [field, type] : lists) {
     auto* list = data.List(type);
     for (const auto& pr : r.Array(field)) {
       EquipmentProperty piece;
       piece.type = type;
       if (pr.Has("type") && EquipmentProperty::ParseType(pr.String("type")) != type)
-        pr.Fail("type", "a piece of the " + std::string(field) + " list must be a " + EquipmentProperty::TypeName(type));
+        pr.Fail("type", "a piece of the " + std::string(field) + " list must be a " +
+                            EquipmentProperty::TypeName(type));
       piece.id = pr.Int("id");
       piece.name = pr.String("name");
       piece.currencyEquipment = ReadPrice(pr, "price");
@@ -207,13 +229,15 @@ OutfitData CatalogueLoader::ReadOutfits(const JsonReader& r) {
 AnimationCurve CatalogueLoader::ReadCurve(const JsonReader& r) {
   std::vector<AnimationCurve::Keyframe> keys;
   for (const auto& kr : r.ArrayOrEmpty("keys"))
-    keys.push_back({kr.Float("time"), kr.Float("value"), kr.Float("inTangent", 0), kr.Float("outTangent", 0)});
+    keys.push_back(
+        {kr.Float("time"), kr.Float("value"), kr.Float("inTangent", 0), kr.Float("outTangent", 0)});
   return AnimationCurve(std::move(keys));
 }
 
 CurveData CatalogueLoader::ReadCurves(const JsonReader& r) {
   CurveData curves;
-  if (r.Has("weaponParameterCurve")) curves.weaponParameterCurve = ReadCurve(r.Object("weaponParameterCurve"));
+  if (r.Has("weaponParameterCurve"))
+    curves.weaponParameterCurve = ReadCurve(r.Object("weaponParameterCurve"));
   if (r.Has("weaponParameterUpgradeConsumeCurve"))
     curves.weaponParameterUpgradeConsumeCurve = ReadCurve(r.Object("weaponParameterUpgradeConsumeCurve"));
   return curves;
@@ -227,15 +251,18 @@ void CatalogueLoader::SortWeapons(std::vector<std::unique_ptr<CatalogueWeapon>>&
 
 Catalogue CatalogueLoader::Load(const std::string& root) {
   Catalogue c;
-  for (const auto& file : Files(root, "maps")) c.maps.push_back(ReadMap(engine::Content::LoadJson(file), file));
-  std::stable_sort(c.maps.begin(), c.maps.end(), [](const MapAsset& a, const MapAsset& b) { return a.id < b.id; });
+  for (const auto& file : Files(root, "maps"))
+    c.maps.push_back(ReadMap(engine::Content::LoadJson(file), file));
+  std::stable_sort(c.maps.begin(), c.maps.end(),
+                   [](const MapAsset& a, const MapAsset& b) { return a.id < b.id; });
   CheckMaps(root, c.maps);
 
   std::map<int, std::string> styleIds;
   for (const auto& file : Files(root, "styles")) {
     c.styles.push_back(ReadStyle(engine::Content::LoadJson(file), file));
     auto [it, fresh] = styleIds.emplace(c.styles.back().id, file);
-    if (!fresh) FailAt(file, "id", "style id " + std::to_string(c.styles.back().id) + " is also used by " + it->second);
+    if (!fresh)
+      FailAt(file, "id", "style id " + std::to_string(c.styles.back().id) + " is also used by " + it->second);
   }
   std::stable_sort(c.styles.begin(), c.styles.end(),
                    [](const MapStyleAsset& a, const MapStyleAsset& b) { return a.id < b.id; });
@@ -245,20 +272,25 @@ Catalogue CatalogueLoader::Load(const std::string& root) {
     engine::Json json = engine::Content::LoadJson(file);
     auto [index, skin] = ReadSkin(JsonReader(json, file));
     auto [it, fresh] = skins.emplace(index, std::make_pair(file, skin));
-    if (!fresh) FailAt(file, "index", "skin position " + std::to_string(index) + " is also used by " + it->second.first);
+    if (!fresh)
+      FailAt(file, "index",
+             "skin position " + std::to_string(index) + " is also used by " + it->second.first);
   }
   for (auto& [index, entry] : skins) {
     int expected = static_cast<int>(c.skins.size());
     if (index != expected)
       FailAt(entry.first, "index",
-             "skin positions run 0, 1, 2, ... without gaps; position " + std::to_string(expected) + " is missing");
+             "skin positions run 0, 1, 2, ... without gaps; position " + std::to_string(expected) +
+                 " is missing");
     c.skins.push_back(entry.second);
   }
   // The player wears skin 1 and enemies skins 2 to 4.
   if (c.skins.size() < 5)
-    FailAt(root + "/skins", "(files)", "the game needs at least 5 skins, found " + std::to_string(c.skins.size()));
+    FailAt(root + "/skins", "(files)",
+           "the game needs at least 5 skins, found " + std::to_string(c.skins.size()));
 
-  for (const auto& file : Files(root, "weapons")) c.weapons.push_back(ReadWeapon(engine::Content::LoadJson(file), file));
+  for (const auto& file : Files(root, "weapons"))
+    c.weapons.push_back(ReadWeapon(engine::Content::LoadJson(file), file));
   CheckWeapons(root, c.weapons);
   SortWeapons(c.weapons);
   for (auto& w : c.weapons) c.weaponPointers.push_back(w.get());

@@ -15,7 +15,9 @@ constexpr int64_t kTicksCeiling = 0x4000000000000000ll;
 // Days from 0001-01-01 to 1970-01-01.
 constexpr int64_t kEpochDays = 719162;
 
-int64_t Clamp(int64_t ticks) { return ticks < 0 ? 0 : (ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks); }
+int64_t Clamp(int64_t ticks) {
+  return ticks < 0 ? 0 : (ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks);
+}
 
 // Days since 1970-01-01 of a civil date (the well-known era-based algorithm).
 int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
@@ -51,13 +53,14 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
   *this = *made;
 }
 
-std::optional<DateTime> DateTime::Make(int year, int month, int day, int hour, int minute, int second, Kind kind) {
+std::optional<DateTime> DateTime::Make(int year, int month, int day, int hour, int minute, int second,
+                                       Kind kind) {
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
     return std::nullopt;
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
   int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kEpochDays;
-  return DateTime(days * TicksPerDay + hour * TicksPerHour + minute * TicksPerMinute + second * TicksPerSecond,
-                  kind);
+  return DateTime(
+      days * TicksPerDay + hour * TicksPerHour + minute * TicksPerMinute + second * TicksPerSecond, kind);
 }
 
 bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -102,7 +105,9 @@ DateTime DateTime::AddTicks(int64_t ticks) const {
 DateTime DateTime::AddSeconds(double seconds) const {
   return AddTicks(std::llround(seconds * static_cast<double>(TicksPerSecond)));
 }
-DateTime DateTime::AddDays(double days) const { return AddTicks(std::llround(days * static_cast<double>(TicksPerDay))); }
+DateTime DateTime::AddDays(double days) const {
+  return AddTicks(std::llround(days * static_cast<double>(TicksPerDay)));
+}
 
 DateTime DateTime::ToUniversalTime() const {
   if (kind_ == Kind::Utc) return *this;

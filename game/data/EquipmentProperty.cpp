@@ -4,10 +4,14 @@ namespace game {
 
 std::string EquipmentProperty::TypeName(EquipmentType type) {
   switch (type) {
-    case EquipmentType::Hat: return "Hat";
-    case EquipmentType::Coat: return "Coat";
-    case EquipmentType::Gloves: return "Gloves";
-    case EquipmentType::Shoes: return "Shoes";
+    case EquipmentType::Hat:
+      return "Hat";
+    case EquipmentType::Coat:
+      return "Coat";
+    case EquipmentType::Gloves:
+      return "Gloves";
+    case EquipmentType::Shoes:
+      return "Shoes";
   }
   return "";
 }

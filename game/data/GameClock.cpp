@@ -57,7 +57,9 @@ void GameClock::SetFixedUtcNow(DateTime utc) {
   State().now = [utc] { return utc; };
 }
 
-void GameClock::SetUtcOffsetSource(std::function<int64_t(int64_t)> source) { State().offset = std::move(source); }
+void GameClock::SetUtcOffsetSource(std::function<int64_t(int64_t)> source) {
+  State().offset = std::move(source);
+}
 
 void GameClock::SetFixedUtcOffsetMinutes(int minutes) {
   int64_t offset = static_cast<int64_t>(minutes) * DateTime::TicksPerMinute;

@@ -15,9 +15,12 @@ std::string& AppVersion() {
 
 int OriginGroup(ItemOrigin origin) {
   switch (origin) {
-    case ItemOrigin::Shop: return 0;
-    case ItemOrigin::BattlePass: return 1;
-    case ItemOrigin::Vip: return 2;
+    case ItemOrigin::Shop:
+      return 0;
+    case ItemOrigin::BattlePass:
+      return 1;
+    case ItemOrigin::Vip:
+      return 2;
   }
   return 3;
 }
@@ -140,7 +143,9 @@ int GameData::GetTotalEquipment() { return static_cast<int>(State().outfits.hats
 bool GameData::LoadedOnceTimeAll() { return ProfileStorage::GetBool("LoadedOnceTimeAll", false); }
 void GameData::SetLoadedOnceTimeAll(bool done) { ProfileStorage::SetBool("LoadedOnceTimeAll", done); }
 
-std::string GameData::CurrentVersion() { return engine::PreferenceStore::Current().GetString("CurrentVersion", "0.1"); }
+std::string GameData::CurrentVersion() {
+  return engine::PreferenceStore::Current().GetString("CurrentVersion", "0.1");
+}
 void GameData::SetCurrentVersion(const std::string& version) {
   engine::PreferenceStore::Current().SetString("CurrentVersion", version);
 }

@@ -9,10 +9,14 @@ const std::vector<EquipmentProperty>* OutfitData::List(EquipmentProperty::Equipm
 std::vector<EquipmentProperty>* OutfitData::List(EquipmentProperty::EquipmentType type) {
   using T = EquipmentProperty::EquipmentType;
   switch (type) {
-    case T::Hat: return &hats;
-    case T::Coat: return &coats;
-    case T::Gloves: return &gloves;
-    case T::Shoes: return &shoes;
+    case T::Hat:
+      return &hats;
+    case T::Coat:
+      return &coats;
+    case T::Gloves:
+      return &gloves;
+    case T::Shoes:
+      return &shoes;
   }
   return nullptr;
 }

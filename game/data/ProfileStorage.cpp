@@ -12,7 +12,9 @@ namespace {
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 std::string_view Trim(std::string_view text) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  auto blank = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
@@ -32,7 +34,8 @@ std::optional<Int> ParseWhole(std::string_view text) {
 DateTime DefaultDay() { return DateTime(1970, 1, 1); }
 
 void WarnUnreadable(const std::string& key, const std::string& text) {
-  engine::Log::Warn("Profile: \"" + key + "\" holds \"" + text + "\", which does not read; using its default");
+  engine::Log::Warn("Profile: \"" + key + "\" holds \"" + text +
+                    "\", which does not read; using its default");
 }
 
 }  // namespace
@@ -52,7 +55,9 @@ int64_t ProfileStorage::GetInt64(const std::string& key, int64_t fallback) {
   return fallback;
 }
 
-void ProfileStorage::SetInt64(const std::string& key, int64_t value) { Store().SetString(key, std::to_string(value)); }
+void ProfileStorage::SetInt64(const std::string& key, int64_t value) {
+  Store().SetString(key, std::to_string(value));
+}
 
 std::vector<int> ProfileStorage::ParseIntList(std::string_view text, char separator, int* dropped) {
   std::vector<int> values;
@@ -62,8 +67,10 @@ std::vector<int> ProfileStorage::ParseIntList(std::string_view text, char separa
     std::string_view element = text.substr(0, cut);
     text = cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
     if (Trim(element).empty()) continue;
-    if (auto value = ParseWhole<int>(element)) values.push_back(*value);
-    else if (dropped) ++*dropped;
+    if (auto value = ParseWhole<int>(element))
+      values.push_back(*value);
+    else if (dropped)
+      ++*dropped;
   }
   return values;
 }

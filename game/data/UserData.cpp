@@ -28,8 +28,12 @@ void UserData::SetGem(int64_t value) {
 
 void UserData::EarnCurrency(Currency currency) {
   switch (currency.type) {
-    case Currency::CurrencyType::Coin: SetCoin(Coin() + currency.value); break;
-    case Currency::CurrencyType::Gem: SetGem(Gem() + currency.value); break;
+    case Currency::CurrencyType::Coin:
+      SetCoin(Coin() + currency.value);
+      break;
+    case Currency::CurrencyType::Gem:
+      SetGem(Gem() + currency.value);
+      break;
   }
 }
 
@@ -59,16 +63,20 @@ bool UserData::CheckGemAndSpent(int64_t value) {
 
 bool UserData::CheckPrice(Currency currency) {
   switch (currency.type) {
-    case Currency::CurrencyType::Coin: return CheckCoin(currency.value);
-    case Currency::CurrencyType::Gem: return CheckGem(currency.value);
+    case Currency::CurrencyType::Coin:
+      return CheckCoin(currency.value);
+    case Currency::CurrencyType::Gem:
+      return CheckGem(currency.value);
   }
   return false;
 }
 
 bool UserData::CheckPriceAndSpent(Currency currency) {
   switch (currency.type) {
-    case Currency::CurrencyType::Coin: return CheckCoinAndSpent(currency.value);
-    case Currency::CurrencyType::Gem: return CheckGemAndSpent(currency.value);
+    case Currency::CurrencyType::Coin:
+      return CheckCoinAndSpent(currency.value);
+    case Currency::CurrencyType::Gem:
+      return CheckGemAndSpent(currency.value);
   }
   return false;
 }
@@ -88,7 +96,9 @@ void UserData::SetVibration(bool on) {
   onVibrationChange.Invoke();
 }
 
-int UserData::BattlePassPoint() { return std::clamp(Store().GetInt("BattlePassPoint", 0), 0, kMaxBattlePassPoint); }
+int UserData::BattlePassPoint() {
+  return std::clamp(Store().GetInt("BattlePassPoint", 0), 0, kMaxBattlePassPoint);
+}
 
 void UserData::SetBattlePassPoint(int points) {
   Store().SetInt("BattlePassPoint", points);
@@ -98,7 +108,9 @@ void UserData::SetBattlePassPoint(int points) {
 int UserData::BattlePassLevel() { return std::clamp(BattlePassPoint() / 100, 0, kMaxBattlePassLevel); }
 
 DateTime UserData::BattlePassUpgradeDateTime() { return ProfileStorage::GetDay("BattlePassUpgradeDateTime"); }
-void UserData::SetBattlePassUpgradeDateTime(DateTime day) { ProfileStorage::SetDay("BattlePassUpgradeDateTime", day); }
+void UserData::SetBattlePassUpgradeDateTime(DateTime day) {
+  ProfileStorage::SetDay("BattlePassUpgradeDateTime", day);
+}
 
 void UserData::ClearEvents() {
   OnCoinChange.Clear();

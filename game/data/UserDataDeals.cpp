@@ -1,11 +1,10 @@
-#include "game/data/UserData.h"
-
 #include <numeric>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/data/GameData.h"
 #include "game/data/ProfileStorage.h"
+#include "game/data/UserData.h"
 
 // The three deals without repeats. Each keeps the ids not dealt yet in its pool key, so a
 // cycle of deals carries on across restarts.

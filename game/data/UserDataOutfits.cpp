@@ -1,10 +1,9 @@
-#include "game/data/UserData.h"
-
 #include <algorithm>
 
 #include "engine/store/PreferenceStore.h"
 #include "game/data/GameData.h"
 #include "game/data/ProfileStorage.h"
+#include "game/data/UserData.h"
 
 // Outfit ownership and the worn pieces; weapon choice and ownership.
 namespace game {
@@ -18,20 +17,28 @@ engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 std::string UserData::UnlockedListKey(EquipmentType type) {
   switch (type) {
-    case EquipmentType::Hat: return "UnlockedHats";
-    case EquipmentType::Coat: return "UnlockedCoats";
-    case EquipmentType::Gloves: return "UnlockedGloves";
-    case EquipmentType::Shoes: return "UnlockedShoes";
+    case EquipmentType::Hat:
+      return "UnlockedHats";
+    case EquipmentType::Coat:
+      return "UnlockedCoats";
+    case EquipmentType::Gloves:
+      return "UnlockedGloves";
+    case EquipmentType::Shoes:
+      return "UnlockedShoes";
   }
   return "";
 }
 
 std::string UserData::EquippingKey(EquipmentType type) {
   switch (type) {
-    case EquipmentType::Hat: return "EquippingHatID";
-    case EquipmentType::Coat: return "EquippingCoatID";
-    case EquipmentType::Gloves: return "EquippingGlovesID";
-    case EquipmentType::Shoes: return "EquippingShoesID";
+    case EquipmentType::Hat:
+      return "EquippingHatID";
+    case EquipmentType::Coat:
+      return "EquippingCoatID";
+    case EquipmentType::Gloves:
+      return "EquippingGlovesID";
+    case EquipmentType::Shoes:
+      return "EquippingShoesID";
   }
   return "";
 }

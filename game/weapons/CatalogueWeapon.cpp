@@ -15,7 +15,8 @@ std::vector<WeaponParameterData> CatalogueWeapon::DefaultParameterDatas() const 
 
 std::vector<WeaponParameterData> CatalogueWeapon::PrefGetWeaponParameterDatas() const {
   std::vector<WeaponParameterData> out;
-  for (const auto& p : property.WeaponParameters) out.push_back({p.type, identifier.GetLevelParameter(p.type)});
+  for (const auto& p : property.WeaponParameters)
+    out.push_back({p.type, identifier.GetLevelParameter(p.type)});
   return out;
 }
 
@@ -30,7 +31,8 @@ std::vector<WeaponParameterData> CatalogueWeapon::GetWeaponParameterDatasForLeve
 
 int CatalogueWeapon::GetCoinRefund() const {
   double total = static_cast<double>(identifier.currencyWeapon.value);
-  for (const auto& p : property.WeaponParameters) total += p.GetTotalCoinUse(identifier.GetLevelParameter(p.type));
+  for (const auto& p : property.WeaponParameters)
+    total += p.GetTotalCoinUse(identifier.GetLevelParameter(p.type));
   return static_cast<int>(total * 0.5);
 }
 

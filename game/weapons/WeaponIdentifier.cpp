@@ -11,7 +11,9 @@ std::string WeaponIdentifier::PrefKey() const { return "Weapon" + std::to_string
 
 bool WeaponIdentifier::Unlocked() const { return Store().GetInt(PrefKey() + "_Unlocked", 0) == 1; }
 
-void WeaponIdentifier::SetUnlocked(bool unlocked) const { Store().SetInt(PrefKey() + "_Unlocked", unlocked ? 1 : 0); }
+void WeaponIdentifier::SetUnlocked(bool unlocked) const {
+  Store().SetInt(PrefKey() + "_Unlocked", unlocked ? 1 : 0);
+}
 
 void WeaponIdentifier::PrefUnlockWeapon() {
   SetUnlocked(true);
@@ -39,9 +41,12 @@ void WeaponIdentifier::PrefRefundWeapon(const std::vector<WeaponParameter>& para
 
 std::string WeaponIdentifier::ColorName(WeaponColorMain color) {
   switch (color) {
-    case WeaponColorMain::Blue: return "Blue";
-    case WeaponColorMain::Green: return "Green";
-    case WeaponColorMain::Orange: return "Orange";
+    case WeaponColorMain::Blue:
+      return "Blue";
+    case WeaponColorMain::Green:
+      return "Green";
+    case WeaponColorMain::Orange:
+      return "Orange";
   }
   return "";
 }

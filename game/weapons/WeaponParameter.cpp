@@ -17,8 +17,8 @@ std::string FormatFixed(float value, int decimals) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(std::fabs(value)));
   std::string digits = std::string(1, buffer[0]) + std::string(buffer + 2, 6);
-  int exponent = std::atoi(buffer + 10);
-  int fraction = 6 - exponent;  // digits after the point in `digits` x 10^(exponent - 6)
+  int exponent = std::atoi(buffer + 9);  // "d.dddddde±xx"
+  int fraction = 6 - exponent;           // digits after the point in `digits` x 10^(exponent - 6)
 
   std::string scaled;  // value x 10^decimals as a whole number
   if (fraction > decimals) {
@@ -53,7 +53,9 @@ std::string FormatFixed(float value, int decimals) {
 
 }  // namespace
 
-float WeaponParameter::GetParameter(int level) const { return GetParameter(level, GameData::WeaponParameterCurve()); }
+float WeaponParameter::GetParameter(int level) const {
+  return GetParameter(level, GameData::WeaponParameterCurve());
+}
 
 float WeaponParameter::GetParameter(int level, const AnimationCurve* curve) const {
   if (!HasLevels()) return baseValue;
@@ -93,8 +95,10 @@ std::string WeaponParameter::GetParameterDisplay(int level) const {
   switch (type) {
     case WeaponParameterType::ShootingRate:
     case WeaponParameterType::LaserTime:
-    case WeaponParameterType::XGunChargeDuration: return FormatFixed(GetParameter(level), 2);
-    default: break;
+    case WeaponParameterType::XGunChargeDuration:
+      return FormatFixed(GetParameter(level), 2);
+    default:
+      break;
   }
   int i = static_cast<int>(type);
   if (i < 0 || i >= kWeaponParameterTypeCount) return "";

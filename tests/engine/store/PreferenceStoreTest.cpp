@@ -1,8 +1,6 @@
-#include "engine/store/PreferenceStore.h"
-
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/DataDir.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace fs = std::filesystem;
 using engine::PreferenceStore;
@@ -53,10 +52,15 @@ TEST(PreferenceStore, ValuesRoundTripByTypeAndMismatchedReadsGiveTheDefault) {
   EXPECT_EQ(store->GetFloat("f", 7), 0.1f);
   EXPECT_EQ(store->GetString("s", "d"), "text");
 
-  struct Case { const char* key; int i; float f; const char* s; } cases[] = {
-      {"i", -42, 9.5f, "fallback"},      // an int read as float or text
-      {"f", 9, 0.1f, "fallback"},        // a float read as int or text
-      {"s", 9, 9.5f, "text"},            // a text read as int or float
+  struct Case {
+    const char* key;
+    int i;
+    float f;
+    const char* s;
+  } cases[] = {
+      {"i", -42, 9.5f, "fallback"},  // an int read as float or text
+      {"f", 9, 0.1f, "fallback"},    // a float read as int or text
+      {"s", 9, 9.5f, "text"},        // a text read as int or float
       {"absent", 9, 9.5f, "fallback"},
   };
   for (const auto& c : cases) {
@@ -105,7 +109,10 @@ TEST(PreferenceStore, FileStoreKeepsValuesAcrossReopen) {
 }
 
 TEST(PreferenceStore, BadFilesAreSetAsideWithOneLogLineAndAFreshStoreIsMade) {
-  struct Case { const char* name; std::string contents; } cases[] = {
+  struct Case {
+    const char* name;
+    std::string contents;
+  } cases[] = {
       {"garbage", std::string("this is not a database at all, just some text\n") + std::string(4096, 'x')},
       {"foreign table", ""},  // filled below with a database whose "prefs" has another layout
   };

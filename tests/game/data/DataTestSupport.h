@@ -49,10 +49,13 @@ inline Json WeaponJson(int id, const std::string& origin, int64_t price, const s
               {"origin", origin},
               {"price", {{"type", currency}, {"value", price}}},
               {"initUnlocked", initUnlocked},
-              {"parameters",
-               Json::array({{{"type", "Damage"}, {"baseValue", 10}, {"maxValue", 100}, {"maxLevel", 10},
-                             {"baseUpgradeConsume", 100}, {"maxUpgradeConsume", 900}},
-                            {{"type", "Ammo"}, {"baseValue", 30}, {"upgradable", false}}})}};
+              {"parameters", Json::array({{{"type", "Damage"},
+                                           {"baseValue", 10},
+                                           {"maxValue", 100},
+                                           {"maxLevel", 10},
+                                           {"baseUpgradeConsume", 100},
+                                           {"maxUpgradeConsume", 900}},
+                                          {{"type", "Ammo"}, {"baseValue", 30}, {"upgradable", false}}})}};
 }
 
 /// One outfit list: the empty piece, the VIP piece, a coin piece (id 1) and a gem piece (id 2).
@@ -63,8 +66,8 @@ inline Json OutfitList() {
     if (id != -1) p["healthIncreasePercent"] = 5;
     return p;
   };
-  return Json::array({piece(-1, "Shop", "Coin", 0), piece(100, "Vip", "Coin", 0), piece(1, "Shop", "Coin", 500),
-                      piece(2, "Shop", "Gem", 10)});
+  return Json::array({piece(-1, "Shop", "Coin", 0), piece(100, "Vip", "Coin", 0),
+                      piece(1, "Shop", "Coin", 500), piece(2, "Shop", "Gem", 10)});
 }
 
 /// A small but complete content folder: 6 arenas (ids 0-5; 1, 2, 4, 5 easy), 5 styles, 5 skins,
@@ -78,16 +81,21 @@ class ContentFixture {
             {{"id", id}, {"easyMap", id == 1 || id == 2 || id == 4 || id == 5}, {"grounds", Json::array()}});
     for (int id = 0; id < 5; ++id) Write("styles/style" + std::to_string(id) + ".json", {{"id", id}});
     for (int i = 0; i < 5; ++i)
-      Write("skins/skin" + std::to_string(i) + ".json",
-            {{"index", i}, {"skinName", "Skin" + std::to_string(i)}, {"tayPhaiMaterial", "#FFFFFF"},
-             {"capcap", "WebDecal/" + std::to_string(i)}, {"spiderMainColor", "#AA0000"}});
+      Write("skins/skin" + std::to_string(i) + ".json", {{"index", i},
+                                                         {"skinName", "Skin" + std::to_string(i)},
+                                                         {"tayPhaiMaterial", "#FFFFFF"},
+                                                         {"capcap", "WebDecal/" + std::to_string(i)},
+                                                         {"spiderMainColor", "#AA0000"}});
     for (int id = 0; id <= 10; ++id)
-      Write("weapons/w" + std::to_string(id) + ".json", WeaponJson(id, "Shop", 100 * (id + 1), "Coin", id <= 1));
+      Write("weapons/w" + std::to_string(id) + ".json",
+            WeaponJson(id, "Shop", 100 * (id + 1), "Coin", id <= 1));
     Write("weapons/w20.json", WeaponJson(20, "BattlePass", 10));
     Write("weapons/w30.json", WeaponJson(30, "Vip", 0, "Gem"));
-    Write("outfits.json",
-          {{"idVIP", 100}, {"hats", OutfitList()}, {"coats", OutfitList()}, {"gloves", OutfitList()},
-           {"shoes", OutfitList()}});
+    Write("outfits.json", {{"idVIP", 100},
+                           {"hats", OutfitList()},
+                           {"coats", OutfitList()},
+                           {"gloves", OutfitList()},
+                           {"shoes", OutfitList()}});
   }
 
   const std::string& root() const { return dir_.path(); }

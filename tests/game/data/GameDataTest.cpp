@@ -1,21 +1,20 @@
-#include "game/data/GameData.h"
-
 #include <map>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/store/DataDir.h"
 #include "game/data/CatalogueLoader.h"
+#include "game/data/GameData.h"
 #include "tests/game/data/DataTestSupport.h"
 
 namespace game {
 namespace {
 
+using engine::Json;
 using testing::ContentFixture;
 using testing::DataTest;
 using testing::TempDir;
 using testing::WeaponJson;
-using engine::Json;
 using EquipmentType = EquipmentProperty::EquipmentType;
 
 class GameDataTest : public DataTest {
@@ -121,7 +120,8 @@ TEST_F(GameDataTest, FirstRunAndNewVersionStepsRunOncePerProfileFile) {
   };
   using Lines = std::vector<std::string>;
   auto contains = [](const Lines& lines, const std::string& text) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != l.npos; });
   };
 
   Lines first = start("1.0.0");
@@ -192,7 +192,8 @@ TEST_F(GameDataTest, BrokenContentStopsLoadingWithTheFileAndFieldNamed) {
        },
        {"outfits.json", "hats[2].price.type"}},
       {"no outfit file", [](ContentFixture& c) { c.Remove("outfits.json"); }, {"outfits.json"}},
-      {"duplicate weapon id", [](ContentFixture& c) { c.Write("weapons/zz.json", WeaponJson(5, "Shop", 1)); },
+      {"duplicate weapon id",
+       [](ContentFixture& c) { c.Write("weapons/zz.json", WeaponJson(5, "Shop", 1)); },
        {"zz.json", "weaponId", "w5.json"}},
       {"unknown kind",
        [](ContentFixture& c) {
@@ -228,13 +229,21 @@ TEST_F(GameDataTest, BrokenContentStopsLoadingWithTheFileAndFieldNamed) {
          c.Write("weapons/w3.json", w);
        },
        {"w3.json", "origin"}},
-      {"too few shop weapons", [](ContentFixture& c) { c.Write("weapons/w10.json", WeaponJson(10, "Vip", 0)); },
+      {"too few shop weapons",
+       [](ContentFixture& c) { c.Write("weapons/w10.json", WeaponJson(10, "Vip", 0)); },
        {"weapons", "origin", "only 10"}},
-      {"not JSON", [](ContentFixture& c) { c.WriteText("weapons/w4.json", "{\n  \"weaponId\": 4,\n  oops\n}"); },
+      {"not JSON",
+       [](ContentFixture& c) { c.WriteText("weapons/w4.json", "{\n  \"weaponId\": 4,\n  oops\n}"); },
        {"w4.json:3:"}},
-      {"duplicate arena id", [](ContentFixture& c) { c.Write("maps/other.json", {{"id", 2}}); },
+      {"duplicate arena id",
+       [](ContentFixture& c) {
+         c.Write("maps/other.json", {{"id", 2}});
+       },
        {"other.json", "id", "map2.json"}},
-      {"arena without id", [](ContentFixture& c) { c.Write("maps/map0.json", {{"easyMap", true}}); },
+      {"arena without id",
+       [](ContentFixture& c) {
+         c.Write("maps/map0.json", {{"easyMap", true}});
+       },
        {"map0.json", "id", "missing"}},
       {"no easy arena",
        [](ContentFixture& c) {
@@ -242,14 +251,22 @@ TEST_F(GameDataTest, BrokenContentStopsLoadingWithTheFileAndFieldNamed) {
        },
        {"maps", "easyMap"}},
       {"no arenas", [](ContentFixture& c) { c.Remove("maps"); }, {"maps", "no arena"}},
-      {"duplicate style id", [](ContentFixture& c) { c.Write("styles/style9.json", {{"id", 0}}); },
+      {"duplicate style id",
+       [](ContentFixture& c) {
+         c.Write("styles/style9.json", {{"id", 0}});
+       },
        {"style9.json", "id"}},
       {"four skins", [](ContentFixture& c) { c.Remove("skins/skin4.json"); }, {"skins", "at least 5"}},
-      {"skin gap", [](ContentFixture& c) { c.Remove("skins/skin2.json"); }, {"skin3.json", "index", "2 is missing"}},
+      {"skin gap",
+       [](ContentFixture& c) { c.Remove("skins/skin2.json"); },
+       {"skin3.json", "index", "2 is missing"}},
       {"skin colour",
        [](ContentFixture& c) {
-         c.Write("skins/skin3.json", {{"index", 3}, {"skinName", "S"}, {"tayPhaiMaterial", "blue"},
-                                      {"capcap", "D"}, {"spiderMainColor", "#000000"}});
+         c.Write("skins/skin3.json", {{"index", 3},
+                                      {"skinName", "S"},
+                                      {"tayPhaiMaterial", "blue"},
+                                      {"capcap", "D"},
+                                      {"spiderMainColor", "#000000"}});
        },
        {"skin3.json", "tayPhaiMaterial"}},
       {"curve key",
@@ -267,7 +284,8 @@ TEST_F(GameDataTest, BrokenContentStopsLoadingWithTheFileAndFieldNamed) {
       GameData::LoadContent(broken.root());
       ADD_FAILURE() << "loaded without an error";
     } catch (const engine::ContentError& e) {
-      for (const auto& text : c.mentions) EXPECT_NE(std::string(e.what()).find(text), std::string::npos) << e.what();
+      for (const auto& text : c.mentions)
+        EXPECT_NE(std::string(e.what()).find(text), std::string::npos) << e.what();
     }
     EXPECT_FALSE(GameData::IsLoaded());  // a failed load installs nothing
   }
@@ -307,7 +325,8 @@ TEST_F(GameDataTest, TheShippedCatalogueHoldsWhatTheGameNeeds) {
   EXPECT_EQ(kindById[14], "LaserCannon");
   EXPECT_EQ(kindById[15], "ParticleBlade");
   EXPECT_EQ(kindById[16], "ParticleBlade2Direction");
-  EXPECT_TRUE(GameData::GetWeapon(0) && GameData::GetWeapon(0)->identifier.initUnlocked);  // the default weapon
+  EXPECT_TRUE(GameData::GetWeapon(0) &&
+              GameData::GetWeapon(0)->identifier.initUnlocked);    // the default weapon
   EXPECT_EQ(kinds.size(), CatalogueLoader::WeaponKinds().size());  // every family appears
   EXPECT_GE(shop, CatalogueLoader::kMinShopWeapons);
   EXPECT_GE(starters, 2);

@@ -1,5 +1,4 @@
 #include "game/data/ProfileStorage.h"
-
 #include "tests/game/data/DataTestSupport.h"
 
 namespace game {
@@ -22,16 +21,16 @@ TEST_F(ProfileStorageTest, ListTextsEndEveryElementWithTheSeparatorAndReadBackLe
     int dropped;
   } cases[] = {
       {"3,7,", ',', {3, 7}, 0},
-      {"3,7", ',', {3, 7}, 0},          // a missing last separator still reads
+      {"3,7", ',', {3, 7}, 0},  // a missing last separator still reads
       {"", ',', {}, 0},
       {",,,", ',', {}, 0},
       {"3,,7,", ',', {3, 7}, 0},
-      {"_ _  _", '_', {}, 0},            // a pool of blanks is empty
+      {"_ _  _", '_', {}, 0},  // a pool of blanks is empty
       {" 3_ 7 _", '_', {3, 7}, 0},
-      {"-4-", ',', {}, 1},               // "-4-" is no number when the separator is ','
+      {"-4-", ',', {}, 1},  // "-4-" is no number when the separator is ','
       {"0-1-2-3-4", '-', {0, 1, 2, 3, 4}, 0},
-      {"3,x,7,", ',', {3, 7}, 1},        // a bad element is dropped, the rest kept
-      {"99999999999,5,", ',', {5}, 1},   // beyond 32 bits
+      {"3,x,7,", ',', {3, 7}, 1},       // a bad element is dropped, the rest kept
+      {"99999999999,5,", ',', {5}, 1},  // beyond 32 bits
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

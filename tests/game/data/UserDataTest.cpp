@@ -1,10 +1,9 @@
-#include "game/data/UserData.h"
-
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/store/DataDir.h"
 #include "game/data/ProfileStorage.h"
+#include "game/data/UserData.h"
 #include "tests/game/data/DataTestSupport.h"
 
 namespace game {
@@ -99,8 +98,8 @@ TEST_F(UserDataTest, SettersWriteAtOnceAndRaiseTheirEventAfterTheWrite) {
 TEST_F(UserDataTest, BattlePassPointsReadClampedAndLevelsStopAt29) {
   struct Case {
     int stored, points, level;
-  } cases[] = {{0, 0, 0}, {99, 99, 0}, {100, 100, 1}, {2899, 2899, 28}, {2900, 2900, 29},
-               {4900, 4900, 29}, {5000, 4900, 29}, {-50, 0, 0}};
+  } cases[] = {{0, 0, 0},        {99, 99, 0},      {100, 100, 1},    {2899, 2899, 28},
+               {2900, 2900, 29}, {4900, 4900, 29}, {5000, 4900, 29}, {-50, 0, 0}};
   for (const auto& c : cases) {
     UserData::SetBattlePassPoint(c.stored);
     EXPECT_EQ(Store().GetInt("BattlePassPoint"), c.stored);  // stored unclamped
@@ -122,8 +121,28 @@ TEST_F(UserDataTest, ChecksAndSpendsTouchTheBalanceOnlyWhenItCovers) {
       {"coins exact", {Currency::CurrencyType::Coin, 100}, 100, 0, true, 0, 0, 1, 0, 0, 0},
       {"gems enough", {Currency::CurrencyType::Gem, 20}, 0, 50, true, 0, 30, 0, 1, 0, 0},
       {"gems short", {Currency::CurrencyType::Gem, 20}, 1000, 19, false, 1000, 19, 0, 0, 0, 1},
-      {"above 32 bits", {Currency::CurrencyType::Coin, 4000000000}, 5000000000, 0, true, 1000000000, 0, 1, 0, 0, 0},
-      {"unknown currency", {static_cast<Currency::CurrencyType>(7), 1}, 100, 100, false, 100, 100, 0, 0, 0, 0},
+      {"above 32 bits",
+       {Currency::CurrencyType::Coin, 4000000000},
+       5000000000,
+       0,
+       true,
+       1000000000,
+       0,
+       1,
+       0,
+       0,
+       0},
+      {"unknown currency",
+       {static_cast<Currency::CurrencyType>(7), 1},
+       100,
+       100,
+       false,
+       100,
+       100,
+       0,
+       0,
+       0,
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,11 +189,11 @@ TEST_F(UserDataTest, OutfitOwnershipCountsVipPiecesAndTheOwnedList) {
     int id;
     bool owned;
   } cases[] = {
-      {EquipmentType::Hat, 1, true},     // owned shop piece
-      {EquipmentType::Hat, 5, false},    // in the list, but the catalogue has no hat 5
-      {EquipmentType::Hat, 2, false},    // in the catalogue, not bought
-      {EquipmentType::Coat, 1, false},   // owned lists are per type
-      {EquipmentType::Shoes, 100, true}, // VIP pieces are everyone's
+      {EquipmentType::Hat, 1, true},      // owned shop piece
+      {EquipmentType::Hat, 5, false},     // in the list, but the catalogue has no hat 5
+      {EquipmentType::Hat, 2, false},     // in the catalogue, not bought
+      {EquipmentType::Coat, 1, false},    // owned lists are per type
+      {EquipmentType::Shoes, 100, true},  // VIP pieces are everyone's
       {EquipmentType::Hat, -1, false},
   };
   for (const auto& c : cases)

@@ -1,0 +1,363 @@
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/Box2DBridge.h"
+
+namespace engine {
+using namespace b2bridge;
+
+namespace {
+// An "infinite" cast is clipped to this length (units): far beyond any arena, still well
+// inside float precision for Box2D's tree.
+constexpr float kMaxCast = 100000.0f;
+
+struct Filter {
+  LayerMask mask;
+  bool triggers;
+  bool Accepts(const b2Fixture* f) const {
+    const Collider2D* c = UserOf<const Collider2D>(f);
+    return c && mask.Contains(c->layer()) && (triggers || !f->IsSensor()) && c->isActiveAndEnabled();
+  }
+};
+
+Filter FilterFor(const PhysicsWorld& w, LayerMask mask) { return {mask, w.queriesHitTriggers}; }
+
+float CastLength(float distance) {
+  if (std::isnan(distance) || distance < 0) return 0.0f;
+  return std::min(distance, kMaxCast);
+}
+
+RaycastHit2D MakeHit(Collider2D* c, Vector2 point, Vector2 normal, Vector2 centroid, float distance, float length) {
+  RaycastHit2D h;
+  h.collider = c;
+  h.rigidbody = c->attachedRigidbody();
+  h.point = point;
+  h.normal = normal;
+  h.centroid = centroid;
+  h.distance = distance;
+  h.fraction = length > 0 ? distance / length : 0.0f;
+  return h;
+}
+
+// One hit per collider (its nearest), nearest first; ties in creation order.
+void SortHits(std::vector<RaycastHit2D>& hits) {
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    if (a.collider != b.collider) return a.collider->id() < b.collider->id();
+    return a.distance < b.distance;
+  });
+  hits.erase(std::unique(hits.begin(), hits.end(),
+                         [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.collider == b.collider; }),
+             hits.end());
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+}
+
+void SortColliders(std::vector<Collider2D*>& out) {
+  std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->id() < b->id(); });
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+/// Collects fixtures whose fat boxes touch an AABB.
+struct BoxQuery : b2QueryCallback {
+  std::vector<b2Fixture*> found;
+  bool ReportFixture(b2Fixture* f) override {
+    found.push_back(f);
+    return true;
+  }
+};
+
+void QueryBox(PhysicsWorld& w, b2AABB box, const Filter& filter, std::vector<b2Fixture*>& out) {
+  BoxQuery q;
+  w.b2().QueryAABB(&q, box);
+  for (b2Fixture* f : q.found)
+    if (filter.Accepts(f)) out.push_back(f);
+}
+
+// Fixtures that contain the point, found as hits at distance 0.
+void StartInside(PhysicsWorld& w, Vector2 origin, Vector2 dir, const Filter& filter, float length,
+                 std::vector<RaycastHit2D>& hits) {
+  b2Vec2 p = ToB2(origin);
+  b2AABB box;
+  box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
+  box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
+  std::vector<b2Fixture*> candidates;
+  QueryBox(w, box, filter, candidates);
+  for (b2Fixture* f : candidates)
+    if (f->TestPoint(p)) hits.push_back(MakeHit(UserOf<Collider2D>(f), origin, -dir, origin, 0.0f, length));
+}
+
+struct RayQuery : b2RayCastCallback {
+  const Filter* filter;
+  float length;
+  Vector2 origin;
+  bool nearestOnly;
+  std::vector<RaycastHit2D>* hits;
+  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    if (!filter->Accepts(f)) return -1.0f;  // ignore this fixture, go on
+    Vector2 p = FromB2(point);
+    hits->push_back(MakeHit(UserOf<Collider2D>(f), p, {normal.x, normal.y}, p, fraction * length, length));
+    return nearestOnly ? fraction : 1.0f;
+  }
+};
+
+void RayHits(PhysicsWorld& w, Vector2 origin, Vector2 direction, float distance, LayerMask mask, bool nearestOnly,
+             std::vector<RaycastHit2D>& hits) {
+  w.Flush();
+  Vector2 dir = direction.normalized();
+  if (dir == Vector2::zero()) return;
+  float length = CastLength(distance);
+  Filter filter = FilterFor(w, mask);
+  if (w.queriesStartInColliders) StartInside(w, origin, dir, filter, length, hits);
+  if (length * kLength > b2_epsilon) {
+    RayQuery q;
+    q.filter = &filter;
+    q.length = length;
+    q.origin = origin;
+    q.nearestOnly = nearestOnly;
+    q.hits = &hits;
+    w.b2().RayCast(&q, ToB2(origin), ToB2(origin + dir * length));
+  }
+  SortHits(hits);
+}
+
+void CircleHits(PhysicsWorld& w, Vector2 origin, float radius, Vector2 direction, float distance, LayerMask mask,
+                std::vector<RaycastHit2D>& hits) {
+  w.Flush();
+  Vector2 dir = direction.normalized();
+  float length = dir == Vector2::zero() ? 0.0f : CastLength(distance);
+  radius = std::max(radius, 0.0f);
+  Filter filter = FilterFor(w, mask);
+
+  b2CircleShape circle;
+  circle.m_radius = std::max(radius * kLength, b2_linearSlop);
+  b2Transform start(ToB2(origin), b2Rot(0.0f));
+  b2Vec2 end = ToB2(origin + dir * length);
+  b2AABB box;
+  box.lowerBound = b2Min(start.p, end) - b2Vec2(circle.m_radius, circle.m_radius);
+  box.upperBound = b2Max(start.p, end) + b2Vec2(circle.m_radius, circle.m_radius);
+  std::vector<b2Fixture*> candidates;
+  QueryBox(w, box, filter, candidates);
+
+  for (b2Fixture* f : candidates) {
+    Collider2D* c = UserOf<Collider2D>(f);
+    const b2Shape* shape = f->GetShape();
+    const b2Transform& xf = f->GetBody()->GetTransform();
+    for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+      if (b2TestOverlap(shape, child, &circle, 0, xf, start)) {
+        // Already touching where the sweep starts.
+        if (w.queriesStartInColliders) hits.push_back(MakeHit(c, c->ClosestPoint(origin), -dir, origin, 0.0f, length));
+        break;
+      }
+      if (length <= 0) continue;
+      b2ShapeCastInput in;
+      in.proxyA.Set(shape, child);
+      in.proxyB.Set(&circle, 0);
+      in.transformA = xf;
+      in.transformB = start;
+      in.translationB = end - start.p;
+      b2ShapeCastOutput out;
+      if (!b2ShapeCast(&out, &in)) continue;
+      float d = out.lambda * length;
+      hits.push_back(MakeHit(c, FromB2(out.point), {out.normal.x, out.normal.y}, origin + dir * d, d, length));
+    }
+  }
+  SortHits(hits);
+}
+
+template <class Test>
+void OverlapColliders(PhysicsWorld& w, b2AABB box, LayerMask mask, Test&& test, std::vector<Collider2D*>& out) {
+  w.Flush();
+  Filter filter = FilterFor(w, mask);
+  std::vector<b2Fixture*> candidates;
+  QueryBox(w, box, filter, candidates);
+  for (b2Fixture* f : candidates)
+    if (test(f)) out.push_back(UserOf<Collider2D>(f));
+  SortColliders(out);
+}
+
+bool ShapeOverlaps(const b2Fixture* f, const b2Shape& shape) {
+  const b2Shape* s = f->GetShape();
+  b2Transform identity;
+  identity.SetIdentity();
+  for (int32 child = 0; child < s->GetChildCount(); ++child)
+    if (b2TestOverlap(s, child, &shape, 0, f->GetBody()->GetTransform(), identity)) return true;
+  return false;
+}
+
+void CircleOverlaps(PhysicsWorld& w, Vector2 point, float radius, LayerMask mask, std::vector<Collider2D*>& out) {
+  b2CircleShape circle;
+  circle.m_p = ToB2(point);
+  circle.m_radius = std::max(radius, 0.0f) * kLength;
+  b2AABB box;
+  box.lowerBound = circle.m_p - b2Vec2(circle.m_radius, circle.m_radius);
+  box.upperBound = circle.m_p + b2Vec2(circle.m_radius, circle.m_radius);
+  OverlapColliders(w, box, mask, [&](const b2Fixture* f) { return ShapeOverlaps(f, circle); }, out);
+}
+
+void PointOverlaps(PhysicsWorld& w, Vector2 point, LayerMask mask, std::vector<Collider2D*>& out) {
+  b2Vec2 p = ToB2(point);
+  b2AABB box;
+  box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
+  box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
+  OverlapColliders(w, box, mask, [&](const b2Fixture* f) { return f->TestPoint(p); }, out);
+}
+
+void BoxOverlaps(PhysicsWorld& w, Vector2 point, Vector2 size, float angle, LayerMask mask, std::vector<Collider2D*>& out) {
+  b2PolygonShape poly;
+  b2Vec2 half(std::max(std::fabs(size.x) * 0.5f * kLength, b2_linearSlop),
+              std::max(std::fabs(size.y) * 0.5f * kLength, b2_linearSlop));
+  poly.SetAsBox(half.x, half.y, ToB2(point), angle * Deg2Rad);
+  b2AABB box;
+  b2Transform identity;
+  identity.SetIdentity();
+  poly.ComputeAABB(&box, identity, 0);
+  OverlapColliders(w, box, mask, [&](const b2Fixture* f) { return ShapeOverlaps(f, poly); }, out);
+}
+
+template <class T>
+int CopyOut(const std::vector<T>& from, std::span<T> to) {
+  size_t n = std::min(from.size(), to.size());
+  std::copy_n(from.begin(), n, to.begin());
+  return static_cast<int>(n);
+}
+}  // namespace
+
+LayerMask Physics2D::DefaultRaycastLayers() {
+  int ignore = LayerMask::NameToLayer("Ignore Raycast");
+  return ignore >= 0 ? ~LayerMask::Of(ignore) : LayerMask::Everything();
+}
+
+Vector2 Physics2D::gravity() {
+  PhysicsWorld* w = PhysicsWorld::Active();
+  return w ? w->gravity() : PhysicsSettings::Current().gravity;
+}
+void Physics2D::SetGravity(Vector2 g) {
+  if (PhysicsWorld* w = PhysicsWorld::Active()) w->SetGravity(g);
+}
+bool Physics2D::queriesHitTriggers() {
+  PhysicsWorld* w = PhysicsWorld::Active();
+  return w ? w->queriesHitTriggers : PhysicsSettings::Current().queriesHitTriggers;
+}
+void Physics2D::SetQueriesHitTriggers(bool hit) {
+  if (PhysicsWorld* w = PhysicsWorld::Active()) w->queriesHitTriggers = hit;
+}
+bool Physics2D::queriesStartInColliders() {
+  PhysicsWorld* w = PhysicsWorld::Active();
+  return w ? w->queriesStartInColliders : PhysicsSettings::Current().queriesStartInColliders;
+}
+void Physics2D::SetQueriesStartInColliders(bool start) {
+  if (PhysicsWorld* w = PhysicsWorld::Active()) w->queriesStartInColliders = start;
+}
+
+// ---------------------------------------------------------------- rays
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return {};
+  std::vector<RaycastHit2D> hits;
+  RayHits(*w, origin, direction, distance, mask, true, hits);
+  return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
+  std::vector<RaycastHit2D> hits;
+  if (PhysicsWorld* w = PhysicsWorld::Active()) RayHits(*w, origin, direction, distance, mask, false, hits);
+  return hits;
+}
+
+int Physics2D::Raycast(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results, float distance,
+                       LayerMask mask) {
+  return CopyOut(RaycastAll(origin, direction, distance, mask), results);
+}
+
+RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, LayerMask mask) {
+  return Raycast(start, end - start, (end - start).magnitude(), mask);
+}
+
+// ---------------------------------------------------------------- circle casts
+
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask mask) {
+  std::vector<RaycastHit2D> hits = CircleCastAll(origin, radius, direction, distance, mask);
+  return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,
+                                                   LayerMask mask) {
+  std::vector<RaycastHit2D> hits;
+  if (PhysicsWorld* w = PhysicsWorld::Active()) CircleHits(*w, origin, radius, direction, distance, mask, hits);
+  return hits;
+}
+
+int Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, std::span<RaycastHit2D> results,
+                          float distance, LayerMask mask) {
+  return CopyOut(CircleCastAll(origin, radius, direction, distance, mask), results);
+}
+
+// ---------------------------------------------------------------- overlaps
+
+Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, LayerMask mask) {
+  std::vector<Collider2D*> all = OverlapCircleAll(point, radius, mask);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, LayerMask mask) {
+  std::vector<Collider2D*> out;
+  if (PhysicsWorld* w = PhysicsWorld::Active()) CircleOverlaps(*w, point, radius, mask, out);
+  return out;
+}
+
+int Physics2D::OverlapCircle(Vector2 point, float radius, std::span<Collider2D*> results, LayerMask mask) {
+  return CopyOut(OverlapCircleAll(point, radius, mask), results);
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
+  std::vector<Collider2D*> all = OverlapPointAll(point, mask);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, LayerMask mask) {
+  std::vector<Collider2D*> out;
+  if (PhysicsWorld* w = PhysicsWorld::Active()) PointOverlaps(*w, point, mask, out);
+  return out;
+}
+
+Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, LayerMask mask) {
+  std::vector<Collider2D*> all = OverlapBoxAll(point, size, angle, mask);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle, LayerMask mask) {
+  std::vector<Collider2D*> out;
+  if (PhysicsWorld* w = PhysicsWorld::Active()) BoxOverlaps(*w, point, size, angle, mask, out);
+  return out;
+}
+
+// ---------------------------------------------------------------- collision switches
+
+void Physics2D::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
+  PhysicsWorld* w = a.world() ? a.world() : PhysicsWorld::Active();
+  if (w) w->IgnoreCollision(a, b, ignore);
+}
+
+bool Physics2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) {
+  PhysicsWorld* w = a.world() ? a.world() : PhysicsWorld::Active();
+  return w && w->GetIgnoreCollision(a, b);
+}
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  PhysicsSettings::Current().SetIgnoreLayerCollision(layerA, layerB, ignore);
+  for (PhysicsWorld* w : PhysicsWorld::All()) w->RefreshLayerFilters();
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
+  return PhysicsSettings::Current().GetIgnoreLayerCollision(layerA, layerB);
+}
+
+Transform& RaycastHit2D::transform() const { return collider->transform(); }
+
+}  // namespace engine

@@ -1,0 +1,255 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/Box2DBridge.h"
+#include "engine/physics/detail/ContactTracker.h"
+
+namespace engine {
+namespace {
+// Every live world in creation order; the active one is the stepping one or the last made.
+std::vector<PhysicsWorld*>& Worlds() {
+  static std::vector<PhysicsWorld*> worlds;
+  return worlds;
+}
+PhysicsWorld*& ActiveSlot() {
+  static PhysicsWorld* active = nullptr;
+  return active;
+}
+}  // namespace
+
+/// Box2D tells us when it destroys joints along with a body.
+class PhysicsWorld::Listener : public b2DestructionListener {
+ public:
+  explicit Listener(PhysicsWorld& w) : world_(w) {}
+  void SayGoodbye(b2Joint* joint) override {
+    if (auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer)) j->OnB2JointLost();
+    world_.MarkJointsPending();
+  }
+  void SayGoodbye(b2Fixture*) override {}
+
+ private:
+  PhysicsWorld& world_;
+};
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
+  PhysicsSettings::EnsureLoaded();
+  const PhysicsSettings& s = PhysicsSettings::Current();
+  world_ = std::make_unique<b2World>(b2bridge::ToB2(s.gravity));
+  contacts_ = std::make_unique<ContactTracker>();
+  listener_ = std::make_unique<Listener>(*this);
+  world_->SetContactListener(contacts_.get());
+  world_->SetContactFilter(contacts_.get());
+  world_->SetDestructionListener(listener_.get());
+  velocityIterations = s.velocityIterations;
+  positionIterations = s.positionIterations;
+  queriesHitTriggers = s.queriesHitTriggers;
+  queriesStartInColliders = s.queriesStartInColliders;
+  b2BodyDef ground;
+  ground_ = world_->CreateBody(&ground);
+  Worlds().push_back(this);
+  ActiveSlot() = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  std::erase(Worlds(), this);
+  if (ActiveSlot() == this) ActiveSlot() = Worlds().empty() ? nullptr : Worlds().back();
+  // Components are gone before systems (the scene clears its objects first); anything left
+  // only loses its pointers here.
+  world_->SetContactListener(nullptr);
+  world_->SetDestructionListener(nullptr);
+}
+
+PhysicsWorld* PhysicsWorld::Active() { return ActiveSlot(); }
+const std::vector<PhysicsWorld*>& PhysicsWorld::All() { return Worlds(); }
+void PhysicsWorld::MakeActive() { ActiveSlot() = this; }
+
+Vector2 PhysicsWorld::gravity() const { return b2bridge::FromB2(world_->GetGravity()); }
+
+void PhysicsWorld::SetGravity(Vector2 g) {
+  world_->SetGravity(b2bridge::ToB2(g));
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+  // The stepping world is the active one, and stays so until another steps or is activated.
+  ActiveSlot() = this;
+  Step(dt);
+}
+
+void PhysicsWorld::Step(float dt) {
+  if (dt <= 0) return;
+  Flush();
+  ApplyMoves(dt);
+  world_->Step(dt, velocityIterations, positionIterations);
+  ++stepCount_;
+  EndMoves();
+  SyncTransforms();
+  CheckJointBreaks(dt);
+  contacts_->Dispatch(*world_, true);
+}
+
+void PhysicsWorld::LateUpdate() {
+  if (contacts_->hasPending()) contacts_->Dispatch(*world_, false);
+}
+
+// ---------------------------------------------------------------- bookkeeping
+
+void PhysicsWorld::AddBody(Rigidbody2D& body) {
+  bodies_.push_back(&body);
+  bodiesSorted_ = false;
+  jointsPending_ = true;  // joints waiting for this body can be made now
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+  std::erase(bodies_, &body);
+  std::erase(movers_, &body);
+}
+
+void PhysicsWorld::MarkDirty(Collider2D& c) {
+  if (c.dirty) return;
+  c.dirty = true;
+  dirty_.push_back(&c);
+}
+
+void PhysicsWorld::RemoveDirty(Collider2D& c) {
+  if (!c.dirty) return;
+  c.dirty = false;
+  std::erase(dirty_, &c);
+  std::replace(flushing_.begin(), flushing_.end(), &c, static_cast<Collider2D*>(nullptr));
+}
+
+void PhysicsWorld::AddJoint(Joint2D& j) {
+  joints_.push_back(&j);
+  jointsPending_ = true;
+}
+
+void PhysicsWorld::RemoveJoint(Joint2D& j) { std::erase(joints_, &j); }
+
+void PhysicsWorld::AddMover(Rigidbody2D& body) {
+  if (std::find(movers_.begin(), movers_.end(), &body) == movers_.end()) movers_.push_back(&body);
+}
+
+void PhysicsWorld::ForgetCollider(Collider2D& c) {
+  RemoveDirty(c);
+  contacts_->Forget(c);
+}
+
+void PhysicsWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
+  Flush();
+  if (&a == &b || a.id() == 0 || b.id() == 0) return;
+  contacts_->SetIgnored(a.id(), b.id(), ignore);
+  // Refilter drops live contacts of the pair at the next step (Exit follows) or lets a new one
+  // be found.
+  for (b2Fixture* f : a.fixtures()) f->Refilter();
+  for (b2Fixture* f : b.fixtures()) f->Refilter();
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
+  return contacts_->IsIgnored(a.id(), b.id());
+}
+
+void PhysicsWorld::RefreshLayerFilters() {
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+      f->Refilter();
+}
+
+void PhysicsWorld::Flush() {
+  if (flushingNow_) return;
+  flushingNow_ = true;
+  // A rebuild may mark others (a body appearing re-homes colliders below it): loop until calm.
+  while (!dirty_.empty()) {
+    flushing_.clear();
+    flushing_.swap(dirty_);
+    for (Collider2D* c : flushing_)
+      if (c) c->dirty = false;
+    for (size_t i = 0; i < flushing_.size(); ++i)
+      if (Collider2D* c = flushing_[i]) c->Rebuild();
+  }
+  flushing_.clear();
+  if (jointsPending_) {
+    jointsPending_ = false;
+    for (size_t i = 0; i < joints_.size(); ++i) joints_[i]->Rebuild();
+  }
+  flushingNow_ = false;
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsWorld::ApplyMoves(float dt) {
+  for (Rigidbody2D* rb : movers_) {
+    b2Body* b = rb->b2body();
+    Rigidbody2D::Move& m = rb->pendingMove();
+    if (!b) continue;
+    m.savedVelocity = b2bridge::FromB2(b->GetLinearVelocity());
+    m.savedAngular = b->GetAngularVelocity();
+    if (m.position) b->SetLinearVelocity(b2bridge::ToB2((m.target - rb->position()) / dt));
+    if (m.rotation) {
+      float delta = Mathf::DeltaAngle(b->GetAngle() * Rad2Deg, m.targetDegrees);
+      b->SetAngularVelocity(delta * Deg2Rad / dt);
+    }
+    b->SetAwake(true);
+  }
+}
+
+void PhysicsWorld::EndMoves() {
+  // The move lasts one step: afterwards the body keeps the velocity it had (gravity and
+  // contacts of the step included for dynamic bodies).
+  for (Rigidbody2D* rb : movers_) {
+    b2Body* b = rb->b2body();
+    Rigidbody2D::Move& m = rb->pendingMove();
+    if (b) {
+      if (m.position) b->SetLinearVelocity(b2bridge::ToB2(m.savedVelocity));
+      if (m.rotation) b->SetAngularVelocity(m.savedAngular);
+    }
+    m.position = m.rotation = false;
+  }
+  movers_.clear();
+}
+
+void PhysicsWorld::SortBodies() {
+  std::stable_sort(bodies_.begin(), bodies_.end(),
+                   [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth() < b->depth(); });
+  bodiesSorted_ = true;
+}
+
+void PhysicsWorld::SyncTransforms() {
+  if (!bodiesSorted_) SortBodies();
+  // Parents before children, so that a child body's local placement is taken against its
+  // parent's new pose; a sleeping child under a moved parent is written again to stay put.
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* b = rb->b2body();
+    if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+    Rigidbody2D* parent = rb->depth() > 0 ? rb->parentBody() : nullptr;
+    if (!b->IsAwake() && !(parent && parent->syncedStep == stepCount_)) continue;
+    const b2Transform& xf = b->GetTransform();
+#ifndef NDEBUG
+    const b2Vec2& v = b->GetLinearVelocity();
+    if (!std::isfinite(xf.p.x) || !std::isfinite(xf.p.y) || !std::isfinite(xf.q.s) || !std::isfinite(v.x) ||
+        !std::isfinite(v.y) || !std::isfinite(b->GetAngularVelocity())) {
+      if (!rb->reportedNonFinite)
+        Log::Error("physics: body \"" + rb->gameObject().name + "\" has a position or velocity that is not finite");
+      rb->reportedNonFinite = true;
+      continue;
+    }
+#endif
+    rb->syncedStep = stepCount_;
+    rb->transform().SetWorldPoseSilently(b2bridge::FromB2(xf.p), b->GetAngle() * Rad2Deg);
+  }
+}
+
+void PhysicsWorld::CheckJointBreaks(float dt) {
+  broken_.clear();
+  for (Joint2D* j : joints_)
+    if (j->ShouldBreak(1.0f / dt)) broken_.push_back(j);
+  for (Joint2D* j : broken_) j->Break();
+}
+
+}  // namespace engine

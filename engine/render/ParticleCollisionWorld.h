@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+/// A hit found by a particle's sweep.
+struct ParticleCollisionHit {
+  Vector2 point;
+  Vector2 normal;
+  /// Fraction of the sweep travelled before the hit (0..1).
+  float fraction = 0.0f;
+  Component* collider = nullptr;
+  GameObject* object = nullptr;
+};
+
+/// What particles need from the physics world: a swept circle test on a layer mask and the
+/// gravity. The physics adapter provides the real one; scenes without physics have none, and
+/// their particles then fly through everything under a default gravity.
+class ParticleCollisionWorld {
+ public:
+  virtual ~ParticleCollisionWorld() = default;
+  /// First collider on `layerMask` touched by a circle of `radius` moving from `from` to `to`.
+  virtual bool CircleCast(Vector2 from, Vector2 to, float radius, int layerMask, ParticleCollisionHit& hit) = 0;
+  /// The world's gravity in units per second squared.
+  virtual Vector2 gravity() const = 0;
+};
+
+/// The scene's particle collision world: made on first use by the installed factory (none:
+/// no collisions), or set directly (tests, custom worlds).
+class ParticleCollisionSystem : public SceneSystem {
+ public:
+  using Factory = std::function<std::unique_ptr<ParticleCollisionWorld>(Scene&)>;
+  /// Gravity used when the scene has no collision world (units per second squared).
+  static constexpr Vector2 kDefaultGravity{0.0f, -98.1f};
+
+  explicit ParticleCollisionSystem(Scene& scene);
+  /// The world, or null when there is no physics.
+  ParticleCollisionWorld* world() const { return world_.get(); }
+  void SetWorld(std::unique_ptr<ParticleCollisionWorld> world) { world_ = std::move(world); }
+  Vector2 gravity() const { return world_ ? world_->gravity() : kDefaultGravity; }
+  /// The factory every new scene's system asks for its world (the physics adapter installs one).
+  static void SetFactory(Factory factory);
+
+ private:
+  std::unique_ptr<ParticleCollisionWorld> world_;
+};
+
+}  // namespace engine

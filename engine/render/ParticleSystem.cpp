@@ -1,0 +1,312 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleCollisionWorld.h"
+
+namespace engine {
+
+namespace {
+constexpr float kMinDuration = 0.05f;
+}
+
+template <class F>
+void ParticleSystem::ForSelfAndChildren(bool withChildren, F f) {
+  if (!withChildren) {
+    f(*this);
+    return;
+  }
+  for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true)) f(*ps);
+}
+
+// ------------------------------------------------------------------ control
+
+void ParticleSystem::Play(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem& ps) {
+    ps.paused_ = false;
+    if (ps.playing_ && ps.emitting_) return;
+    ps.playing_ = true;
+    ps.emitting_ = true;
+    ps.played_ = true;
+    ps.time_ = -std::max(ps.main.startDelay.Evaluate(0, Random::value()), 0.0f);
+    ps.rateAccumulator_ = 0;
+    ps.burstCycles_.assign(ps.emission.bursts.size(), 0);
+  });
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+  ForSelfAndChildren(withChildren, [behavior](ParticleSystem& ps) {
+    ps.emitting_ = false;
+    ps.paused_ = false;
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ps.particles_.clear();
+  });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem& ps) { ps.paused_ = true; });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem& ps) { ps.particles_.clear(); });
+}
+
+void ParticleSystem::Emit(int count) {
+  for (int i = 0; i < count; ++i) EmitOne(nullptr);
+}
+
+void ParticleSystem::Emit(const ParticleEmitParams& params, int count) {
+  for (int i = 0; i < count; ++i) EmitOne(&params);
+}
+
+int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
+  out = particles_;
+  return particleCount();
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& particles) {
+  particles_ = particles;
+  if (static_cast<int>(particles_.size()) > main.maxParticles)
+    particles_.resize(static_cast<size_t>(std::max(main.maxParticles, 0)));
+}
+
+int ParticleSystem::GetCollisionEvents(GameObject& other, std::vector<ParticleCollisionEvent>& events) const {
+  events.clear();
+  for (const auto& e : events_)
+    if (e.other.get() == &other) events.push_back(e);
+  return static_cast<int>(events.size());
+}
+
+// ------------------------------------------------------------------ frame
+
+void ParticleSystem::OnEnable() {
+  Renderable::OnEnable();
+  if (main.playOnAwake) Play(false);
+}
+
+void ParticleSystem::Update() {
+  float dt = main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+  Simulate(dt * main.simulationSpeed);
+}
+
+void ParticleSystem::Simulate(float dt) {
+  if (paused_ || dt <= 0) return;
+  events_.clear();
+  StepParticles(dt);
+  if (playing_ && emitting_) {
+    float from = time_;
+    time_ += dt;
+    RunEmission(from, time_);
+  }
+  if (playing_ && !emitting_ && particles_.empty()) Finish();
+  DeliverCollisions();
+}
+
+void ParticleSystem::RunEmission(float from, float to) {
+  float dur = std::max(main.duration, kMinDuration);
+  for (int guard = 0; guard < 10000; ++guard) {
+    float start = std::max(from, 0.0f), end = std::min(to, dur);
+    if (emission.enabled && end > start) {
+      rateAccumulator_ += std::max(emission.rateOverTime.Evaluate(start / dur, Random::value()), 0.0f) * (end - start);
+      int n = static_cast<int>(rateAccumulator_);
+      rateAccumulator_ -= static_cast<float>(n);
+      Emit(n);
+    }
+    if (burstCycles_.size() != emission.bursts.size()) burstCycles_.resize(emission.bursts.size(), 0);
+    for (size_t i = 0; emission.enabled && i < emission.bursts.size(); ++i) {
+      const ParticleBurst& b = emission.bursts[i];
+      while (b.cycleCount <= 0 || burstCycles_[i] < b.cycleCount) {
+        float fire = b.time + static_cast<float>(burstCycles_[i]) * std::max(b.repeatInterval, 0.0001f);
+        if (fire > end || (fire >= dur && fire > 0)) break;
+        ++burstCycles_[i];
+        if (b.probability < 1 && Random::value() > b.probability) continue;
+        Emit(std::max(0, Mathf::RoundToInt(b.count.Evaluate(fire / dur, Random::value()))));
+      }
+    }
+    if (to < dur) return;
+    if (!main.looping) {
+      emitting_ = false;
+      time_ = dur;
+      return;
+    }
+    // Next cycle: bursts start over.
+    from = 0;
+    to -= dur;
+    time_ = to;
+    std::fill(burstCycles_.begin(), burstCycles_.end(), 0);
+    if (to <= 0) return;
+  }
+}
+
+void ParticleSystem::Finish() {
+  playing_ = false;
+  emitting_ = false;
+  if (!played_) return;
+  played_ = false;
+  switch (main.stopAction) {
+    case ParticleSystemStopAction::None: break;
+    case ParticleSystemStopAction::Disable: gameObject().SetActive(false); break;
+    case ParticleSystemStopAction::Destroy: engine::Destroy(&gameObject()); break;
+    case ParticleSystemStopAction::Callback:
+      if (onStopped) onStopped();
+      break;
+  }
+}
+
+// ------------------------------------------------------------------ particles
+
+Vector2 ParticleSystem::ToWorld(Vector2 p) const {
+  return main.simulationSpace == ParticleSystemSimulationSpace::Local ? transform().TransformPoint(p) : p;
+}
+
+float ParticleSystem::CurrentSize(const Particle& p) const {
+  float s = p.startSize;
+  if (sizeOverLifetime.enabled) s *= sizeOverLifetime.size.Evaluate(p.normalizedAge(), p.randomSeed);
+  return std::max(s, 0.0f);
+}
+
+Color ParticleSystem::CurrentColor(const Particle& p) const {
+  if (!colorOverLifetime.enabled) return p.startColor;
+  return p.startColor * colorOverLifetime.color.Evaluate(p.normalizedAge(), p.randomSeed);
+}
+
+void ParticleSystem::EmitOne(const ParticleEmitParams* params) {
+  if (particleCount() >= main.maxParticles) return;
+  float t = Mathf::Clamp01(std::max(time_, 0.0f) / std::max(main.duration, kMinDuration));
+  Vector2 pos, dir{0, 1};
+  if (shape.enabled) {
+    switch (shape.shapeType) {
+      case ParticleSystemShapeType::Circle: {
+        float inner = 1.0f - Mathf::Clamp01(shape.radiusThickness);
+        float r = shape.radius * std::sqrt(Random::Range(inner * inner, 1.0f));
+        float a = Random::Range(0.0f, shape.arc) * Deg2Rad;
+        dir = {std::cos(a), std::sin(a)};
+        pos = dir * r;
+        break;
+      }
+      case ParticleSystemShapeType::Box:
+        pos = {Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)};
+        break;
+      case ParticleSystemShapeType::Cone: {
+        float inner = 1.0f - Mathf::Clamp01(shape.radiusThickness);
+        float u = Random::Range(inner, 1.0f) * (Random::value() < 0.5f ? -1.0f : 1.0f);
+        pos = {u * shape.radius, 0};
+        dir = RotateVector({0, 1}, -u * shape.angle);  // the base's edges fan out furthest
+        break;
+      }
+      case ParticleSystemShapeType::Edge:
+        pos = {Random::Range(-1.0f, 1.0f) * shape.radius, 0};
+        break;
+    }
+    if (shape.randomDirectionAmount > 0)
+      dir = Vector2::Lerp(dir, Random::onUnitCircle(), Mathf::Clamp01(shape.randomDirectionAmount)).normalized();
+    pos = RotateVector(pos * shape.scale, shape.rotation) + shape.position;
+    dir = RotateVector(dir, shape.rotation);
+    if (dir.sqrMagnitude() < 1e-8f) dir = RotateVector({0, 1}, shape.rotation);
+  }
+  Particle p;
+  p.randomSeed = Random::value();
+  float speed = main.startSpeed.Evaluate(t, Random::value());
+  p.startLifetime = std::max(main.startLifetime.Evaluate(t, Random::value()), 0.0001f);
+  p.startSize = main.startSize.Evaluate(t, Random::value());
+  p.rotation = main.startRotation.Evaluate(t, Random::value());
+  p.startColor = main.startColor.Evaluate(t, Random::value());
+  if (main.simulationSpace == ParticleSystemSimulationSpace::World) {
+    Vector2 offset = transform().TransformVector(pos);
+    p.position = transform().position() + offset;
+    p.velocity = transform().TransformDirection(dir) * speed;
+    if (params && params->position) p.position = *params->position + (params->applyShapeToPosition ? offset : Vector2{});
+  } else {
+    p.position = pos;
+    p.velocity = dir * speed;
+    if (params && params->position) p.position = *params->position + (params->applyShapeToPosition ? pos : Vector2{});
+  }
+  if (params) {
+    if (params->velocity) p.velocity = *params->velocity;
+    if (params->startSize) p.startSize = *params->startSize;
+    if (params->startColor) p.startColor = *params->startColor;
+    if (params->startLifetime) p.startLifetime = std::max(*params->startLifetime, 0.0001f);
+    if (params->rotation) p.rotation = *params->rotation;
+  }
+  p.remainingLifetime = p.startLifetime;
+  particles_.push_back(p);
+}
+
+void ParticleSystem::StepParticles(float dt) {
+  if (particles_.empty()) return;
+  auto& sys = scene().System<ParticleCollisionSystem>();
+  Vector2 g = sys.gravity();
+  bool local = main.simulationSpace == ParticleSystemSimulationSpace::Local;
+  if (local) g = transform().InverseTransformDirection(g);
+  bool collide = collision.enabled && sys.world();
+  float excessKeep = limitVelocityOverLifetime.enabled
+                         ? std::pow(1.0f - Mathf::Clamp01(limitVelocityOverLifetime.dampen), dt * 60.0f)
+                         : 1.0f;
+  size_t alive = 0;
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    Particle p = particles_[i];
+    p.remainingLifetime -= dt;
+    if (p.remainingLifetime <= 0) continue;
+    float age = p.normalizedAge();
+    p.velocity += g * (main.gravityModifier.Evaluate(age, p.randomSeed) * dt);
+    if (limitVelocityOverLifetime.enabled) {
+      p.velocity *= std::max(0.0f, 1.0f - limitVelocityOverLifetime.drag * dt);
+      float speed = p.velocity.magnitude(), limit = limitVelocityOverLifetime.limit;
+      if (speed > limit) p.velocity = p.velocity * ((limit + (speed - limit) * excessKeep) / speed);
+    }
+    p.rotation += (rotationOverLifetime.enabled ? rotationOverLifetime.angularVelocity.Evaluate(age, p.randomSeed)
+                                                 : p.angularVelocity) *
+                  dt;
+    Vector2 to = p.position + p.velocity * dt;
+    if (!(collide && Collide(p, p.position, to))) p.position = to;
+    if (p.remainingLifetime <= 0) continue;
+    particles_[alive++] = p;
+  }
+  particles_.resize(alive);
+}
+
+bool ParticleSystem::Collide(Particle& p, Vector2 from, Vector2 to) {
+  bool local = main.simulationSpace == ParticleSystemSimulationSpace::Local;
+  Vector2 wf = ToWorld(from), wt = ToWorld(to);
+  float radius = std::max(CurrentSize(p) * 0.5f * collision.radiusScale, 0.01f);
+  ParticleCollisionHit hit;
+  if (!scene().System<ParticleCollisionSystem>().world()->CircleCast(wf, wt, radius, collision.collidesWith, hit))
+    return false;
+  Vector2 n = hit.normal.normalized();
+  if (n.sqrMagnitude() < 0.5f) n = (wf - wt).normalized();
+  Vector2 v = local ? transform().TransformDirection(p.velocity) : p.velocity;
+  Vector2 vn = n * Vector2::Dot(v, n), vt = v - vn;
+  Vector2 out = vt * (1.0f - Mathf::Clamp01(collision.dampen)) - vn * std::max(collision.bounce, 0.0f);
+  Vector2 at = wf + (wt - wf) * Mathf::Clamp01(hit.fraction) + n * 0.01f;
+  events_.push_back({hit.point, n, v, hit.collider, hit.object});
+  p.remainingLifetime -= p.startLifetime * collision.lifetimeLoss;
+  if (out.magnitude() < collision.minKillSpeed) p.remainingLifetime = 0;
+  p.position = local ? transform().InverseTransformPoint(at) : at;
+  p.velocity = local ? transform().InverseTransformDirection(out) : out;
+  return true;
+}
+
+void ParticleSystem::DeliverCollisions() {
+  if (events_.empty() || !collision.sendCollisionMessages) return;
+  std::vector<Ref<GameObject>> others;
+  for (const auto& e : events_)
+    if (e.other && std::find(others.begin(), others.end(), e.other) == others.end()) others.push_back(e.other);
+  Ref<ParticleSystem> self(this);
+  Ref<GameObject> selfObj(&gameObject());
+  for (auto& other : others) {
+    if (!self || !other) return;
+    // Handlers may add, remove or destroy components: walk a snapshot through Refs.
+    std::vector<Ref<Component>> mine;
+    for (auto& c : gameObject().components()) mine.emplace_back(c.get());
+    for (auto& c : mine)
+      if (c && other && c->isActiveAndEnabled()) c->OnParticleCollision(*other);
+    if (!other || !selfObj) continue;
+    std::vector<Ref<Component>> theirs;
+    for (auto& c : other->components()) theirs.emplace_back(c.get());
+    for (auto& c : theirs)
+      if (c && selfObj && c->isActiveAndEnabled()) c->OnParticleCollision(*selfObj);
+  }
+}
+
+}  // namespace engine

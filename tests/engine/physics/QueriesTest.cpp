@@ -1,0 +1,157 @@
+#include "engine/physics/Physics2D.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
+
+using namespace engine;
+using engine::testing::PhysicsTest;
+
+namespace {
+// Ground's top at y = 0; a player box above x = 50; a trigger circle above x = -50.
+struct QueriesTest : PhysicsTest {
+  BoxCollider2D* ground = Ground();
+  BoxCollider2D* player = Layered(Box({50, 20})->GetComponent<BoxCollider2D>(), "Player");
+  CircleCollider2D* trigger = MakeTrigger({-50, 20}, 5);
+
+  template <class C>
+  C* Layered(C* c, const std::string& layer) {
+    c->gameObject().SetLayer(LayerMask::NameToLayer(layer));
+    return c;
+  }
+  CircleCollider2D* MakeTrigger(Vector2 pos, float r) {
+    auto* c = Object("Trigger", pos)->AddComponent<CircleCollider2D>();
+    c->SetRadius(r);
+    c->SetIsTrigger(true);
+    return Layered(c, "Trigger");
+  }
+};
+}  // namespace
+
+TEST_F(QueriesTest, RaycastReportsPointNormalDistanceAndFraction) {
+  RaycastHit2D hit = Physics2D::Raycast({0, 50}, {0, -3}, 100);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider, ground);
+  EXPECT_EQ(hit.rigidbody, nullptr);
+  EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+  EXPECT_NEAR(hit.distance, 50.0f, 1e-3f);
+  EXPECT_NEAR(hit.fraction, 0.5f, 1e-4f);
+  EXPECT_EQ(&hit.transform(), &ground->transform());
+
+  RaycastHit2D onBox = Physics2D::Raycast({50, 100}, {0, -1});
+  ASSERT_TRUE(onBox);
+  EXPECT_EQ(onBox.collider, player);
+  EXPECT_EQ(onBox.rigidbody, player->attachedRigidbody());
+  EXPECT_NEAR(onBox.point.y, 25.0f, 1e-3f);
+}
+
+TEST_F(QueriesTest, EveryQueryKindHonoursTheLayerMask) {
+  LayerMask world = LayerMask::GetMask("World");
+  LayerMask players = LayerMask::GetMask("Player");
+  struct Case {
+    const char* name;
+    std::function<Collider2D*(LayerMask)> query;
+  };
+  // Each query aims at the player box and the ground behind it.
+  std::vector<Case> cases = {
+      {"Raycast", [](LayerMask m) { return Physics2D::Raycast({50, 100}, {0, -1}, 200, m).collider; }},
+      {"RaycastAll", [](LayerMask m) { auto h = Physics2D::RaycastAll({50, 100}, {0, -1}, 200, m); return h.empty() ? nullptr : h[0].collider; }},
+      {"CircleCast", [](LayerMask m) { return Physics2D::CircleCast({50, 100}, 2, {0, -1}, 200, m).collider; }},
+      {"CircleCastAll", [](LayerMask m) { auto h = Physics2D::CircleCastAll({50, 100}, 2, {0, -1}, 200, m); return h.empty() ? nullptr : h[0].collider; }},
+      {"OverlapCircle", [](LayerMask m) { return Physics2D::OverlapCircle({50, 14}, 18, m); }},
+      {"OverlapCircleAll", [](LayerMask m) { auto h = Physics2D::OverlapCircleAll({50, 14}, 18, m); return h.empty() ? nullptr : h.back(); }},
+      {"OverlapPoint", [](LayerMask m) { return Physics2D::OverlapPoint({50, 20}, m); }},
+      {"OverlapBox", [](LayerMask m) { return Physics2D::OverlapBox({50, 10}, {4, 40}, 0, m); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.query(players), player);
+    EXPECT_EQ(c.query(LayerMask::Nothing()), nullptr);
+    if (std::string(c.name) != "OverlapPoint") {
+      EXPECT_EQ(c.query(world), ground);
+    }
+  }
+}
+
+TEST_F(QueriesTest, AllVariantsSortByDistanceAndCapsLimitTheCount) {
+  std::vector<Rigidbody2D*> stack;
+  for (int i = 0; i < 12; ++i) stack.push_back(Ball({-150, 10.0f + 12.0f * static_cast<float>(i)}, 5));
+  auto hits = Physics2D::RaycastAll({-150, 500}, {0, -1}, 1000);
+  ASSERT_EQ(hits.size(), 13u);  // twelve balls and the ground
+  for (size_t i = 1; i < hits.size(); ++i) EXPECT_LE(hits[i - 1].distance, hits[i].distance);
+  EXPECT_EQ(hits.front().rigidbody, stack.back());
+  EXPECT_EQ(hits.back().collider, ground);
+
+  std::array<RaycastHit2D, 4> few;
+  EXPECT_EQ(Physics2D::Raycast({-150, 500}, {0, -1}, few, 1000), 4);
+  EXPECT_EQ(few[0].rigidbody, stack.back());
+  EXPECT_EQ(Physics2D::CircleCast({-150, 500}, 1, {0, -1}, few, 1000), 4);
+
+  // An overlap buffer of ten sees ten colliders, the first ten made.
+  std::array<Collider2D*, 10> results{};
+  int n = Physics2D::OverlapCircle({-150, 60}, 200, results);
+  EXPECT_EQ(n, 10);
+  EXPECT_EQ(results[0], ground);
+  EXPECT_EQ(Physics2D::OverlapCircleAll({-150, 60}, 200).size(), 15u);  // with the box and trigger
+}
+
+TEST_F(QueriesTest, TriggersAreFoundOnlyWhileQueriesHitTriggers) {
+  EXPECT_EQ(Physics2D::Raycast({-50, 100}, {0, -1}).collider, trigger);
+  EXPECT_EQ(Physics2D::OverlapPoint({-50, 20}), trigger);
+  Physics2D::SetQueriesHitTriggers(false);
+  EXPECT_EQ(Physics2D::Raycast({-50, 100}, {0, -1}).collider, ground);
+  EXPECT_EQ(Physics2D::CircleCast({-50, 100}, 3, {0, -1}).collider, ground);
+  EXPECT_EQ(Physics2D::OverlapPoint({-50, 20}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapCircle({-50, 20}, 2), nullptr);
+}
+
+TEST_F(QueriesTest, CastsStartingInsideAColliderHitItAtDistanceZero) {
+  // The stuck-in-wall probe: a tiny ray from inside the ground.
+  RaycastHit2D inside = Physics2D::Raycast({10, -3}, {0, 1}, 0.01f);
+  ASSERT_TRUE(inside);
+  EXPECT_EQ(inside.collider, ground);
+  EXPECT_EQ(inside.distance, 0.0f);
+  EXPECT_EQ(inside.normal, Vector2(0, -1));
+  RaycastHit2D circle = Physics2D::CircleCast({10, 2}, 5, {1, 0}, 10);
+  ASSERT_TRUE(circle);
+  EXPECT_EQ(circle.collider, ground);
+  EXPECT_EQ(circle.distance, 0.0f);
+
+  Physics2D::SetQueriesStartInColliders(false);
+  EXPECT_FALSE(Physics2D::Raycast({10, -3}, {0, 1}, 0.01f));
+  RaycastHit2D up = Physics2D::Raycast({50, 20}, {0, -1}, 100);
+  EXPECT_EQ(up.collider, ground);  // out of the player box, on to the ground
+}
+
+TEST_F(QueriesTest, CircleCastStopsWhereTheCircleTouches) {
+  RaycastHit2D hit = Physics2D::CircleCast({0, 50}, 5, {0, -1}, 100);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider, ground);
+  // Box2D keeps a skin of a few hundredths of a unit around polygons.
+  EXPECT_NEAR(hit.distance, 45.0f, 0.2f);
+  EXPECT_NEAR(hit.centroid.y, 5.0f, 0.2f);
+  EXPECT_NEAR(hit.point.y, 0.0f, 0.2f);
+  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+  EXPECT_FALSE(Physics2D::CircleCast({0, 50}, 5, {0, -1}, 40));
+}
+
+TEST_F(QueriesTest, DisabledCollidersAndBodiesAreNeverFound) {
+  player->SetEnabled(false);
+  EXPECT_EQ(Physics2D::Raycast({50, 100}, {0, -1}).collider, ground);
+  EXPECT_EQ(Physics2D::OverlapPoint({50, 20}), nullptr);
+  player->SetEnabled(true);
+  EXPECT_EQ(Physics2D::OverlapPoint({50, 20}), player);
+  player->attachedRigidbody()->SetSimulated(false);
+  EXPECT_EQ(Physics2D::OverlapPoint({50, 20}), nullptr);
+  trigger->gameObject().SetActive(false);
+  EXPECT_EQ(Physics2D::Raycast({-50, 100}, {0, -1}).collider, ground);
+}
+
+TEST_F(QueriesTest, ColliderHelpersClosestPointBoundsAndOverlapPoint) {
+  EXPECT_NEAR(ground->ClosestPoint({30, 40}).y, 0.0f, 0.15f);
+  EXPECT_NEAR(ground->ClosestPoint({30, 40}).x, 30.0f, 1e-3f);
+  EXPECT_EQ(ground->ClosestPoint({30, -2}), Vector2(30, -2));  // inside: the point itself
+  Bounds2D b = player->bounds();
+  EXPECT_NEAR(b.min.x, 45.0f, 0.15f);
+  EXPECT_NEAR(b.max.y, 25.0f, 0.15f);
+  EXPECT_TRUE(player->OverlapPoint({52, 22}));
+  EXPECT_FALSE(player->OverlapPoint({58, 22}));
+}

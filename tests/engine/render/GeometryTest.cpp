@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Geometry.h"
+
+using namespace engine;
+
+namespace {
+float TrianglesArea(const std::vector<Vector2>& pts, const std::vector<int>& idx) {
+  float a = 0;
+  for (size_t i = 0; i + 2 < idx.size(); i += 3)
+    a += std::fabs(Vector2::Cross(pts[idx[i + 1]] - pts[idx[i]], pts[idx[i + 2]] - pts[idx[i]])) * 0.5f;
+  return a;
+}
+float Area(const std::vector<Vector2>& p) { return std::fabs(Geometry::SignedArea2(p)) * 0.5f; }
+}  // namespace
+
+TEST(GeometryTest, TriangulationCoversConcavePolygonsExactlyInEitherWinding) {
+  std::vector<std::vector<Vector2>> cases = {
+      {{0, 0}, {4, 0}, {4, 4}, {0, 4}},                                   // square
+      {{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}},                           // notch
+      {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 2}, {3, 2}, {3, 3}, {0, 3}},   // "E"-like, two notches
+      {{0, 3}, {0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}},                   // "L", clockwise
+      {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}},           // repeated points
+  };
+  for (const auto& poly : cases) {
+    auto idx = Geometry::Triangulate(poly);
+    EXPECT_EQ(idx.size() % 3, 0u);
+    EXPECT_NEAR(TrianglesArea(poly, idx), Area(poly), 1e-4f);
+  }
+  EXPECT_TRUE(Geometry::Triangulate({{0, 0}, {1, 1}}).empty());
+}
+
+TEST(GeometryTest, ClipAndSubtractSplitAPolygonWithoutLosingArea) {
+  std::vector<Vector2> poly = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  std::vector<Vector2> clip = {{5, 0}, {10, 5}, {5, 10}, {0, 5}};  // the diamond inside the square
+  auto inside = Geometry::ClipToConvex(poly, clip);
+  float outside = 0;
+  for (auto& piece : Geometry::SubtractConvex(poly, clip)) outside += Area(piece);
+  EXPECT_NEAR(Area(inside), 100 - 4 * 12.5f, 1e-3f);
+  EXPECT_NEAR(Area(inside) + outside, 100, 1e-3f);
+  EXPECT_TRUE(Geometry::ClipToConvex(poly, {{20, 20}, {30, 20}, {30, 30}}).empty());
+}
+
+TEST(GeometryTest, StrokeHasTheWidthOfTheLineAndFillsSharpTurns) {
+  std::vector<Vertex> tris;
+  Geometry::BuildStroke({{0, 0}, {10, 0}}, {1.0f}, {Color::white()}, false, tris);
+  float area = 0;
+  for (size_t i = 0; i < tris.size(); i += 3)
+    area += std::fabs(Vector2::Cross(tris[i + 1].position - tris[i].position, tris[i + 2].position - tris[i].position)) / 2;
+  EXPECT_NEAR(area, 20.0f, 1e-3f);  // 10 long, 2 wide
+  // A hairpin: the join stays within twice the half width of the point.
+  tris.clear();
+  Geometry::BuildStroke({{0, 0}, {10, 0}, {0, 0.5f}}, {1.0f}, {Color::white()}, false, tris);
+  for (auto& v : tris) EXPECT_LT(v.position.x, 12.1f);
+  // Per-point widths taper the line.
+  tris.clear();
+  Geometry::BuildStroke({{0, 0}, {10, 0}}, {2.0f, 0.5f}, {Color::white()}, false, tris);
+  float maxY = 0, maxYEnd = 0;
+  for (auto& v : tris) (v.position.x < 1 ? maxY : maxYEnd) = std::max(v.position.x < 1 ? maxY : maxYEnd, v.position.y);
+  EXPECT_NEAR(maxY, 2.0f, 1e-4f);
+  EXPECT_NEAR(maxYEnd, 0.5f, 1e-4f);
+}

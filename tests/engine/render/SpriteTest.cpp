@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "RenderTestScene.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteResolver.h"
+
+using namespace engine;
+using rendertest::DrawnScene;
+using rendertest::Near;
+
+namespace {
+std::shared_ptr<SpriteLibraryAsset> Skins() {
+  auto lib = std::make_shared<SpriteLibraryAsset>();
+  lib->AddCategoryLabel("Leg", "Leg_Red", Sprite::Of("leg", Color::red()));
+  lib->AddCategoryLabel("Leg", "Leg_Blue", Sprite::Of("leg", Color::blue()));
+  lib->AddCategoryLabel("Head", "Head_Red", Sprite::Of("head", Color::red()));
+  return lib;
+}
+}  // namespace
+
+TEST(SpriteTest, ResolverSwitchesTheSpriteByLabelAndKeepsItForMissingLabels) {
+  Scene scene;
+  GameObject* root = scene.CreateGameObject("fighter");
+  root->AddComponent<SpriteLibrary>()->spriteLibraryAsset = Skins();
+  GameObject* leg = scene.CreateGameObject("leg", root);
+  auto* sr = leg->AddComponent<SpriteRenderer>();
+  auto* res = leg->AddComponent<SpriteResolver>();
+  EXPECT_TRUE(res->SetCategoryAndLabel("Leg", "Leg_Red"));
+  EXPECT_EQ(sr->sprite.shape, "leg");
+  EXPECT_EQ(sr->sprite.color, Color::red());
+  EXPECT_EQ(res->GetLabel(), "Leg_Red");
+  Log::Capture cap;
+  EXPECT_FALSE(res->SetCategoryAndLabel("Leg", "Leg_Green"));
+  EXPECT_TRUE(cap.Contains("Leg/Leg_Green"));
+  EXPECT_EQ(sr->sprite.name, "Leg_Red");
+  EXPECT_EQ(res->GetLabel(), "Leg_Red");
+  // A new library on the root re-skins the resolvers below it.
+  auto other = std::make_shared<SpriteLibraryAsset>();
+  other->AddCategoryLabel("Leg", "Leg_Red", Sprite::Of("capsule", Color::green()));
+  root->GetComponent<SpriteLibrary>()->SetAsset(other);
+  EXPECT_EQ(sr->sprite.shape, "capsule");
+}
+
+TEST(SpriteTest, SpriteLibraryJsonNamesTheBadEntry) {
+  SpriteLibraryAsset lib;
+  std::string err;
+  ASSERT_TRUE(lib.LoadJson(Json::parse(R"({"Leg": {"Leg_Red": {"shape": "leg", "color": "#FF0000"}, "Leg_Plain": "leg"}})"), err)) << err;
+  ASSERT_NE(lib.GetSprite("Leg", "Leg_Red"), nullptr);
+  EXPECT_EQ(lib.GetSprite("Leg", "Leg_Red")->color, Color::red());
+  EXPECT_EQ(lib.GetCategoryLabelNames("Leg").size(), 2u);
+  EXPECT_FALSE(lib.LoadJson(Json::parse(R"({"Leg": {"Leg_X": {"shape": "nope"}}})"), err));
+  EXPECT_NE(err.find("Leg/Leg_X"), std::string::npos);
+  EXPECT_NE(err.find("nope"), std::string::npos);
+  EXPECT_FALSE(lib.LoadJson(Json::parse(R"({"Leg": {"Leg_Y": {"shape": "leg", "color": 5}}})"), err));
+  EXPECT_NE(err.find("color"), std::string::npos);
+  EXPECT_EQ(lib.GetSprite("Leg", "Leg_Y"), nullptr);
+}
+
+TEST(SpriteTest, SpritesDrawInSortingOrderWithAllTintsMultiplied) {
+  DrawnScene s;
+  auto* back = s.Sprite("square", {0, 0}, {40, 40}, Color::red(), 5);
+  auto* front = s.Sprite("circle", {0, 0}, {20, 20}, Color::white(), 6);
+  front->material().SetColor(Color(0, 1, 1));
+  MaterialPropertyBlock block;
+  block.SetColor("_Color", Color(1, 1, 0));
+  front->SetPropertyBlock(block);
+  s.Draw();
+  EXPECT_TRUE(Near(s.At({0, 0}), Color::green()));  // white x cyan x yellow
+  EXPECT_TRUE(Near(s.At({15, 15}), Color::red()));
+  front->sortingOrder = 4;
+  s.Draw();
+  EXPECT_TRUE(Near(s.At({0, 0}), Color::red()));
+  back->sortingLayerName = "Background";  // layers come before orders
+  s.Draw();
+  EXPECT_TRUE(Near(s.At({0, 0}), Color::green()));
+}
+
+TEST(SpriteTest, FlipAndScaleMirrorTheShapeOnScreen) {
+  DrawnScene s;
+  auto* arrow = s.Sprite("triangle", {0, 0}, {40, 40}, Color::white());
+  arrow->transform().SetRotation(-90);  // the tip points to +x
+  s.Draw();
+  EXPECT_TRUE(Near(s.At({15, 0}), Color::white()));
+  EXPECT_TRUE(Near(s.At({-15, 15}), Color::white()));
+  arrow->flipY = true;  // in the sprite's own frame: the tip now points to -x
+  s.Draw();
+  EXPECT_TRUE(Near(s.At({-15, 0}), Color::white()));
+  EXPECT_TRUE(Near(s.At({15, 15}), Color::white()));
+  arrow->flipY = false;
+  arrow->transform().SetLocalScale({2, 2});
+  s.Draw();
+  EXPECT_TRUE(Near(s.At({35, 0}), Color::white()));
+}
+
+TEST(SpriteTest, MaskInteractionShowsSpritesOnlyInsideOrOutsideMasks) {
+  DrawnScene s;
+  GameObject* m = s.scene.CreateGameObject("mask");
+  auto* mask = m->AddComponent<SpriteMask>();
+  mask->sprite = Sprite::Of("circle");
+  mask->size = {20, 20};
+  auto* inside = s.Sprite("square", {0, 0}, {60, 30}, Color::red());
+  inside->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+  auto* outside = s.Sprite("square", {0, 0}, {60, 30}, Color::blue(), 1);
+  outside->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+  s.Draw();
+  EXPECT_TRUE(Near(s.At({0, 0}), Color::red()));
+  EXPECT_TRUE(Near(s.At({5, 5}), Color::red()));
+  EXPECT_TRUE(Near(s.At({20, 0}), Color::blue()));
+  EXPECT_TRUE(Near(s.At({9, 9}), Color::blue()));  // outside the circle, inside its box
+  m->SetActive(false);  // no mask: nothing is inside one
+  s.Draw();
+  EXPECT_TRUE(Near(s.At({0, 0}), Color::blue()));
+}
+
+TEST(SpriteTest, OutlinesAreDarkAndGlowSpillsPastTheEdge) {
+  DrawnScene s;
+  s.camera->backgroundColor = Color::white();
+  auto* sq = s.Sprite("square", {0, 0}, {40, 40}, Color::yellow());
+  sq->outlineWidth = 4;
+  s.Draw();
+  float ppu = s.camera->pixelsPerUnit();
+  Color edge = s.At({20 + 1.0f / ppu, 0});
+  EXPECT_LT(edge.r + edge.g + edge.b, 0.6f);
+  EXPECT_TRUE(Near(s.At({0, 0}), Color::yellow()));
+  sq->outlineWidth = 0;
+  sq->glowWidth = 12;
+  s.camera->backgroundColor = Color::black();
+  s.Draw();
+  Color halo = s.At({20 + 4.0f / ppu, 0});
+  EXPECT_GT(halo.r, 0.1f);
+  EXPECT_LT(halo.r, 0.9f);
+}
