@@ -97,9 +97,10 @@ void ScrollView::OnDrag(Vector2 delta) {
     Vector2 out = ConstrainOffset();
     // Past the edge the content follows the finger at half speed (springy resistance);
     // without the spring it cannot leave at all.
+    // Only movement further out resists; moving back in goes at full speed.
     if (dragEffect == DragEffect::MomentumAndSpring) {
-      if (out.x != 0.0f) d.x *= 0.5f;
-      if (out.y != 0.0f) d.y *= 0.5f;
+      if (std::fabs(out.x) > 0.5f && out.x * d.x < 0.0f) d.x *= 0.5f;
+      if (std::fabs(out.y) > 0.5f && out.y * d.y < 0.0f) d.y *= 0.5f;
     }
   }
   MoveRelative(d);
