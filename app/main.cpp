@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/demos/Demos.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,6 +16,10 @@
 #include "engine/runtime/Runner.h"
 #include "engine/runtime/RunnerScenarioContext.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/services/Services.h"
+#include "engine/store/DataDir.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/data/CommandLineViews.h"
 #include "game/scenes/RegisterAll.h"
 
 namespace {
@@ -42,6 +47,7 @@ struct Flags {
   bool catalogue = false;
   std::string screenshotMaps;
   bool listAll = false;
+  std::string wavDir;
 };
 
 void AddFlags(CLI::App& app, Flags& f) {
@@ -67,6 +73,7 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_flag("--catalogue", f.catalogue, "Print a summary of the loaded content catalogue and exit");
   app.add_option("--screenshot-maps", f.screenshotMaps, "Write one picture per arena into this folder and exit");
   app.add_flag("--list", f.listAll, "List the scenes and scenarios and exit");
+  app.add_option("--wav-dir", f.wavDir, "Folder where the sound check writes every clip as WAV");
   app.set_version_flag("--version", std::string("silkstrike ") + SILKSTRIKE_VERSION);
 }
 
@@ -77,6 +84,7 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
   if (f.lose) o["lose"] = true;
   if (f.autoplay) o["autoplay"] = true;
   if (f.seconds >= 0) o["seconds"] = f.seconds;
+  if (!f.wavDir.empty()) o["wavDir"] = f.wavDir;
   o["seed"] = f.seed;
   return o;
 }
@@ -135,12 +143,22 @@ int main(int argc, char** argv) {
   demos::RegisterDemos();
   if (f.listAll) return ListAll();
 
+  std::string dataDir = f.dataDir.empty() ? engine::DefaultDataDir() : f.dataDir;
+  if (dataDir.empty()) dataDir = ".";
+  if (f.profile) return game::PrintProfile(dataDir);
+  if (f.catalogue) return game::PrintCatalogue(dataDir);
+
   bool headless = f.headless || !f.scenario.empty();
   if (!f.scene.empty() && !engine::Registry::FindScene(f.scene)) {
     std::fprintf(stderr, "silkstrike: error: unknown scene \"%s\" (see --list)\n", f.scene.c_str());
     return 2;
   }
   if (headless) engine::Log::SetQuiet(!f.scenario.empty());
+  // The profile, the log file and the service stand-ins all live in the data folder.
+  engine::PreferenceStore::SetCurrent(engine::OpenStoreIn(dataDir));
+  engine::Log::SetFile(dataDir + "/silkstrike.log");
+  engine::Services::Get().Configure(dataDir);
+  if (!headless) engine::AudioEngine::Instance().Open();
 
   engine::PresenterSetup setup;
   setup.window = !headless;

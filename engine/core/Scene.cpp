@@ -277,10 +277,12 @@ std::vector<GameObject*> Scene::objects() const {
 }
 
 void Scene::AddSystem(std::type_index key, std::unique_ptr<SceneSystem> sys) {
+  // Systems may be made from inside another system's hook, so the frame loops run by index
+  // and a new system is placed by its order without disturbing those before it.
   systemIndex_[key] = sys.get();
-  systems_.push_back(std::move(sys));
-  std::stable_sort(systems_.begin(), systems_.end(),
-                   [](const auto& a, const auto& b) { return a->order() < b->order(); });
+  auto at = std::upper_bound(systems_.begin(), systems_.end(), sys->order(),
+                             [](int order, const auto& s) { return order < s->order(); });
+  systems_.insert(at, std::move(sys));
 }
 
 // ---------------------------------------------------------------- the frame
@@ -299,13 +301,13 @@ void Scene::Tick(float realDelta) {
 
   RunStarts();
   RunUpdates();
-  for (auto& s : systems_) s->Update();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update();
   ResumeSequences(false);
   RunInvokes();
   RunDelayedDestroys();
 
   RunLateUpdates();
-  for (auto& s : systems_) s->LateUpdate();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateUpdate();
   while (!endOfFrame_.empty()) {
     std::vector<std::function<void()>> fns;
     fns.swap(endOfFrame_);
@@ -318,7 +320,7 @@ void Scene::FixedStep() {
   Time::BeginFixedStep();
   RunStarts();
   RunFixedUpdates();
-  for (auto& s : systems_) s->FixedStep(Time::fixedDeltaTime());
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::fixedDeltaTime());
   ResumeSequences(true);
   ++fixedStepCount_;
   Time::EndFixedStep();

@@ -108,6 +108,7 @@ Rigidbody2D* Collider2D::FindHost() const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
+  if (dirty) EnsureInWorld();
   if (host_) return host_;
   for (const Transform* t = &transform(); t; t = t->parent())
     for (Rigidbody2D* rb : t->gameObject().GetComponents<Rigidbody2D>())

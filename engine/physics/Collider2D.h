@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/Bounds2D.h"
 
 class b2Body;
 class b2Fixture;
@@ -20,16 +21,6 @@ struct PhysicsMaterial2D {
   float friction = 0.4f;
   /// Restitution, 0 (no bounce) .. 1.
   float bounciness = 0.0f;
-};
-
-/// An axis-aligned box in world units.
-struct Bounds2D {
-  Vector2 min;
-  Vector2 max;
-  Vector2 center() const { return (min + max) * 0.5f; }
-  Vector2 size() const { return max - min; }
-  Vector2 extents() const { return (max - min) * 0.5f; }
-  bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
 };
 
 /// A piece of collider geometry in the collider object's local space (offset applied, scale not).

@@ -190,10 +190,18 @@ void PhysicsWorld::ApplyMoves(float dt) {
     if (!b) continue;
     m.savedVelocity = b2bridge::FromB2(b->GetLinearVelocity());
     m.savedAngular = b->GetAngularVelocity();
-    if (m.position) b->SetLinearVelocity(b2bridge::ToB2((m.target - rb->position()) / dt));
+    // Box2D adds gravity and then damps before it moves the body; the velocity given here is
+    // chosen so that the body lands on the target all the same.
+    bool dynamic = b->GetType() == b2_dynamicBody;
+    if (m.position) {
+      b2Vec2 v = b2bridge::ToB2((m.target - rb->position()) / dt);
+      if (dynamic) v = (1.0f + dt * b->GetLinearDamping()) * v - dt * b->GetGravityScale() * world_->GetGravity();
+      b->SetLinearVelocity(v);
+    }
     if (m.rotation) {
       float delta = Mathf::DeltaAngle(b->GetAngle() * Rad2Deg, m.targetDegrees);
-      b->SetAngularVelocity(delta * Deg2Rad / dt);
+      float w = delta * Deg2Rad / dt;
+      b->SetAngularVelocity(dynamic ? w * (1.0f + dt * b->GetAngularDamping()) : w);
     }
     b->SetAwake(true);
   }

@@ -1,5 +1,7 @@
 #include "engine/render/ParticleCollisionWorld.h"
 
+#include "engine/render/PhysicsParticleCollisionWorld.h"
+
 namespace engine {
 
 namespace {
@@ -10,7 +12,7 @@ ParticleCollisionSystem::Factory& TheFactory() {
 }  // namespace
 
 ParticleCollisionSystem::ParticleCollisionSystem(Scene& scene) {
-  if (TheFactory()) world_ = TheFactory()(scene);
+  world_ = TheFactory() ? TheFactory()(scene) : std::make_unique<PhysicsParticleCollisionWorld>(scene);
 }
 
 void ParticleCollisionSystem::SetFactory(Factory factory) { TheFactory() = std::move(factory); }

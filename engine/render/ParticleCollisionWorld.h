@@ -21,8 +21,7 @@ struct ParticleCollisionHit {
 };
 
 /// What particles need from the physics world: a swept circle test on a layer mask and the
-/// gravity. The physics adapter provides the real one; scenes without physics have none, and
-/// their particles then fly through everything under a default gravity.
+/// gravity. The physics adapter (PhysicsParticleCollisionWorld) is the usual one.
 class ParticleCollisionWorld {
  public:
   virtual ~ParticleCollisionWorld() = default;
@@ -32,8 +31,8 @@ class ParticleCollisionWorld {
   virtual Vector2 gravity() const = 0;
 };
 
-/// The scene's particle collision world: made on first use by the installed factory (none:
-/// no collisions), or set directly (tests, custom worlds).
+/// The scene's particle collision world: made on first use by the installed factory (by
+/// default the physics adapter), or set directly. Null: no collisions, default gravity.
 class ParticleCollisionSystem : public SceneSystem {
  public:
   using Factory = std::function<std::unique_ptr<ParticleCollisionWorld>(Scene&)>;
@@ -45,7 +44,7 @@ class ParticleCollisionSystem : public SceneSystem {
   ParticleCollisionWorld* world() const { return world_.get(); }
   void SetWorld(std::unique_ptr<ParticleCollisionWorld> world) { world_ = std::move(world); }
   Vector2 gravity() const { return world_ ? world_->gravity() : kDefaultGravity; }
-  /// The factory every new scene's system asks for its world (the physics adapter installs one).
+  /// Replaces the factory every new scene's system asks for its world (empty: the physics adapter).
   static void SetFactory(Factory factory);
 
  private:

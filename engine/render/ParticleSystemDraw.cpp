@@ -15,13 +15,13 @@ const std::vector<Vector2>& UnitCircle(int segments) {
   if (c.empty()) c = Geometry::Circle({0, 0}, 0.5f, segments);
   return c;
 }
+// A fan from the first corner: n - 2 triangles for n corners.
 void AppendDisc(const Affine2& m, int segments, Color color, std::vector<Vertex>& out) {
   const auto& unit = UnitCircle(segments);
-  Vector2 center = m({0, 0});
-  Vector2 prev = m(unit.back());
-  for (Vector2 u : unit) {
-    Vector2 cur = m(u);
-    out.push_back({center, color});
+  Vector2 first = m(unit[0]), prev = m(unit[1]);
+  for (size_t i = 2; i < unit.size(); ++i) {
+    Vector2 cur = m(unit[i]);
+    out.push_back({first, color});
     out.push_back({prev, color});
     out.push_back({cur, color});
     prev = cur;
@@ -68,20 +68,21 @@ void ParticleSystem::Draw(DrawContext& ctx) {
         // Glow: a faint larger disc under every particle.
         float grow = (radiusPx + glow) / std::max(radiusPx, 0.01f);
         Affine2 g{center, ax * grow, ay * grow};
-        AppendDisc(g, std::clamp(static_cast<int>(radiusPx + glow) / 2 + 6, 6, 20), c.WithAlpha(c.a * 0.25f), out);
+        AppendDisc(g, std::clamp(static_cast<int>(radiusPx + glow) / 2 + 5, 6, 20), c.WithAlpha(c.a * 0.25f), out);
         continue;
       }
       Affine2 m{center, ax, ay};
       if (disc) {
-        if (radiusPx < 0.7f) {
-          // Under a pixel: a tiny square keeps it visible without wasting triangles.
-          Affine2 sq{center, Vector2{1.2f, 0}, Vector2{0, 1.2f}};
+        if (radiusPx < 1.5f) {
+          // A few pixels across: a square reads the same and costs two triangles.
+          float side = std::max(radiusPx * 1.8f, 1.2f);
+          Affine2 sq{center, Vector2{side, 0}, Vector2{0, side}};
           for (Vector2 u : {Vector2{-0.5f, -0.5f}, Vector2{0.5f, -0.5f}, Vector2{0.5f, 0.5f}, Vector2{-0.5f, -0.5f},
                             Vector2{0.5f, 0.5f}, Vector2{-0.5f, 0.5f}})
             out.push_back({sq(u), c});
           continue;
         }
-        AppendDisc(m, std::clamp(static_cast<int>(radiusPx) + 5, 6, 32), c, out);
+        AppendDisc(m, std::clamp(static_cast<int>(radiusPx * 1.2f) + 4, 6, 28), c, out);
       } else {
         shape->AppendFill(m, c, out);
       }

@@ -172,17 +172,30 @@ void RenderDevice::FillCircle(Vector2 center, float radius, Color color, int seg
 }
 
 void RenderDevice::FillRect(const Rect& r, Color color) {
-  FillPolygon({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, color);
+  // Axis-aligned rectangles skip the triangle path: the renderer fills them far faster.
+  SDL_Color c = ToSdl(color);
+  if (c.a == 0) return;
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_FRect fr{r.x, r.y, r.w, r.h};
+  SDL_RenderFillRectF(renderer_, &fr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  ++drawCalls_;
 }
 
 void RenderDevice::FillGradientRect(const Rect& r, Color top, Color bottom) {
-  Vertex v[6] = {{{r.x, r.y}, top},
-                 {{r.x + r.w, r.y}, top},
-                 {{r.x + r.w, r.y + r.h}, bottom},
-                 {{r.x, r.y}, top},
-                 {{r.x + r.w, r.y + r.h}, bottom},
-                 {{r.x, r.y + r.h}, bottom}};
-  FillTriangles(v, 6);
+  if (top == bottom || r.h <= 1) {
+    FillRect(r, top);
+    return;
+  }
+  // Bands of solid colour a few pixels tall: smooth to the eye and cheap on any renderer.
+  int bands = std::clamp(static_cast<int>(std::ceil(r.h / 3.0f)), 1, 512);
+  float h = r.h / static_cast<float>(bands);
+  for (int i = 0; i < bands; ++i) {
+    float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(bands);
+    float y0 = r.y + h * static_cast<float>(i);
+    FillRect({r.x, std::floor(y0), r.w, std::floor(y0 + h) - std::floor(y0)}, Color::Lerp(top, bottom, t));
+  }
 }
 
 void RenderDevice::FillRoundedRect(const Rect& r, float radius, Color color) {

@@ -15,6 +15,7 @@ ShapePart& Shape::AddPolygon(const std::vector<Vector2>& polygon, Color tint, bo
   p.vertices = polygon;
   p.triangles = Geometry::Triangulate(polygon);
   if (outlined) p.loops.push_back(polygon);
+  p.outlineIsVertices = outlined;
   p.tint = tint;
   parts.push_back(std::move(p));
   return parts.back();
@@ -79,6 +80,29 @@ Shape Shape::Sliced(Vector2 size) const {
   return s;
 }
 
+const Shape& Shape::ForScreenSize(float pixels) const {
+  if (pixels >= 48.0f) return *this;
+  if (!lowDetail_) {
+    // Keep every k-th corner of the round polygon parts; small pictures lose nothing visible.
+    auto low = std::make_shared<Shape>(name);
+    low->outlineFirst = outlineFirst;
+    low->sliceRadius = sliceRadius;
+    for (const auto& p : parts) {
+      if (!p.outlineIsVertices || p.vertices.size() <= 16) {
+        low->parts.push_back(p);
+        continue;
+      }
+      size_t step = p.vertices.size() / 12;
+      std::vector<Vector2> fewer;
+      for (size_t i = 0; i < p.vertices.size(); i += step) fewer.push_back(p.vertices[i]);
+      ShapePart& q = low->AddPolygon(fewer, p.tint, true);
+      q.fixedColor = p.fixedColor;
+    }
+    lowDetail_ = low;
+  }
+  return *lowDetail_;
+}
+
 Bounds2D Shape::bounds() const {
   bool any = false;
   Bounds2D b{};
@@ -97,35 +121,58 @@ void Shape::AppendFill(const Affine2& map, Color color, std::vector<Vertex>& out
   }
 }
 
-void Shape::AppendTriangles(const Affine2& map, const ShapeStyle& style, std::vector<Vertex>& out) const {
-  if (style.glowWidth > 0) {
-    // A soft halo: wide faint strokes under the shape, widest first.
-    for (const auto& [scale, alpha] : {std::pair{1.0f, 0.12f}, std::pair{0.6f, 0.2f}, std::pair{0.3f, 0.3f}}) {
-      Color g = style.color.WithAlpha(style.color.a * alpha);
-      for (const auto& p : parts)
-        for (const auto& loop : p.loops) {
-          std::vector<Vector2> pts;
-          pts.reserve(loop.size());
-          for (Vector2 v : loop) pts.push_back(map(v));
-          Geometry::BuildStroke(pts, {style.glowWidth * scale}, {g}, true, out);
-        }
-    }
+namespace {
+// The part's screen polygon pushed out by `width` pixels along its corner normals (mitres are
+// capped so sharp spikes do not shoot out).
+void Grown(const std::vector<Vector2>& screen, float width, std::vector<Vector2>& out) {
+  size_t n = screen.size();
+  out.resize(n);
+  float sign = Geometry::SignedArea2(screen) >= 0 ? 1.0f : -1.0f;
+  for (size_t i = 0; i < n; ++i) {
+    Vector2 prev = screen[(i + n - 1) % n], cur = screen[i], next = screen[(i + 1) % n];
+    Vector2 e0 = (cur - prev).normalized(), e1 = (next - cur).normalized();
+    // Outward normals: right of each edge for a counter-clockwise (y-up) loop.
+    Vector2 n0{e0.y * sign, -e0.x * sign}, n1{e1.y * sign, -e1.x * sign};
+    Vector2 m = (n0 + n1).normalized();
+    if (m.sqrMagnitude() < 0.5f) m = n1;
+    float c = std::max(Vector2::Dot(m, n1), 0.6f);
+    out[i] = cur + m * (width / c);
   }
-  auto outline = [&](const ShapePart& p) {
-    if (style.outlineWidth <= 0) return;
-      // The outline straddles the edge: half of it lies outside the fill, half under the next fill.
-      Color oc = style.outlineColor.WithAlpha(style.outlineColor.a * style.color.a);
-      for (const auto& loop : p.loops) {
-        std::vector<Vector2> pts;
-        pts.reserve(loop.size());
-        for (Vector2 v : loop) pts.push_back(map(v));
-        Geometry::BuildStroke(pts, {style.outlineWidth}, {oc}, true, out);
-      }
+}
+}  // namespace
+
+void Shape::AppendTriangles(const Affine2& map, const ShapeStyle& style, std::vector<Vertex>& out) const {
+  std::vector<Vector2> screen, grown;
+  auto mapPart = [&](const ShapePart& p) {
+    screen.resize(p.vertices.size());
+    for (size_t i = 0; i < p.vertices.size(); ++i) screen[i] = map(p.vertices[i]);
   };
+  // Draws the part's silhouette grown by `width`, or strokes its loops when it has no plain outline.
+  auto halo = [&](const ShapePart& p, float width, Color c) {
+    if (p.loops.empty() || width <= 0) return;
+    if (p.outlineIsVertices) {
+      mapPart(p);
+      Grown(screen, width, grown);
+      for (int i : p.triangles) out.push_back({grown[i], c});
+      return;
+    }
+    for (const auto& loop : p.loops) {
+      std::vector<Vector2> pts;
+      pts.reserve(loop.size());
+      for (Vector2 v : loop) pts.push_back(map(v));
+      Geometry::BuildStroke(pts, {width}, {c}, true, out);
+    }
+  };
+  if (style.glowWidth > 0) {
+    // A soft halo: faint grown silhouettes under the shape, widest first.
+    for (const auto& [scale, alpha] : {std::pair{1.0f, 0.14f}, std::pair{0.5f, 0.22f}})
+      for (const auto& p : parts) halo(p, style.glowWidth * scale, style.color.WithAlpha(style.color.a * alpha));
+  }
+  Color oc = style.outlineColor.WithAlpha(style.outlineColor.a * style.color.a);
   if (outlineFirst)
-    for (const auto& p : parts) outline(p);
+    for (const auto& p : parts) halo(p, style.outlineWidth, oc);
   for (const auto& p : parts) {
-    if (!outlineFirst) outline(p);
+    if (!outlineFirst) halo(p, style.outlineWidth, oc);
     Color c = PartColor(p, style.color);
     for (int i : p.triangles) out.push_back({map(p.vertices[i]), c});
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct ShapePart {
   /// Multiplies the sprite colour (values above 1 lighten), or is the colour itself when `fixedColor`.
   Color tint = Color::white();
   bool fixedColor = false;
+  /// True when the single loop is `vertices` itself (a plain polygon): its outline and glow are
+  /// drawn as the fill grown outward, which costs far fewer triangles than a stroke.
+  bool outlineIsVertices = false;
 };
 
 /// How a shape is drawn: colour, outline and glow, all in screen pixels.
@@ -37,6 +41,13 @@ class Shape {
  public:
   Shape() = default;
   explicit Shape(std::string n) : name(std::move(n)) {}
+  Shape(const Shape& o) : name(o.name), parts(o.parts), outlineFirst(o.outlineFirst), sliceRadius(o.sliceRadius) {}
+  Shape& operator=(const Shape& o) {
+    if (this != &o) *this = Shape(o);
+    return *this;
+  }
+  Shape(Shape&&) = default;
+  Shape& operator=(Shape&&) = default;
   std::string name;
   std::vector<ShapePart> parts;
   /// Draw every part's outline before any fill, so overlapping parts read as one silhouette
@@ -57,6 +68,9 @@ class Shape {
   /// For sliced shapes, this shape rebuilt so that drawn at `size` its corners are round;
   /// other shapes come back unchanged.
   Shape Sliced(Vector2 size) const;
+  /// This shape, or when it is drawn under about 48 pixels across a simplified copy of it
+  /// (round parts with fewer corners), built once and kept.
+  const Shape& ForScreenSize(float pixels) const;
   /// Box around every part (shape space).
   Bounds2D bounds() const;
 
@@ -67,6 +81,9 @@ class Shape {
   /// Draws the shape on the device centred at `center` with a size in pixels, rotated by
   /// `degrees` counter-clockwise (screen space; for UI icons).
   void DrawScreen(RenderDevice& device, Vector2 center, Vector2 size, float degrees, const ShapeStyle& style) const;
+
+ private:
+  mutable std::shared_ptr<const Shape> lowDetail_;
 };
 
 }  // namespace engine

@@ -37,9 +37,9 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
   if (!sprite) return;
   Color c = finalColor();
   if (c.a <= 0.002f) return;
-  const Shape& shape = DrawnShape();
   Vector2 o = ctx.ToScreen(ShapeToWorld({0, 0}));
   Affine2 map{o, ctx.ToScreen(ShapeToWorld({1, 0})) - o, ctx.ToScreen(ShapeToWorld({0, 1})) - o};
+  const Shape& shape = DrawnShape().ForScreenSize(std::max(map.axisX.magnitude(), map.axisY.magnitude()));
   float k = static_cast<float>(ctx.device.height()) / 720.0f;
   // Keep outlines from swallowing tiny sprites: at most a fifth of the short side on screen.
   float shortSide = std::min(map.axisX.magnitude(), map.axisY.magnitude());

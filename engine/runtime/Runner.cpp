@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/services/Services.h"
 #include "engine/runtime/SceneManager.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ bool Runner::Frame() {
   SceneManager& sm = SceneManager::Instance();
   presenter_->BeginFrame();
   Input::BeginFrame();
+  Services::Get().Pump();  // ad events arrive on the main thread, before the frame's logic
   sm.SetInFrame(true);
   sm.current().Tick(dt);
   sm.SetInFrame(false);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderDevice.h"
@@ -29,9 +30,11 @@ bool SdlPresenter::PollEvents() {
       case SDL_APP_DIDENTERBACKGROUND:
         // Nothing is unsaved (every profile write is durable at once); just stop advancing.
         background_ = true;
+        AudioEngine::Instance().PauseOutput(true);
         break;
       case SDL_APP_DIDENTERFOREGROUND:
         background_ = false;
+        AudioEngine::Instance().PauseOutput(false);
         break;
       case SDL_WINDOWEVENT:
         if (device_ && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {

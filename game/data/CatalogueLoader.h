@@ -30,6 +30,24 @@ struct Catalogue {
 /// an easy arena, five skins, the empty and the VIP piece in every outfit list, enough shop
 /// weapons for every level's spawn window. Every failure throws engine::ContentError naming
 /// the file and the field.
+///
+/// Files (fields in brackets are optional, with their defaults):
+///  maps/*.json     "id" ["easyMap": false]; the rest belongs to the map builder.
+///  styles/*.json   "id"; the rest belongs to the map builder. Sub-folders are not read.
+///  skins/*.json    "index" (position, 0, 1, 2, ...), "skinName", "tayPhaiMaterial" (web-arm
+///                  colour), "capcap" (web decal template), "spiderMainColor".
+///  weapons/*.json  "weaponId", "weaponName", "kind" (one of WeaponKinds), ["origin": "Shop"],
+///                  ["price": {"type": "Coin"|"Gem", "value"}], ["initUnlocked": false],
+///                  ["colorMain": "Blue"], ["weaponTexture"], ["displayOffset": [0, 0]],
+///                  ["displaySize": [1, 1]], ["defaultParameterLevel": 0], "parameters": [{"type",
+///                  "baseValue", ["maxValue": base], ["maxLevel": 10], ["baseUpgradeConsume": 0],
+///                  ["maxUpgradeConsume": base price], ["upgradable": true]}]; anything else is
+///                  kept for the weapon template.
+///  outfits.json    ["idVIP": 100], "hats", "coats", "gloves", "shoes": [{"id", "name", ["price"],
+///                  ["healthIncreasePercent"], ["moveSpeedIncreasePercent"], ["damageIncreasePercent"],
+///                  ["sprite"], ["color"], ["origin": "Shop"]}].
+///  curves.json     (optional) "weaponParameterCurve", "weaponParameterUpgradeConsumeCurve":
+///                  {"keys": [{"time", "value", ["inTangent": 0], ["outTangent": 0]}]}.
 class CatalogueLoader {
  public:
   /// Shop weapons the spawn windows need: from level 100 on the window starts at index 10.

@@ -1,7 +1,11 @@
 #include "game/scenes/RegisterAll.h"
 
+#include "engine/audio/AudioScenarios.h"
+
 namespace game {
 
-void RegisterAll() {}
+void RegisterAll() {
+  engine::RegisterAudioScenarios();
+}
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
 using namespace engine;
@@ -10,6 +11,7 @@ struct HookCounter : Component {
   int triggerEnter = 0, triggerStay = 0, triggerExit = 0;
   Collision2D last;
   Collider2D* lastTrigger = nullptr;
+  int* exitsOut = nullptr;  // outlives the component
   std::function<void(HookCounter&, Collision2D&)> onEnter;
   void OnCollisionEnter(Collision2D& c) override {
     ++enter;
@@ -19,6 +21,7 @@ struct HookCounter : Component {
   void OnCollisionStay(Collision2D&) override { ++stay; }
   void OnCollisionExit(Collision2D& c) override {
     ++exit;
+    if (exitsOut) ++*exitsOut;
     last = c;
   }
   void OnTriggerEnter(Collider2D& o) override {
@@ -57,4 +60,137 @@ TEST_F(ContactHooksTest, LandingBodyGetsEnterThenStayEveryStepThenExitWhenLifted
   EXPECT_EQ(hooks->exit, 1);
   EXPECT_EQ(groundHooks->exit, 1);
   EXPECT_EQ(hooks->stay, stays);
+}
+
+TEST_F(ContactHooksTest, TriggersReportEnterStayExitToBothSidesAndPushNothing) {
+  auto* zone = Object("Zone", {0, 30})->AddComponent<BoxCollider2D>();
+  zone->SetSize({40, 20});
+  zone->SetIsTrigger(true);
+  auto* zoneHooks = zone->gameObject().AddComponent<HookCounter>();
+  Rigidbody2D* ball = Ball({0, 60}, 2);
+  auto* hooks = ball->gameObject().AddComponent<HookCounter>();
+  Steps(120);  // falls through the zone onto the ground
+  EXPECT_EQ(zoneHooks->triggerEnter, 1);
+  EXPECT_EQ(zoneHooks->triggerExit, 1);
+  EXPECT_GT(zoneHooks->triggerStay, 2);
+  EXPECT_EQ(hooks->triggerEnter, 1);
+  EXPECT_EQ(hooks->lastTrigger, zone);
+  EXPECT_EQ(zoneHooks->lastTrigger, ball->GetComponent<CircleCollider2D>());
+  EXPECT_EQ(zoneHooks->enter, 0);
+  EXPECT_NEAR(ball->position().y, 2.0f, 0.2f);  // the trigger did not hold it up
+  EXPECT_EQ(hooks->enter, 1);                    // the ground did
+}
+
+TEST_F(ContactHooksTest, DisablingOrDeactivatingEndsContactsWithExit) {
+  struct Case {
+    const char* name;
+    std::function<void(Rigidbody2D&)> cut;
+    bool ballHears;
+  };
+  std::vector<Case> cases = {
+      {"collider disabled", [](Rigidbody2D& b) { b.GetComponent<CircleCollider2D>()->SetEnabled(false); }, true},
+      {"body not simulated", [](Rigidbody2D& b) { b.SetSimulated(false); }, true},
+      {"object deactivated", [](Rigidbody2D& b) { b.gameObject().SetActive(false); }, false},
+      {"object destroyed", [](Rigidbody2D& b) { Destroy(&b.gameObject()); }, false},
+  };
+  float x = -150;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rigidbody2D* ball = Ball({x += 60, 6}, 5);
+    auto* hooks = ball->gameObject().AddComponent<HookCounter>();
+    int ballExits = 0;
+    hooks->exitsOut = &ballExits;
+    int groundExits = groundHooks->exit;
+    Steps(10);
+    ASSERT_EQ(hooks->enter, 1);
+    c.cut(*ball);
+    scene.Tick(0);  // exits of changes made outside a step come before the frame ends
+    EXPECT_EQ(groundHooks->exit, groundExits + 1);
+    EXPECT_EQ(ballExits, c.ballHears ? 1 : 0);
+    Steps(2);
+    EXPECT_EQ(groundHooks->exit, groundExits + 1);
+  }
+}
+
+TEST_F(ContactHooksTest, HooksOfAChildColliderAlsoReachTheObjectWithTheBody) {
+  Rigidbody2D* body = Box({0, 30}, {4, 4}, "Body");
+  auto* bodyHooks = body->gameObject().AddComponent<HookCounter>();
+  GameObject* foot = Object("Foot", {0, 20}, &body->gameObject());
+  foot->AddComponent<CircleCollider2D>()->SetRadius(2);
+  auto* footHooks = foot->AddComponent<HookCounter>();
+  Steps(90);
+  EXPECT_EQ(footHooks->enter, 1);
+  EXPECT_EQ(bodyHooks->enter, 1);
+  EXPECT_EQ(bodyHooks->last.otherCollider, foot->GetComponent<CircleCollider2D>());
+  EXPECT_EQ(bodyHooks->last.otherRigidbody, body);
+  EXPECT_EQ(bodyHooks->last.gameObject, &ground->gameObject());
+}
+
+TEST_F(ContactHooksTest, HooksMayDestroyAndCreateBodiesWhileContactsAreDelivered) {
+  // Every ball that lands destroys itself and drops two new ones (up to a limit); the ground
+  // switches off every third ball first, from its own hook of the same contact.
+  int made = 0;
+  std::function<void(Vector2)> drop = [&](Vector2 at) {
+    Rigidbody2D* b = Ball(at, 2);
+    ++made;
+    auto* h = b->gameObject().AddComponent<HookCounter>();
+    h->onEnter = [&](HookCounter& self, Collision2D&) {
+      Vector2 p = self.transform().position();
+      Destroy(&self.gameObject());
+      if (made < 40) {
+        drop(p + Vector2{-10, 20});
+        drop(p + Vector2{10, 20});
+      }
+    };
+  };
+  groundHooks->onEnter = [&](HookCounter& self, Collision2D& c) {
+    if (c.rigidbody && self.enter % 3 == 0) c.rigidbody->gameObject().SetActive(false);
+  };
+  for (int i = 0; i < 4; ++i) drop({-60.0f + 40.0f * static_cast<float>(i), 10});
+  for (int i = 0; i < 240; ++i) scene.Tick(1.0f / 60.0f);
+  EXPECT_GE(made, 40);
+  EXPECT_GT(groundHooks->enter, 10);
+  EXPECT_EQ(groundHooks->enter, groundHooks->exit);
+}
+
+TEST_F(ContactHooksTest, IgnoreCollisionLetsOnePairPassThrough) {
+  Rigidbody2D* ghost = Ball({0, 20}, 3, "Ghost");
+  Rigidbody2D* solid = Ball({20, 20}, 3, "Solid");
+  auto* ghostCollider = ghost->GetComponent<CircleCollider2D>();
+  Physics2D::IgnoreCollision(*ghostCollider, *ground);
+  EXPECT_TRUE(Physics2D::GetIgnoreCollision(*ground, *ghostCollider));
+  Steps(60);
+  EXPECT_LT(ghost->position().y, -5.0f);
+  EXPECT_NEAR(solid->position().y, 3.0f, 0.2f);
+
+  // Ignoring a pair that touches ends the contact; restoring it lets them meet again.
+  auto* hooks = solid->gameObject().AddComponent<HookCounter>();
+  Physics2D::IgnoreCollision(*solid->GetComponent<CircleCollider2D>(), *ground);
+  Steps(2);
+  EXPECT_EQ(hooks->exit, 1);
+  Physics2D::IgnoreCollision(*solid->GetComponent<CircleCollider2D>(), *ground, false);
+  solid->transform().SetPosition({20, 10});
+  solid->SetVelocity({});
+  Steps(60);
+  EXPECT_EQ(hooks->enter, 1);
+  EXPECT_NEAR(solid->position().y, 3.0f, 0.2f);
+}
+
+TEST_F(ContactHooksTest, LayerMatrixAndLayerChangesDecideWhoCollides) {
+  // Remains on "WorldOnly" fall through fighters but land on the world.
+  Rigidbody2D* fighter = Box({0, 5}, {20, 10}, "Fighter");
+  fighter->gameObject().SetLayer(LayerMask::NameToLayer("Player"));
+  fighter->SetBodyType(RigidbodyType2D::Static);
+  Rigidbody2D* limb = Ball({0, 30}, 2, "Limb");
+  limb->gameObject().SetLayer(LayerMask::NameToLayer("Player"));
+  Steps(60);
+  EXPECT_NEAR(limb->position().y, 12.0f, 0.3f);  // on the fighter
+  limb->gameObject().SetLayer(LayerMask::NameToLayer("WorldOnly"));
+  Steps(60);
+  EXPECT_NEAR(limb->position().y, 2.0f, 0.3f);   // through it, on the ground
+
+  Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer("WorldOnly"), LayerMask::NameToLayer("World"));
+  EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(LayerMask::NameToLayer("World"), LayerMask::NameToLayer("WorldOnly")));
+  Steps(30);
+  EXPECT_LT(limb->position().y, -5.0f);
 }

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/render/ParticleCollisionWorld.h"
+
+namespace engine {
+
+/// Particle collisions against the scene's physics world: a circle sweep on the layer mask
+/// that skips trigger colliders, and the world's gravity. A scene without a physics world has
+/// nothing to hit and the default gravity.
+class PhysicsParticleCollisionWorld : public ParticleCollisionWorld {
+ public:
+  explicit PhysicsParticleCollisionWorld(Scene& scene) : scene_(scene) {}
+  bool CircleCast(Vector2 from, Vector2 to, float radius, int layerMask, ParticleCollisionHit& hit) override;
+  Vector2 gravity() const override;
+
+ private:
+  Scene& scene_;
+};
+
+}  // namespace engine

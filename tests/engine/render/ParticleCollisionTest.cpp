@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "PhysicsGround.h"
+#include "engine/render/ParticleSystem.h"
+
+using namespace engine;
+
+namespace {
+// Records the particle collisions its object receives, with the events of each.
+struct CollisionRecorder : Component {
+  std::vector<std::string> others;
+  std::vector<ParticleCollisionEvent> firstEvents;
+  int eventsSeen = 0;
+  void OnParticleCollision(GameObject& other) override {
+    others.push_back(other.name);
+    if (auto* ps = GetComponent<ParticleSystem>()) {
+      std::vector<ParticleCollisionEvent> events;
+      eventsSeen += ps->GetCollisionEvents(other, events);
+      if (firstEvents.empty()) firstEvents = events;
+    }
+  }
+};
+
+struct ParticleCollisionTest : ::testing::Test {
+  rendertest::PhysicsSettingsScope settings;
+  Scene scene;
+
+  void SetUp() override {
+    Time::Reset();
+    Random::InitState(3);
+    rendertest::MakePhysicsWorld(scene);
+  }
+  GameObject* Ground(const std::string& name, Vector2 pos, Vector2 size, const std::string& layer = "World",
+                     bool trigger = false) {
+    return rendertest::StaticBox(scene, name, pos, size, layer, trigger);
+  }
+  // A spray falling straight down from 40 units above the ground's top.
+  ParticleSystem* Spray(float bounce, float lifetimeLoss) {
+    Scene::BuildScope build(scene);
+    GameObject* o = scene.CreateGameObject("blood");
+    o->transform().SetPosition({0, 40});
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->main.startLifetime = 5.0f;
+    ps->main.startSize = 1.0f;
+    ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    ps->collision.enabled = true;
+    ps->collision.collidesWith = rendertest::LayerBit("World");
+    ps->collision.bounce = bounce;
+    ps->collision.dampen = 0.0f;
+    ps->collision.lifetimeLoss = lifetimeLoss;
+    o->AddComponent<CollisionRecorder>();
+    return ps;
+  }
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) scene.Tick(1.0f / 60.0f);
+  }
+};
+}  // namespace
+
+TEST_F(ParticleCollisionTest, HitsReachTheEffectsComponentsWithPointNormalVelocityAndCollider) {
+  GameObject* ground = Ground("ground", {0, -5}, {200, 10});
+  auto* groundRecorder = ground->AddComponent<CollisionRecorder>();
+  ParticleSystem* ps = Spray(0.0f, 1.0f);
+  ParticleEmitParams down;
+  down.velocity = Vector2{0, -120};
+  ps->Emit(down, 3);
+  Run(30);
+  auto* rec = ps->GetComponent<CollisionRecorder>();
+  ASSERT_FALSE(rec->others.empty());
+  EXPECT_EQ(rec->others[0], "ground");
+  EXPECT_EQ(rec->eventsSeen, 3);
+  ASSERT_EQ(rec->firstEvents.size(), 3u);
+  const ParticleCollisionEvent& e = rec->firstEvents[0];
+  EXPECT_NEAR(e.intersection.y, 0.0f, 0.1f);
+  EXPECT_NEAR(e.normal.y, 1.0f, 1e-3f);
+  EXPECT_NEAR(e.velocity.y, -120.0f, 1e-3f);  // the speed it hit with (no gravity on this effect)
+  EXPECT_EQ(e.colliderComponent.get(), rendertest::ColliderOf(*ground));
+  EXPECT_EQ(ps->particleCount(), 0);  // all life lost on the hit
+  ASSERT_FALSE(groundRecorder->others.empty());  // the collider's object hears of it too
+  EXPECT_EQ(groundRecorder->others[0], "blood");
+}
+
+TEST_F(ParticleCollisionTest, ParticlesBounceOnlyOffTheLayersTheyCollideWith) {
+  Ground("ground", {0, -5}, {200, 10});
+  Ground("glass", {0, 20}, {200, 2}, "Player");  // not on the mask: passed through
+  ParticleSystem* ps = Spray(0.5f, 0.0f);
+  ParticleEmitParams down;
+  down.velocity = Vector2{0, -100};
+  ps->Emit(down, 1);
+  Run(40);
+  std::vector<Particle> parts;
+  ps->GetParticles(parts);
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_GT(parts[0].position.y, 0.0f);  // above the ground, never through it
+  auto* rec = ps->GetComponent<CollisionRecorder>();
+  ASSERT_FALSE(rec->firstEvents.empty());
+  EXPECT_EQ(rec->others[0], "ground");
+  // A bounce keeps half the speed into the surface, pointing away from it.
+  ps->Clear();
+  ps->Emit(down, 1);
+  for (int i = 0; i < 40; ++i) {
+    Run(1);
+    ps->GetParticles(parts);
+    if (!parts.empty() && parts[0].velocity.y > 0) break;
+  }
+  ASSERT_FALSE(parts.empty());
+  EXPECT_GT(parts[0].velocity.y, 40.0f);
+  EXPECT_LT(parts[0].velocity.y, 60.0f);
+}
+
+TEST_F(ParticleCollisionTest, TriggerCollidersAreNotHit) {
+  Ground("zone", {0, -5}, {200, 10}, "World", true);
+  ParticleSystem* ps = Spray(0.5f, 1.0f);
+  ParticleEmitParams down;
+  down.velocity = Vector2{0, -100};
+  ps->Emit(down, 2);
+  Run(40);
+  EXPECT_TRUE(ps->GetComponent<CollisionRecorder>()->others.empty());
+  EXPECT_EQ(ps->particleCount(), 2);
+}
