@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "engine/render/Renderable.h"
+#include "engine/render/Material.h"
+
+namespace game {
+
+/// Draws a ground piece: its outlines filled with material 0's "_Color" (shaded slightly darker
+/// toward the bottom) and traced with material 1's "_Color" as a thick edge. Outlines are in the
+/// object's local space, in game units.
+class GroundRenderer : public engine::Renderable {
+ public:
+  GroundRenderer();
+
+  /// Material 0 is the fill, material 1 the edge.
+  engine::Material materials[2];
+  /// Edge width in world units.
+  float edgeWidth = 1.6f;
+  /// How much darker the fill gets at its lowest point (0 = flat).
+  float shade = 0.28f;
+
+  /// Replaces the outlines (local points, any winding, concave allowed).
+  void SetOutlines(std::vector<std::vector<engine::Vector2>> outlines);
+  const std::vector<std::vector<engine::Vector2>>& outlines() const { return outlines_; }
+
+  engine::Color fillColor() const;
+  engine::Color edgeColor() const;
+
+  void Draw(engine::DrawContext& ctx) override;
+  bool GetWorldBounds(engine::Bounds2D& out) const override;
+
+ private:
+  std::vector<std::vector<engine::Vector2>> outlines_;
+  std::vector<std::vector<int>> triangles_;  // per outline, cached
+  float localBottom_ = 0.0f, localTop_ = 0.0f;
+};
+
+}  // namespace game
