@@ -19,6 +19,7 @@
 #include "engine/services/Services.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/arena/ArenaScenes.h"
 #include "game/data/CommandLineViews.h"
 #include "game/scenes/RegisterAll.h"
 
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
   if (dataDir.empty()) dataDir = ".";
   if (f.profile) return game::PrintProfile(dataDir);
   if (f.catalogue) return game::PrintCatalogue(dataDir);
+  if (!f.screenshotMaps.empty()) return game::ScreenshotMaps(f.screenshotMaps);
 
   bool headless = f.headless || !f.scenario.empty();
   if (!f.scene.empty() && !engine::Registry::FindScene(f.scene)) {
@@ -158,7 +160,6 @@ int main(int argc, char** argv) {
   engine::PreferenceStore::SetCurrent(engine::OpenStoreIn(dataDir));
   engine::Log::SetFile(dataDir + "/silkstrike.log");
   engine::Services::Get().Configure(dataDir);
-  if (!headless) engine::AudioEngine::Instance().Open();
 
   engine::PresenterSetup setup;
   setup.window = !headless;
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
                  error.c_str());
     return 2;
   }
+
+  if (!headless) engine::AudioEngine::Instance().Open();
 
   engine::RunnerOptions ro;
   ro.headless = headless;

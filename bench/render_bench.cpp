@@ -16,7 +16,8 @@
 using namespace engine;
 
 namespace {
-const char* kShapes[] = {"leg", "spiderBody", "head", "crate", "coin", "gem", "rifle", "platform", "circle", "blade"};
+const char* kShapes[] = {"leg", "spiderBody", "head",     "crate",  "coin",
+                         "gem", "rifle",      "platform", "circle", "blade"};
 
 struct BusyScene {
   Scene scene;

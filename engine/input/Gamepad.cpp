@@ -43,7 +43,8 @@ Vector2 Gamepad::stick(GamepadStick s, float deadZone) const {
 }
 
 float Gamepad::trigger(GamepadTrigger t, float deadZone) const {
-  float v = axes_[t == GamepadTrigger::Left ? SDL_CONTROLLER_AXIS_TRIGGERLEFT : SDL_CONTROLLER_AXIS_TRIGGERRIGHT];
+  float v =
+      axes_[t == GamepadTrigger::Left ? SDL_CONTROLLER_AXIS_TRIGGERLEFT : SDL_CONTROLLER_AXIS_TRIGGERRIGHT];
   if (v <= deadZone) return 0.0f;
   return Mathf::Clamp01((v - deadZone) / (1.0f - deadZone));
 }

@@ -70,9 +70,7 @@ void ReleaseEverything() {
   S().pointers.ReleaseAll();
 }
 
-Vector2 FingerPixels(const SDL_TouchFingerEvent& f) {
-  return {f.x * S().screen.x, f.y * S().screen.y};
-}
+Vector2 FingerPixels(const SDL_TouchFingerEvent& f) { return {f.x * S().screen.x, f.y * S().screen.y}; }
 
 void Queue(const SDL_Event& e) { S().injected.push_back(e); }
 
@@ -103,9 +101,12 @@ void Input::HandleEvent(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse, already counted
-      if (e.type == SDL_FINGERDOWN) s.pointers.FingerDown(e.tfinger.fingerId, FingerPixels(e.tfinger));
-      else if (e.type == SDL_FINGERMOTION) s.pointers.FingerMove(e.tfinger.fingerId, FingerPixels(e.tfinger));
-      else s.pointers.FingerUp(e.tfinger.fingerId, FingerPixels(e.tfinger));
+      if (e.type == SDL_FINGERDOWN)
+        s.pointers.FingerDown(e.tfinger.fingerId, FingerPixels(e.tfinger));
+      else if (e.type == SDL_FINGERMOTION)
+        s.pointers.FingerMove(e.tfinger.fingerId, FingerPixels(e.tfinger));
+      else
+        s.pointers.FingerUp(e.tfinger.fingerId, FingerPixels(e.tfinger));
       break;
     case SDL_CONTROLLERDEVICEADDED:
       AddPad(e.cdevice.which);
@@ -115,14 +116,17 @@ void Input::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      if (Gamepad* p = FindPad(e.cbutton.which)) p->SetButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+      if (Gamepad* p = FindPad(e.cbutton.which))
+        p->SetButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
       break;
     case SDL_CONTROLLERAXISMOTION:
       if (Gamepad* p = FindPad(e.caxis.which)) p->SetAxis(e.caxis.axis, e.caxis.value);
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetScreenSize(e.window.data1, e.window.data2);
-      else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        SetScreenSize(e.window.data1, e.window.data2);
+      else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        ReleaseEverything();
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       ReleaseEverything();
@@ -173,6 +177,18 @@ const Pointer* Input::FindPointer(int id) { return S().pointers.Find(id); }
 Vector2 Input::mousePosition() { return S().pointers.mousePosition(); }
 Vector2 Input::lastTouchPosition() { return S().pointers.lastPosition(); }
 Vector2 Input::mouseWheel() { return S().wheel; }
+
+namespace {
+bool MouseEvent(PointerPhase phase) {
+  for (const PointerEvent& e : S().pointers.events())
+    if (e.id == PointerTracker::kMouseId && e.phase == phase) return true;
+  return false;
+}
+}  // namespace
+
+bool Input::GetMouseButton() { return S().pointers.Find(PointerTracker::kMouseId) != nullptr; }
+bool Input::GetMouseButtonDown() { return MouseEvent(PointerPhase::Down); }
+bool Input::GetMouseButtonUp() { return MouseEvent(PointerPhase::Up); }
 
 int Input::gamepadCount() { return static_cast<int>(S().pads.size()); }
 std::vector<const Gamepad*> Input::gamepads() {

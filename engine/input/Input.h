@@ -39,8 +39,9 @@ class Input {
   /// Forgets everything (keys, pointers, pads, queued events); screen 1920x1080 (tests).
   static void Reset();
 
-  /// Size of the window in the units of pointer positions (default 1920x1080). The runtime
-  /// sets it once the window exists; window resize events keep it current.
+  /// Size of the window in the units of pointer positions (default 1920x1080): the window size
+  /// SDL reports mouse positions in (on high-DPI screens the drawable may have more pixels).
+  /// The runtime sets it once the window exists; window resize events keep it current.
   static void SetScreenSize(int width, int height);
   static Vector2 screenSize();
 
@@ -65,6 +66,10 @@ class Input {
   static Vector2 mousePosition();
   /// Position of the latest pointer message (press, move or release; mouse or finger).
   static Vector2 lastTouchPosition();
+  /// The left mouse button is held / went down this frame / came up this frame.
+  static bool GetMouseButton();
+  static bool GetMouseButtonDown();
+  static bool GetMouseButtonUp();
   /// Mouse wheel movement this frame (y positive away from the user).
   static Vector2 mouseWheel();
 

@@ -5,8 +5,10 @@ namespace engine {
 void KeyboardState::Set(int scancode, bool down) {
   if (!Valid(scancode) || held_[scancode] == down) return;
   held_[scancode] = down;
-  if (down) down_[scancode] = true;
-  else up_[scancode] = true;
+  if (down)
+    down_[scancode] = true;
+  else
+    up_[scancode] = true;
 }
 
 void KeyboardState::ReleaseAll() {

@@ -1,7 +1,7 @@
 #pragma once
-#include <bitset>
-
 #include <SDL2/SDL_scancode.h>
+
+#include <bitset>
 
 namespace engine {
 

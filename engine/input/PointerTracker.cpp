@@ -5,7 +5,8 @@ namespace engine {
 void PointerTracker::MouseMove(Vector2 pos) {
   mouse_ = pos;
   mouseSeen_ = true;
-  if (down_.count(kMouseId)) Move(kMouseId, pos);
+  if (down_.count(kMouseId))
+    Move(kMouseId, pos);
   else {
     last_ = pos;
     events_.push_back({kMouseId, PointerPhase::Move, pos, false});  // hover
@@ -16,8 +17,10 @@ void PointerTracker::MouseButton(bool down, Vector2 pos) {
   mouse_ = pos;
   mouseSeen_ = true;
   const bool isDown = down_.count(kMouseId) > 0;
-  if (down && !isDown) Down(kMouseId, pos, false);
-  else if (!down && isDown) Up(kMouseId, pos);
+  if (down && !isDown)
+    Down(kMouseId, pos, false);
+  else if (!down && isDown)
+    Up(kMouseId, pos);
 }
 
 void PointerTracker::FingerDown(int64_t finger, Vector2 pos) {

@@ -8,7 +8,9 @@ struct Bounds2D {
   Vector2 min;
   Vector2 max;
 
-  static Bounds2D FromCenterSize(Vector2 center, Vector2 size) { return {center - size * 0.5f, center + size * 0.5f}; }
+  static Bounds2D FromCenterSize(Vector2 center, Vector2 size) {
+    return {center - size * 0.5f, center + size * 0.5f};
+  }
   Vector2 center() const { return (min + max) * 0.5f; }
   Vector2 size() const { return max - min; }
   /// Half the size.
@@ -23,7 +25,9 @@ struct Bounds2D {
     max = Vector2::Max(max, p);
   }
   /// Grows the box by `amount` on every side.
-  Bounds2D Expanded(float amount) const { return {min - Vector2{amount, amount}, max + Vector2{amount, amount}}; }
+  Bounds2D Expanded(float amount) const {
+    return {min - Vector2{amount, amount}, max + Vector2{amount, amount}};
+  }
 };
 
 }  // namespace engine

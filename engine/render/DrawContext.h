@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Renderable.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Renderable.h"
 
 namespace engine {
 
@@ -35,7 +35,8 @@ struct DrawContext {
   float ToPixels(float worldLength) const { return worldLength * pixelsPerUnit; }
 
   /// Draws screen-space triangles, clipped to the masks as `interaction` asks.
-  void Fill(const std::vector<Vertex>& triangles, SpriteMaskInteraction interaction = SpriteMaskInteraction::None);
+  void Fill(const std::vector<Vertex>& triangles,
+            SpriteMaskInteraction interaction = SpriteMaskInteraction::None);
 
  private:
   Vector2 camPos_;

@@ -68,7 +68,9 @@ TTF_Font* FontCache::Font(int pixelSize, bool bold) {
     regularPath_ = FindFile(false);
     boldPath_ = FindFile(true);
     if (regularPath_.empty())
-      Log::Warn("No DejaVuSans.ttf found (set SILKSTRIKE_FONT_DIR or install fonts-dejavu-core): text is not drawn");
+      Log::Warn(
+          "No DejaVuSans.ttf found (set SILKSTRIKE_FONT_DIR or install fonts-dejavu-core): text is not "
+          "drawn");
     if (boldPath_.empty()) boldPath_ = regularPath_;
   }
   const std::string& path = bold ? boldPath_ : regularPath_;
@@ -117,7 +119,8 @@ SDL_Texture* FontCache::LineTexture(const std::string& line, int pixelSize, bool
 
 Vector2 FontCache::MeasureLine(const std::string& line, int pixelSize, bool bold) {
   TTF_Font* font = Font(pixelSize, bold);
-  if (!font) return {0.55f * static_cast<float>(pixelSize * static_cast<int>(line.size())), LineSkip(pixelSize, bold)};
+  if (!font)
+    return {0.55f * static_cast<float>(pixelSize * static_cast<int>(line.size())), LineSkip(pixelSize, bold)};
   int w = 0, h = 0;
   if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
   return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(font))};

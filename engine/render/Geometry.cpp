@@ -26,7 +26,8 @@ bool IsConvex(const std::vector<Vector2>& poly) {
 
 namespace {
 bool PointInTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
-  float d1 = Vector2::Cross(b - a, p - a), d2 = Vector2::Cross(c - b, p - b), d3 = Vector2::Cross(a - c, p - c);
+  float d1 = Vector2::Cross(b - a, p - a), d2 = Vector2::Cross(c - b, p - b),
+        d3 = Vector2::Cross(a - c, p - c);
   return d1 >= 0 && d2 >= 0 && d3 >= 0;
 }
 }  // namespace
@@ -42,7 +43,8 @@ std::vector<int> Triangulate(const std::vector<Vector2>& poly) {
   if (idx.size() > 1 && (poly[idx.front()] - poly[idx.back()]).sqrMagnitude() < 1e-12f) idx.pop_back();
   if (idx.size() < 3) return out;
   float area = 0;
-  for (size_t i = 0; i < idx.size(); ++i) area += Vector2::Cross(poly[idx[i]], poly[idx[(i + 1) % idx.size()]]);
+  for (size_t i = 0; i < idx.size(); ++i)
+    area += Vector2::Cross(poly[idx[i]], poly[idx[(i + 1) % idx.size()]]);
   if (area < 0) std::reverse(idx.begin(), idx.end());
   int guard = static_cast<int>(idx.size() * idx.size()) + 8;
   size_t i = 0;
@@ -64,7 +66,8 @@ std::vector<int> Triangulate(const std::vector<Vector2>& poly) {
       i = (i + 1) % n;
     }
   }
-  if (idx.size() == 3) out.insert(out.end(), {idx[0], idx[1], idx[2]});
+  if (idx.size() == 3)
+    out.insert(out.end(), {idx[0], idx[1], idx[2]});
   else if (idx.size() > 3) {
     // Degenerate input (self-touching): fall back to a fan over what is left.
     for (size_t k = 1; k + 1 < idx.size(); ++k) out.insert(out.end(), {idx[0], idx[k], idx[k + 1]});
@@ -91,14 +94,18 @@ std::vector<Vector2> Circle(Vector2 center, float radius, int segments) {
 std::vector<Vector2> RoundedRect(Vector2 center, Vector2 size, float radius, int cornerSegments) {
   Vector2 h = size * 0.5f;
   radius = std::clamp(radius, 0.0f, std::min(h.x, h.y));
-  if (radius <= 1e-6f) return {center + Vector2{h.x, -h.y}, center + h, center + Vector2{-h.x, h.y}, center - h};
+  if (radius <= 1e-6f)
+    return {center + Vector2{h.x, -h.y}, center + h, center + Vector2{-h.x, h.y}, center - h};
   std::vector<Vector2> pts;
-  const Vector2 corners[4] = {{h.x - radius, h.y - radius}, {-h.x + radius, h.y - radius},
-                              {-h.x + radius, -h.y + radius}, {h.x - radius, -h.y + radius}};
+  const Vector2 corners[4] = {{h.x - radius, h.y - radius},
+                              {-h.x + radius, h.y - radius},
+                              {-h.x + radius, -h.y + radius},
+                              {h.x - radius, -h.y + radius}};
   cornerSegments = std::max(cornerSegments, 1);
   for (int c = 0; c < 4; ++c) {
     for (int s = 0; s <= cornerSegments; ++s) {
-      float a = (static_cast<float>(c) + static_cast<float>(s) / static_cast<float>(cornerSegments)) * kPi * 0.5f;
+      float a =
+          (static_cast<float>(c) + static_cast<float>(s) / static_cast<float>(cornerSegments)) * kPi * 0.5f;
       pts.push_back(center + corners[c] + Vector2{std::cos(a), std::sin(a)} * radius);
     }
   }
@@ -134,7 +141,8 @@ std::vector<Vector2> ClipEdge(const std::vector<Vector2>& in, Vector2 a, Vector2
 std::vector<Vector2> ClipToConvex(const std::vector<Vector2>& poly, const std::vector<Vector2>& clip) {
   std::vector<Vector2> out = poly;
   std::vector<Vector2> c = CounterClockwise(clip);
-  for (size_t i = 0; i < c.size() && out.size() >= 3; ++i) out = ClipEdge(out, c[i], c[(i + 1) % c.size()], true);
+  for (size_t i = 0; i < c.size() && out.size() >= 3; ++i)
+    out = ClipEdge(out, c[i], c[(i + 1) % c.size()], true);
   if (out.size() < 3) out.clear();
   return out;
 }

@@ -63,7 +63,8 @@ void LineRenderer::Draw(DrawContext& ctx) {
       for (size_t end : {size_t{0}, screen.size() - 1}) {
         auto circle = Geometry::Circle(screen[end], h[end], std::max(numCapVertices * 2, 6));
         for (size_t i = 0; i < circle.size(); ++i)
-          for (Vector2 p : {screen[end], circle[i], circle[(i + 1) % circle.size()]}) ctx.scratch.push_back({p, c[end]});
+          for (Vector2 p : {screen[end], circle[i], circle[(i + 1) % circle.size()]})
+            ctx.scratch.push_back({p, c[end]});
       }
     }
   };

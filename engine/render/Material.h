@@ -25,7 +25,9 @@ class Material {
     auto it = floats_.find(property);
     return it == floats_.end() ? 0.0f : it->second;
   }
-  bool HasProperty(const std::string& property) const { return colors_.count(property) || floats_.count(property); }
+  bool HasProperty(const std::string& property) const {
+    return colors_.count(property) || floats_.count(property);
+  }
   /// Forgets every property.
   void Clear() {
     colors_.clear();

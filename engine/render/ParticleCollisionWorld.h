@@ -26,7 +26,8 @@ class ParticleCollisionWorld {
  public:
   virtual ~ParticleCollisionWorld() = default;
   /// First collider on `layerMask` touched by a circle of `radius` moving from `from` to `to`.
-  virtual bool CircleCast(Vector2 from, Vector2 to, float radius, int layerMask, ParticleCollisionHit& hit) = 0;
+  virtual bool CircleCast(Vector2 from, Vector2 to, float radius, int layerMask,
+                          ParticleCollisionHit& hit) = 0;
   /// The world's gravity in units per second squared.
   virtual Vector2 gravity() const = 0;
 };

@@ -36,10 +36,14 @@ MinMaxCurve MinMaxCurve::TwoCurves(std::vector<Vector2> min, std::vector<Vector2
 
 float MinMaxCurve::Evaluate(float t, float r) const {
   switch (mode) {
-    case Mode::Constant: return constantMax;
-    case Mode::TwoConstants: return Mathf::LerpUnclamped(constantMin, constantMax, r);
-    case Mode::Curve: return Sample(curveMax, t) * multiplier;
-    case Mode::TwoCurves: return Mathf::LerpUnclamped(Sample(curveMin, t), Sample(curveMax, t), r) * multiplier;
+    case Mode::Constant:
+      return constantMax;
+    case Mode::TwoConstants:
+      return Mathf::LerpUnclamped(constantMin, constantMax, r);
+    case Mode::Curve:
+      return Sample(curveMax, t) * multiplier;
+    case Mode::TwoCurves:
+      return Mathf::LerpUnclamped(Sample(curveMin, t), Sample(curveMax, t), r) * multiplier;
   }
   return constantMax;
 }
@@ -60,7 +64,8 @@ Color Gradient::Evaluate(float t) const {
       for (size_t i = 1; i < colorKeys.size(); ++i)
         if (t <= colorKeys[i].time) {
           float span = colorKeys[i].time - colorKeys[i - 1].time;
-          c = Color::Lerp(colorKeys[i - 1].color, colorKeys[i].color, span > 1e-6f ? (t - colorKeys[i - 1].time) / span : 1);
+          c = Color::Lerp(colorKeys[i - 1].color, colorKeys[i].color,
+                          span > 1e-6f ? (t - colorKeys[i - 1].time) / span : 1);
           break;
         }
     }
@@ -71,7 +76,8 @@ Color Gradient::Evaluate(float t) const {
     for (size_t i = 1; i < alphaKeys.size() && t > alphaKeys.front().time; ++i)
       if (t <= alphaKeys[i].time) {
         float span = alphaKeys[i].time - alphaKeys[i - 1].time;
-        a = Mathf::Lerp(alphaKeys[i - 1].alpha, alphaKeys[i].alpha, span > 1e-6f ? (t - alphaKeys[i - 1].time) / span : 1);
+        a = Mathf::Lerp(alphaKeys[i - 1].alpha, alphaKeys[i].alpha,
+                        span > 1e-6f ? (t - alphaKeys[i - 1].time) / span : 1);
         break;
       }
   }
@@ -80,10 +86,14 @@ Color Gradient::Evaluate(float t) const {
 
 Color MinMaxGradient::Evaluate(float t, float r) const {
   switch (mode) {
-    case Mode::Color: return colorMax;
-    case Mode::TwoColors: return engine::Color::Lerp(colorMin, colorMax, r);
-    case Mode::Gradient: return gradientMax.Evaluate(t);
-    case Mode::TwoGradients: return engine::Color::Lerp(gradientMin.Evaluate(t), gradientMax.Evaluate(t), r);
+    case Mode::Color:
+      return colorMax;
+    case Mode::TwoColors:
+      return engine::Color::Lerp(colorMin, colorMax, r);
+    case Mode::Gradient:
+      return gradientMax.Evaluate(t);
+    case Mode::TwoGradients:
+      return engine::Color::Lerp(gradientMin.Evaluate(t), gradientMax.Evaluate(t), r);
   }
   return colorMax;
 }

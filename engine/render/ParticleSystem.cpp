@@ -108,7 +108,8 @@ void ParticleSystem::RunEmission(float from, float to) {
   for (int guard = 0; guard < 10000; ++guard) {
     float start = std::max(from, 0.0f), end = std::min(to, dur);
     if (emission.enabled && end > start) {
-      rateAccumulator_ += std::max(emission.rateOverTime.Evaluate(start / dur, Random::value()), 0.0f) * (end - start);
+      rateAccumulator_ +=
+          std::max(emission.rateOverTime.Evaluate(start / dur, Random::value()), 0.0f) * (end - start);
       int n = static_cast<int>(rateAccumulator_);
       rateAccumulator_ -= static_cast<float>(n);
       Emit(n);
@@ -145,9 +146,14 @@ void ParticleSystem::Finish() {
   if (!played_) return;
   played_ = false;
   switch (main.stopAction) {
-    case ParticleSystemStopAction::None: break;
-    case ParticleSystemStopAction::Disable: gameObject().SetActive(false); break;
-    case ParticleSystemStopAction::Destroy: engine::Destroy(&gameObject()); break;
+    case ParticleSystemStopAction::None:
+      break;
+    case ParticleSystemStopAction::Disable:
+      gameObject().SetActive(false);
+      break;
+    case ParticleSystemStopAction::Destroy:
+      engine::Destroy(&gameObject());
+      break;
     case ParticleSystemStopAction::Callback:
       if (onStopped) onStopped();
       break;
@@ -200,7 +206,8 @@ void ParticleSystem::EmitOne(const ParticleEmitParams* params) {
         break;
     }
     if (shape.randomDirectionAmount > 0)
-      dir = Vector2::Lerp(dir, Random::onUnitCircle(), Mathf::Clamp01(shape.randomDirectionAmount)).normalized();
+      dir = Vector2::Lerp(dir, Random::onUnitCircle(), Mathf::Clamp01(shape.randomDirectionAmount))
+                .normalized();
     pos = RotateVector(pos * shape.scale, shape.rotation) + shape.position;
     dir = RotateVector(dir, shape.rotation);
     if (dir.sqrMagnitude() < 1e-8f) dir = RotateVector({0, 1}, shape.rotation);
@@ -216,11 +223,13 @@ void ParticleSystem::EmitOne(const ParticleEmitParams* params) {
     Vector2 offset = transform().TransformVector(pos);
     p.position = transform().position() + offset;
     p.velocity = transform().TransformDirection(dir) * speed;
-    if (params && params->position) p.position = *params->position + (params->applyShapeToPosition ? offset : Vector2{});
+    if (params && params->position)
+      p.position = *params->position + (params->applyShapeToPosition ? offset : Vector2{});
   } else {
     p.position = pos;
     p.velocity = dir * speed;
-    if (params && params->position) p.position = *params->position + (params->applyShapeToPosition ? pos : Vector2{});
+    if (params && params->position)
+      p.position = *params->position + (params->applyShapeToPosition ? pos : Vector2{});
   }
   if (params) {
     if (params->velocity) p.velocity = *params->velocity;
@@ -255,9 +264,10 @@ void ParticleSystem::StepParticles(float dt) {
       float speed = p.velocity.magnitude(), limit = limitVelocityOverLifetime.limit;
       if (speed > limit) p.velocity = p.velocity * ((limit + (speed - limit) * excessKeep) / speed);
     }
-    p.rotation += (rotationOverLifetime.enabled ? rotationOverLifetime.angularVelocity.Evaluate(age, p.randomSeed)
-                                                 : p.angularVelocity) *
-                  dt;
+    p.rotation +=
+        (rotationOverLifetime.enabled ? rotationOverLifetime.angularVelocity.Evaluate(age, p.randomSeed)
+                                      : p.angularVelocity) *
+        dt;
     Vector2 to = p.position + p.velocity * dt;
     if (!(collide && Collide(p, p.position, to))) p.position = to;
     if (p.remainingLifetime <= 0) continue;
@@ -271,7 +281,8 @@ bool ParticleSystem::Collide(Particle& p, Vector2 from, Vector2 to) {
   Vector2 wf = ToWorld(from), wt = ToWorld(to);
   float radius = std::max(CurrentSize(p) * 0.5f * collision.radiusScale, 0.01f);
   ParticleCollisionHit hit;
-  if (!scene().System<ParticleCollisionSystem>().world()->CircleCast(wf, wt, radius, collision.collidesWith, hit))
+  if (!scene().System<ParticleCollisionSystem>().world()->CircleCast(wf, wt, radius, collision.collidesWith,
+                                                                     hit))
     return false;
   Vector2 n = hit.normal.normalized();
   if (n.sqrMagnitude() < 0.5f) n = (wf - wt).normalized();
@@ -291,7 +302,8 @@ void ParticleSystem::DeliverCollisions() {
   if (events_.empty() || !collision.sendCollisionMessages) return;
   std::vector<Ref<GameObject>> others;
   for (const auto& e : events_)
-    if (e.other && std::find(others.begin(), others.end(), e.other) == others.end()) others.push_back(e.other);
+    if (e.other && std::find(others.begin(), others.end(), e.other) == others.end())
+      others.push_back(e.other);
   Ref<ParticleSystem> self(this);
   Ref<GameObject> selfObj(&gameObject());
   for (auto& other : others) {

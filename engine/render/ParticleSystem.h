@@ -80,7 +80,8 @@ class ParticleSystem : public Renderable {
   bool Collide(Particle& p, Vector2 from, Vector2 to);
   void DeliverCollisions();
   void Finish();
-  template <class F> void ForSelfAndChildren(bool withChildren, F f);
+  template <class F>
+  void ForSelfAndChildren(bool withChildren, F f);
 
   std::vector<Particle> particles_;
   std::vector<int> burstCycles_;

@@ -68,7 +68,8 @@ void ParticleSystem::Draw(DrawContext& ctx) {
         // Glow: a faint larger disc under every particle.
         float grow = (radiusPx + glow) / std::max(radiusPx, 0.01f);
         Affine2 g{center, ax * grow, ay * grow};
-        AppendDisc(g, std::clamp(static_cast<int>(radiusPx + glow) / 2 + 5, 6, 20), c.WithAlpha(c.a * 0.25f), out);
+        AppendDisc(g, std::clamp(static_cast<int>(radiusPx + glow) / 2 + 5, 6, 20), c.WithAlpha(c.a * 0.25f),
+                   out);
         continue;
       }
       Affine2 m{center, ax, ay};
@@ -77,8 +78,8 @@ void ParticleSystem::Draw(DrawContext& ctx) {
           // A few pixels across: a square reads the same and costs two triangles.
           float side = std::max(radiusPx * 1.8f, 1.2f);
           Affine2 sq{center, Vector2{side, 0}, Vector2{0, side}};
-          for (Vector2 u : {Vector2{-0.5f, -0.5f}, Vector2{0.5f, -0.5f}, Vector2{0.5f, 0.5f}, Vector2{-0.5f, -0.5f},
-                            Vector2{0.5f, 0.5f}, Vector2{-0.5f, 0.5f}})
+          for (Vector2 u : {Vector2{-0.5f, -0.5f}, Vector2{0.5f, -0.5f}, Vector2{0.5f, 0.5f},
+                            Vector2{-0.5f, -0.5f}, Vector2{0.5f, 0.5f}, Vector2{-0.5f, 0.5f}})
             out.push_back({sq(u), c});
           continue;
         }
@@ -103,7 +104,9 @@ bool ParticleSystem::GetWorldBounds(Bounds2D& out) const {
     maxSize = std::max(maxSize, CurrentSize(p));
   }
   float stretch = renderer.renderMode == ParticleSystemRenderMode::Stretch ? renderer.lengthScale : 1.0f;
-  float scale = main.simulationSpace == ParticleSystemSimulationSpace::Local ? std::fabs(transform().lossyScale().x) : 1.0f;
+  float scale = main.simulationSpace == ParticleSystemSimulationSpace::Local
+                    ? std::fabs(transform().lossyScale().x)
+                    : 1.0f;
   out = out.Expanded(maxSize * scale * std::max(stretch, 1.0f) + 1.0f);
   return true;
 }

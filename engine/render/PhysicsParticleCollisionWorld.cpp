@@ -18,7 +18,8 @@ bool PhysicsParticleCollisionWorld::CircleCast(Vector2 from, Vector2 to, float r
   bool triggers = world->queriesHitTriggers;
   world->MakeActive();
   world->queriesHitTriggers = false;
-  RaycastHit2D h = Physics2D::CircleCast(from, radius, d / length, length, LayerMask(static_cast<uint32_t>(layerMask)));
+  RaycastHit2D h =
+      Physics2D::CircleCast(from, radius, d / length, length, LayerMask(static_cast<uint32_t>(layerMask)));
   world->queriesHitTriggers = triggers;
   if (previous && previous != world) previous->MakeActive();
   if (!h) return false;

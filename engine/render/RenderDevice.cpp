@@ -36,8 +36,8 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
   d->ownsVideo_ = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 1),
-                                std::max(height, 1), flags);
+  d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(width, 1), std::max(height, 1), flags);
   if (!d->window_) {
     Log::Error(std::string("Window could not be opened: ") + SDL_GetError());
     return nullptr;
@@ -55,7 +55,8 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height) {
   std::unique_ptr<RenderDevice> d(new RenderDevice());
-  d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+  d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                               SDL_PIXELFORMAT_ARGB8888);
   if (!d->surface_) {
     Log::Error(std::string("Headless surface could not be made: ") + SDL_GetError());
     return nullptr;
@@ -144,7 +145,8 @@ void RenderDevice::FillTriangles(const Vertex* vertices, int count) {
   ++drawCalls_;
 }
 
-void RenderDevice::FillTrianglesIndexed(const Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+void RenderDevice::FillTrianglesIndexed(const Vertex* vertices, int vertexCount, const int* indices,
+                                        int indexCount) {
   indexCount -= indexCount % 3;
   if (indexCount <= 0 || vertexCount <= 0) return;
   static thread_local std::vector<SDL_Vertex> buf;
@@ -168,7 +170,8 @@ void RenderDevice::FillPolygon(const std::vector<Vector2>& points, Color color) 
 
 void RenderDevice::FillCircle(Vector2 center, float radius, Color color, int segments) {
   if (radius <= 0) return;
-  FillPolygon(Geometry::Circle(center, radius, segments > 2 ? segments : Geometry::CircleSegments(radius)), color);
+  FillPolygon(Geometry::Circle(center, radius, segments > 2 ? segments : Geometry::CircleSegments(radius)),
+              color);
 }
 
 void RenderDevice::FillRect(const Rect& r, Color color) {
@@ -225,21 +228,25 @@ Vector2 RenderDevice::MeasureText(const std::string& text, float pixelSize, bool
   return {w, skip * static_cast<float>(lines.size() - 1) + lastH};
 }
 
-Vector2 RenderDevice::DrawText(const std::string& text, Vector2 pos, float pixelSize, Color color, TextAlign align,
-                               bool bold, TextVAlign valign) {
+Vector2 RenderDevice::DrawText(const std::string& text, Vector2 pos, float pixelSize, Color color,
+                               TextAlign align, bool bold, TextVAlign valign) {
   int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
   Vector2 total = MeasureText(text, pixelSize, bold);
   float y = pos.y;
-  if (valign == TextVAlign::Middle) y -= total.y * 0.5f;
-  else if (valign == TextVAlign::Bottom) y -= total.y;
+  if (valign == TextVAlign::Middle)
+    y -= total.y * 0.5f;
+  else if (valign == TextVAlign::Bottom)
+    y -= total.y;
   float skip = fonts_->LineSkip(size, bold);
   SDL_Color c = ToSdl(color);
   for (auto& line : SplitLines(text)) {
     int w = 0, h = 0;
     if (SDL_Texture* t = fonts_->LineTexture(line, size, bold, &w, &h)) {
       float x = pos.x;
-      if (align == TextAlign::Center) x -= static_cast<float>(w) * 0.5f;
-      else if (align == TextAlign::Right) x -= static_cast<float>(w);
+      if (align == TextAlign::Center)
+        x -= static_cast<float>(w) * 0.5f;
+      else if (align == TextAlign::Right)
+        x -= static_cast<float>(w);
       SDL_SetTextureColorMod(t, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(t, c.a);
       SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
@@ -295,7 +302,8 @@ bool RenderDevice::SaveScreenshot(const std::string& path) {
     Log::Error("Screenshot " + path + " failed: " + SDL_GetError());
     return false;
   }
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  bool ok =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
   if (ok) {
     // The frame is opaque; keep stray alpha from blended drawing out of the file.
     SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);

@@ -29,7 +29,8 @@ const std::vector<Renderable*>& RenderList::Sorted() {
   std::vector<Key> keys;
   keys.reserve(items_.size());
   for (Renderable* r : items_)
-    keys.push_back({SortingLayer::IndexOf(r->sortingLayerName), r->sortingOrder, r->transform().localZ, r->serial(), r});
+    keys.push_back(
+        {SortingLayer::IndexOf(r->sortingLayerName), r->sortingOrder, r->transform().localZ, r->serial(), r});
   std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;

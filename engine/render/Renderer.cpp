@@ -36,8 +36,10 @@ void Guarded(const std::string& what, F&& f) {
 
 void DrawWorld(Scene& scene, RenderDevice& device, Camera& cam) {
   cam.SetPixelSize(device.width(), device.height());
-  if (cam.gradientBackground) device.ClearGradient(cam.backgroundColor, cam.backgroundBottomColor);
-  else device.Clear(cam.backgroundColor);
+  if (cam.gradientBackground)
+    device.ClearGradient(cam.backgroundColor, cam.backgroundBottomColor);
+  else
+    device.Clear(cam.backgroundColor);
   auto* list = scene.FindSystem<RenderList>();
   if (!list) return;
   DrawContext ctx(device, cam, scene);
@@ -60,8 +62,10 @@ void DrawWorld(Scene& scene, RenderDevice& device, Camera& cam) {
 
 void Renderer::DrawScene(Scene& scene, RenderDevice& device) {
   gStats = {};
-  if (Camera* cam = Camera::main(scene)) DrawWorld(scene, device, *cam);
-  else device.Clear(Color::black());
+  if (Camera* cam = Camera::main(scene))
+    DrawWorld(scene, device, *cam);
+  else
+    device.Clear(Color::black());
   // Copy: a pass may add or remove passes.
   std::vector<Pass> passes = Passes();
   for (auto& p : passes) Guarded("overlay " + p.name, [&] { p.fn(scene, device); });

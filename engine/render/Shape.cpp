@@ -39,7 +39,8 @@ ShapePart& Shape::AddRing(Vector2 center, float outerRadius, float innerRadius, 
   return parts.back();
 }
 
-ShapePart& Shape::AddStroke(const std::vector<Vector2>& points, float width, Color tint, bool outlined, bool closed) {
+ShapePart& Shape::AddStroke(const std::vector<Vector2>& points, float width, Color tint, bool outlined,
+                            bool closed) {
   ShapePart p;
   std::vector<Vertex> tris;
   Geometry::BuildStroke(points, {width * 0.5f}, {Color::white()}, closed, tris);
@@ -108,8 +109,10 @@ Bounds2D Shape::bounds() const {
   Bounds2D b{};
   for (const auto& p : parts)
     for (Vector2 v : p.vertices) {
-      if (!any) b = {v, v}, any = true;
-      else b.Encapsulate(v);
+      if (!any)
+        b = {v, v}, any = true;
+      else
+        b.Encapsulate(v);
     }
   return b;
 }
@@ -166,7 +169,8 @@ void Shape::AppendTriangles(const Affine2& map, const ShapeStyle& style, std::ve
   if (style.glowWidth > 0) {
     // A soft halo: faint grown silhouettes under the shape, widest first.
     for (const auto& [scale, alpha] : {std::pair{1.0f, 0.14f}, std::pair{0.5f, 0.22f}})
-      for (const auto& p : parts) halo(p, style.glowWidth * scale, style.color.WithAlpha(style.color.a * alpha));
+      for (const auto& p : parts)
+        halo(p, style.glowWidth * scale, style.color.WithAlpha(style.color.a * alpha));
   }
   Color oc = style.outlineColor.WithAlpha(style.outlineColor.a * style.color.a);
   if (outlineFirst)

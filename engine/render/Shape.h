@@ -41,7 +41,8 @@ class Shape {
  public:
   Shape() = default;
   explicit Shape(std::string n) : name(std::move(n)) {}
-  Shape(const Shape& o) : name(o.name), parts(o.parts), outlineFirst(o.outlineFirst), sliceRadius(o.sliceRadius) {}
+  Shape(const Shape& o)
+      : name(o.name), parts(o.parts), outlineFirst(o.outlineFirst), sliceRadius(o.sliceRadius) {}
   Shape& operator=(const Shape& o) {
     if (this != &o) *this = Shape(o);
     return *this;
@@ -58,7 +59,8 @@ class Shape {
   float sliceRadius = 0.0f;
 
   /// Adds a simple polygon (any winding, concave allowed); returns the part for tweaks.
-  ShapePart& AddPolygon(const std::vector<Vector2>& polygon, Color tint = Color::white(), bool outlined = true);
+  ShapePart& AddPolygon(const std::vector<Vector2>& polygon, Color tint = Color::white(),
+                        bool outlined = true);
   /// Adds a ring between two radii around a centre.
   ShapePart& AddRing(Vector2 center, float outerRadius, float innerRadius, Color tint = Color::white(),
                      bool outlined = true, int segments = 40);
@@ -80,7 +82,8 @@ class Shape {
   void AppendFill(const Affine2& map, Color color, std::vector<Vertex>& out) const;
   /// Draws the shape on the device centred at `center` with a size in pixels, rotated by
   /// `degrees` counter-clockwise (screen space; for UI icons).
-  void DrawScreen(RenderDevice& device, Vector2 center, Vector2 size, float degrees, const ShapeStyle& style) const;
+  void DrawScreen(RenderDevice& device, Vector2 center, Vector2 size, float degrees,
+                  const ShapeStyle& style) const;
 
  private:
   mutable std::shared_ptr<const Shape> lowDetail_;

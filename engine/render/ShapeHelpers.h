@@ -7,7 +7,8 @@
 
 namespace engine::shapes {
 
-inline std::vector<Vector2> Ellipse(Vector2 c, float rx, float ry, int n = 40, float startDeg = 0, float arcDeg = 360) {
+inline std::vector<Vector2> Ellipse(Vector2 c, float rx, float ry, int n = 40, float startDeg = 0,
+                                    float arcDeg = 360) {
   std::vector<Vector2> p;
   bool full = arcDeg >= 360.0f;
   int count = full ? n : n + 1;

@@ -63,8 +63,10 @@ const Shape& ShapeLibrary::Get(const std::string& name) {
 void ShapeLibrary::Register(Shape shape) {
   std::string name = shape.name;
   auto& slot = Shapes()[name];
-  if (slot) *slot = std::move(shape);
-  else slot = std::make_unique<Shape>(std::move(shape));
+  if (slot)
+    *slot = std::move(shape);
+  else
+    slot = std::make_unique<Shape>(std::move(shape));
 }
 
 std::vector<std::string> ShapeLibrary::Names() {
@@ -120,7 +122,8 @@ bool ShapeLibrary::LoadJsonChecked(const Json& shapes, std::string& error) {
         return false;
       }
       Color tint = Color::white();
-      if (part.contains("tint") && (!part["tint"].is_string() || !ParseHexColor(part["tint"].get<std::string>(), tint))) {
+      if (part.contains("tint") &&
+          (!part["tint"].is_string() || !ParseHexColor(part["tint"].get<std::string>(), tint))) {
         error = pw + ": \"tint\" must be a colour like \"#FFAA00\"";
         return false;
       }

@@ -100,8 +100,10 @@ Shape Cloud() {
 Shape Gear(const std::string& name, int teeth) {
   std::vector<Vector2> p;
   for (int i = 0; i < teeth; ++i) {
-    float a0 = 360.0f * static_cast<float>(i) / static_cast<float>(teeth), w = 360.0f / static_cast<float>(teeth);
-    for (auto [f, r] : {std::pair{0.0f, 0.36f}, std::pair{0.18f, 0.5f}, std::pair{0.5f, 0.5f}, std::pair{0.68f, 0.36f}})
+    float a0 = 360.0f * static_cast<float>(i) / static_cast<float>(teeth),
+          w = 360.0f / static_cast<float>(teeth);
+    for (auto [f, r] :
+         {std::pair{0.0f, 0.36f}, std::pair{0.18f, 0.5f}, std::pair{0.5f, 0.5f}, std::pair{0.68f, 0.36f}})
       p.push_back(RotateVector({r, 0}, a0 + w * f));
   }
   Shape s(name);
@@ -142,34 +144,54 @@ std::vector<Shape> BuiltinShapes() {
   // --- icons ---
   v.push_back(Coin());
   v.push_back(Gem());
-  v.push_back(Make("arrow", {{-0.5f, -0.13f}, {0.06f, -0.13f}, {0.06f, -0.38f}, {0.5f, 0}, {0.06f, 0.38f},
-                             {0.06f, 0.13f}, {-0.5f, 0.13f}}));
+  v.push_back(Make("arrow", {{-0.5f, -0.13f},
+                             {0.06f, -0.13f},
+                             {0.06f, -0.38f},
+                             {0.5f, 0},
+                             {0.06f, 0.38f},
+                             {0.06f, 0.13f},
+                             {-0.5f, 0.13f}}));
   {
     Shape h("heart");
     h.AddPolygon(HeartOutline(1.0f, {}));
     Shine(h, Ellipse({-0.22f, 0.2f}, 0.1f, 0.07f, 16));
     v.push_back(std::move(h));
   }
-  v.push_back(Make("lightning", {{0.1f, 0.5f}, {-0.3f, -0.06f}, {0.0f, -0.06f}, {-0.16f, -0.5f}, {0.32f, 0.12f},
-                                 {0.03f, 0.12f}, {0.28f, 0.5f}}));
+  v.push_back(Make("lightning", {{0.1f, 0.5f},
+                                 {-0.3f, -0.06f},
+                                 {0.0f, -0.06f},
+                                 {-0.16f, -0.5f},
+                                 {0.32f, 0.12f},
+                                 {0.03f, 0.12f},
+                                 {0.28f, 0.5f}}));
   v.push_back(Snowflake());
   v.push_back(Shield());
   v.push_back(Ammo());
   v.push_back(Cloud());
   v.push_back(Gear("gear", 8));
-  v.push_back(Make("plus", {{-0.14f, 0.5f}, {0.14f, 0.5f}, {0.14f, 0.14f}, {0.5f, 0.14f}, {0.5f, -0.14f},
-                            {0.14f, -0.14f}, {0.14f, -0.5f}, {-0.14f, -0.5f}, {-0.14f, -0.14f}, {-0.5f, -0.14f},
-                            {-0.5f, 0.14f}, {-0.14f, 0.14f}}));
+  v.push_back(Make("plus", {{-0.14f, 0.5f},
+                            {0.14f, 0.5f},
+                            {0.14f, 0.14f},
+                            {0.5f, 0.14f},
+                            {0.5f, -0.14f},
+                            {0.14f, -0.14f},
+                            {0.14f, -0.5f},
+                            {-0.14f, -0.5f},
+                            {-0.14f, -0.14f},
+                            {-0.5f, -0.14f},
+                            {-0.5f, 0.14f},
+                            {-0.14f, 0.14f}}));
   {
     Shape x("cross");
-    std::vector<Vector2> plus = {{-0.12f, 0.5f}, {0.12f, 0.5f}, {0.12f, 0.12f}, {0.5f, 0.12f}, {0.5f, -0.12f},
-                                 {0.12f, -0.12f}, {0.12f, -0.5f}, {-0.12f, -0.5f}, {-0.12f, -0.12f}, {-0.5f, -0.12f},
-                                 {-0.5f, 0.12f}, {-0.12f, 0.12f}};
+    std::vector<Vector2> plus = {{-0.12f, 0.5f},   {0.12f, 0.5f},   {0.12f, 0.12f}, {0.5f, 0.12f},
+                                 {0.5f, -0.12f},   {0.12f, -0.12f}, {0.12f, -0.5f}, {-0.12f, -0.5f},
+                                 {-0.12f, -0.12f}, {-0.5f, -0.12f}, {-0.5f, 0.12f}, {-0.12f, 0.12f}};
     x.AddPolygon(Moved(plus, {}, 45));
     v.push_back(std::move(x));
   }
-  v.push_back(Make("check", {{-0.5f, 0.02f}, {-0.3f, 0.22f}, {-0.12f, 0.04f}, {0.3f, 0.46f}, {0.5f, 0.26f},
-                             {-0.12f, -0.36f}}));
+  v.push_back(Make(
+      "check",
+      {{-0.5f, 0.02f}, {-0.3f, 0.22f}, {-0.12f, 0.04f}, {0.3f, 0.46f}, {0.5f, 0.26f}, {-0.12f, -0.36f}}));
   v.push_back(Make("play", {{-0.36f, 0.5f}, {0.5f, 0}, {-0.36f, -0.5f}}));
   {
     Shape p("pause");
@@ -229,8 +251,17 @@ std::vector<Shape> BuiltinShapes() {
   }
   {
     Shape h("home");
-    h.AddPolygon({{0, 0.5f}, {0.5f, 0.02f}, {0.36f, 0.02f}, {0.36f, -0.5f}, {0.1f, -0.5f}, {0.1f, -0.16f},
-                  {-0.1f, -0.16f}, {-0.1f, -0.5f}, {-0.36f, -0.5f}, {-0.36f, 0.02f}, {-0.5f, 0.02f}});
+    h.AddPolygon({{0, 0.5f},
+                  {0.5f, 0.02f},
+                  {0.36f, 0.02f},
+                  {0.36f, -0.5f},
+                  {0.1f, -0.5f},
+                  {0.1f, -0.16f},
+                  {-0.1f, -0.16f},
+                  {-0.1f, -0.5f},
+                  {-0.36f, -0.5f},
+                  {-0.36f, 0.02f},
+                  {-0.5f, 0.02f}});
     v.push_back(std::move(h));
   }
   {
@@ -245,7 +276,12 @@ std::vector<Shape> BuiltinShapes() {
   }
   {
     Shape sp("speaker");
-    sp.AddPolygon({{-0.5f, 0.16f}, {-0.22f, 0.16f}, {0.08f, 0.44f}, {0.08f, -0.44f}, {-0.22f, -0.16f}, {-0.5f, -0.16f}});
+    sp.AddPolygon({{-0.5f, 0.16f},
+                   {-0.22f, 0.16f},
+                   {0.08f, 0.44f},
+                   {0.08f, -0.44f},
+                   {-0.22f, -0.16f},
+                   {-0.5f, -0.16f}});
     sp.AddStroke(Ellipse({0.08f, 0}, 0.22f, 0.22f, 8, -50, 100), 0.07f, Color::white(), true);
     sp.AddStroke(Ellipse({0.08f, 0}, 0.38f, 0.38f, 10, -50, 100), 0.07f, Color::white(), true);
     v.push_back(std::move(sp));
@@ -254,8 +290,14 @@ std::vector<Shape> BuiltinShapes() {
     Shape m("music");
     m.AddPolygon(Ellipse({-0.26f, -0.34f}, 0.16f, 0.12f, 20));
     m.AddPolygon(Ellipse({0.3f, -0.24f}, 0.16f, 0.12f, 20));
-    m.AddPolygon({{-0.14f, -0.34f}, {-0.14f, 0.34f}, {0.42f, 0.5f}, {0.42f, -0.24f}, {0.34f, -0.24f}, {0.34f, 0.3f},
-                  {-0.06f, 0.2f}, {-0.06f, -0.34f}});
+    m.AddPolygon({{-0.14f, -0.34f},
+                  {-0.14f, 0.34f},
+                  {0.42f, 0.5f},
+                  {0.42f, -0.24f},
+                  {0.34f, -0.24f},
+                  {0.34f, 0.3f},
+                  {-0.06f, 0.2f},
+                  {-0.06f, -0.34f}});
     v.push_back(std::move(m));
   }
   {

@@ -53,7 +53,7 @@ Shape Grenade() {
   Shape s("grenade");
   s.AddPolygon(Box({-0.08f, 0.22f}, {0.22f, 0.42f}), kShade);
   s.AddPolygon({{0.02f, 0.42f}, {0.12f, 0.42f}, {0.34f, 0.08f}, {0.26f, 0.04f}}, kShade);  // lever
-  s.AddRing({-0.2f, 0.38f}, 0.11f, 0.06f, kShade, true, 16);                            // pin
+  s.AddRing({-0.2f, 0.38f}, 0.11f, 0.06f, kShade, true, 16);                               // pin
   s.AddPolygon(Ellipse({0, -0.14f}, 0.36f, 0.36f, 32));
   s.AddPolygon(Box({-0.36f, -0.18f}, {0.36f, -0.1f}), kShade, false);
   Shine(s, Ellipse({-0.13f, 0.0f}, 0.08f, 0.1f, 12));
@@ -209,8 +209,15 @@ std::vector<Shape> GamePieceShapes() {
     v.push_back(std::move(b));
   }
   v.push_back(Gun("pistol", {{-0.5f, -0.02f}, {0.5f, -0.02f}, {0.5f, 0.42f}, {-0.5f, 0.42f}}, -0.02f, 0.42f));
-  v.push_back(Gun("rifle", {{-0.5f, -0.12f}, {-0.2f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.2f}, {0.14f, 0.2f}, {0.14f, 0.32f},
-                            {-0.22f, 0.32f}, {-0.5f, 0.2f}},
+  v.push_back(Gun("rifle",
+                  {{-0.5f, -0.12f},
+                   {-0.2f, 0.0f},
+                   {0.5f, 0.0f},
+                   {0.5f, 0.2f},
+                   {0.14f, 0.2f},
+                   {0.14f, 0.32f},
+                   {-0.22f, 0.32f},
+                   {-0.5f, 0.2f}},
                   0.0f, 0.32f));
   v.push_back(Gun("shotgun", {{-0.5f, -0.1f}, {0.5f, 0.04f}, {0.5f, 0.3f}, {-0.5f, 0.3f}}, -0.06f, 0.3f));
   {

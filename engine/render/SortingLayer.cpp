@@ -15,8 +15,9 @@ std::vector<std::string>& List() {
 }  // namespace
 
 void SortingLayer::SetLayers(const std::vector<std::string>& names) {
-  List() = names.empty() ? std::vector<std::string>{"Background", "Default", "Foreground", "Effects", "Overlay"}
-                         : names;
+  List() = names.empty()
+               ? std::vector<std::string>{"Background", "Default", "Foreground", "Effects", "Overlay"}
+               : names;
 }
 
 const std::vector<std::string>& SortingLayer::layers() { return List(); }

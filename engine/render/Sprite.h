@@ -17,7 +17,9 @@ struct Sprite {
   Color color = Color::white();
 
   /// A sprite of the named shape, named after it.
-  static Sprite Of(const std::string& shapeName, Color color = Color::white()) { return {shapeName, shapeName, color}; }
+  static Sprite Of(const std::string& shapeName, Color color = Color::white()) {
+    return {shapeName, shapeName, color};
+  }
   explicit operator bool() const { return !shape.empty(); }
   bool operator==(const Sprite& o) const = default;
   /// The shape (the library's fallback square when the name is unknown).

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void SpriteLibraryAsset::AddCategoryLabel(const std::string& category, const std::string& label, Sprite sprite) {
+void SpriteLibraryAsset::AddCategoryLabel(const std::string& category, const std::string& label,
+                                          Sprite sprite) {
   sprite.name = label;
   entries_[category][label] = std::move(sprite);
 }

@@ -14,11 +14,11 @@ void SpriteMask::AppendMaskPolygons(const DrawContext& ctx, std::vector<std::vec
   // The first part is the silhouette; its triangles are convex pieces that do not overlap.
   const ShapePart& part = shape.parts[0];
   for (size_t i = 0; i + 2 < part.triangles.size(); i += 3) {
-      std::vector<Vector2> tri;
-      for (size_t k = 0; k < 3; ++k) {
-        Vector2 p = part.vertices[part.triangles[i + k]];
-        tri.push_back(ctx.ToScreen(transform().TransformPoint({p.x * size.x, p.y * size.y})));
-      }
+    std::vector<Vector2> tri;
+    for (size_t k = 0; k < 3; ++k) {
+      Vector2 p = part.vertices[part.triangles[i + k]];
+      tri.push_back(ctx.ToScreen(transform().TransformPoint({p.x * size.x, p.y * size.y})));
+    }
     out.push_back(std::move(tri));
   }
 }

@@ -15,7 +15,8 @@ Color SpriteRenderer::finalColor() const {
 }
 
 Vector2 SpriteRenderer::ShapeToWorld(Vector2 p) const {
-  return transform().TransformPoint({p.x * size.x * (flipX ? -1.0f : 1.0f), p.y * size.y * (flipY ? -1.0f : 1.0f)});
+  return transform().TransformPoint(
+      {p.x * size.x * (flipX ? -1.0f : 1.0f), p.y * size.y * (flipY ? -1.0f : 1.0f)});
 }
 
 const Shape& SpriteRenderer::DrawnShape() {

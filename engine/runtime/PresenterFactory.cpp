@@ -9,6 +9,19 @@ namespace engine {
 
 std::unique_ptr<Presenter> CreatePresenter(const PresenterSetup& setup, std::string& error) {
   if (setup.window) {
+    // With no display SDL may still "succeed" on a driver that shows nothing; that is no window.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = std::string("no display could be opened (") + SDL_GetError() + ")";
+      return nullptr;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    if (name.empty() || name == "dummy" || name == "offscreen" || name == "evdev") {
+      error = "no display found (video driver \"" + name + "\")";
+      return nullptr;
+    }
+    // Desktop players may use a gamepad; pads plugged in later arrive as hot-plug events.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     auto device = RenderDevice::CreateWindowed(setup.title, setup.width, setup.height, setup.fullscreen);
     if (!device) {
       const char* why = SDL_GetError();

@@ -24,18 +24,25 @@ void Button::CaptureDefaults() {
 
 Color Button::TintFor(State s) const {
   switch (s) {
-    case State::Hover: return hover;
-    case State::Pressed: return pressed;
-    case State::Disabled: return disabledColor;
-    default: return Color::white();
+    case State::Hover:
+      return hover;
+    case State::Pressed:
+      return pressed;
+    case State::Disabled:
+      return disabledColor;
+    default:
+      return Color::white();
   }
 }
 
 float Button::ScaleFor(State s) const {
   switch (s) {
-    case State::Hover: return hoverScale;
-    case State::Pressed: return pressedScale;
-    default: return 1.0f;
+    case State::Hover:
+      return hoverScale;
+    case State::Pressed:
+      return pressedScale;
+    default:
+      return 1.0f;
   }
 }
 
@@ -58,7 +65,7 @@ void Button::SnapToState() {
   blend_ = 1.0f;
   if (!captured_) return;
   if (auto* w = target().GetComponent<UIWidget>()) w->color = defaultColor_ * toTint_;
-  target().transform().SetLocalScale(defaultScale_ * toScale_);
+  if (scales()) target().transform().SetLocalScale(defaultScale_ * toScale_);
 }
 
 void Button::Update() {
@@ -67,7 +74,7 @@ void Button::Update() {
   Color tint = Color::Lerp(fromTint_, toTint_, blend_);
   float scale = Mathf::Lerp(fromScale_, toScale_, blend_);
   if (auto* w = target().GetComponent<UIWidget>()) w->color = defaultColor_ * tint;
-  target().transform().SetLocalScale(defaultScale_ * scale);
+  if (scales()) target().transform().SetLocalScale(defaultScale_ * scale);
 }
 
 void Button::OnDisable() {

@@ -26,7 +26,8 @@ class Button : public Component, public IPointerHandler {
   Color hover{1.12f, 1.12f, 1.12f, 1.0f};
   Color pressed{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledColor{0.5f, 0.5f, 0.5f, 0.85f};
-  /// Scales (multiplying the target's scale as it was when the button started).
+  /// Scales (multiplying the target's scale as it was when the button started). With both at
+  /// 1 the button never touches the scale (leave it to a scale tween on the same object).
   float hoverScale = 1.04f;
   float pressedScale = 0.94f;
   /// Seconds of real time to ease between looks.
@@ -64,6 +65,7 @@ class Button : public Component, public IPointerHandler {
   void SetState(State s);
   Color TintFor(State s) const;
   float ScaleFor(State s) const;
+  bool scales() const { return hoverScale != 1.0f || pressedScale != 1.0f; }
   GameObject& target() const { return tweenTarget ? *tweenTarget : gameObject(); }
 
   bool isEnabled_ = true;

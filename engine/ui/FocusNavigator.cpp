@@ -7,10 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIDrawOrder.h"
 #include "engine/ui/UIMessages.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIWidget.h"
-#include "engine/ui/UIPanel.h"
 
 namespace engine {
 namespace {
@@ -26,7 +26,8 @@ bool SubmitDown() {
          Input::GetButtonDown(GamepadButton::A);
 }
 bool SubmitUp() {
-  return Input::GetKeyUp(Key::Enter) || Input::GetKeyUp(Key::KeypadEnter) || Input::GetButtonUp(GamepadButton::A);
+  return Input::GetKeyUp(Key::Enter) || Input::GetKeyUp(Key::KeypadEnter) ||
+         Input::GetButtonUp(GamepadButton::A);
 }
 
 }  // namespace
@@ -76,10 +77,14 @@ void FocusNavigator::Select(Button* b) {
 
 Vector2 FocusNavigator::ReadDirection() {
   Vector2 d;
-  if (Input::GetKey(Key::Left) || Input::GetButton(GamepadButton::DpadLeft)) d = Vector2::left();
-  else if (Input::GetKey(Key::Right) || Input::GetButton(GamepadButton::DpadRight)) d = Vector2::right();
-  else if (Input::GetKey(Key::Up) || Input::GetButton(GamepadButton::DpadUp)) d = Vector2::up();
-  else if (Input::GetKey(Key::Down) || Input::GetButton(GamepadButton::DpadDown)) d = Vector2::down();
+  if (Input::GetKey(Key::Left) || Input::GetButton(GamepadButton::DpadLeft))
+    d = Vector2::left();
+  else if (Input::GetKey(Key::Right) || Input::GetButton(GamepadButton::DpadRight))
+    d = Vector2::right();
+  else if (Input::GetKey(Key::Up) || Input::GetButton(GamepadButton::DpadUp))
+    d = Vector2::up();
+  else if (Input::GetKey(Key::Down) || Input::GetButton(GamepadButton::DpadDown))
+    d = Vector2::down();
   else {
     Vector2 s = Input::GetStick(GamepadStick::Left);
     if (s.magnitude() > 0.5f)
@@ -135,7 +140,8 @@ void FocusNavigator::Update(UISystem& ui, Vector2 screenSize) {
     Button* b = pressing_.get();
     pressing_ = nullptr;
     SendPointerMessage(&b->gameObject(), [](IPointerHandler& h) { h.OnPress(false); });
-    if (b->alive() && b == focused_.get()) SendPointerMessage(&b->gameObject(), [](IPointerHandler& h) { h.OnClick(); });
+    if (b->alive() && b == focused_.get())
+      SendPointerMessage(&b->gameObject(), [](IPointerHandler& h) { h.OnClick(); });
   }
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 Label::Key Label::CurrentKey(float measureScale) const {
   // Sizes the label sets itself are not inputs of the layout.
   float w = overflow == UITextOverflow::ResizeFreely ? 0.0f : size.x;
-  float h = (overflow == UITextOverflow::ShrinkContent || overflow == UITextOverflow::ClampContent) ? size.y : 0.0f;
+  float h =
+      (overflow == UITextOverflow::ShrinkContent || overflow == UITextOverflow::ClampContent) ? size.y : 0.0f;
   return {text, fontSize, w, h, spacingY, measureScale, bold, supportEncoding, symbols, overflow};
 }
 
@@ -32,7 +33,9 @@ const TextBlock& Label::ProcessText(const TextMeasure& m) {
       block_ = TextLayout::Layout(runs, fs, bold, size.x, m, spacingY);
       float current = fs;
       // Shrink by the overflow ratio, then step down, until it fits (or the font gets tiny).
-      for (int i = 0; i < 24 && current > 4.0f && (block_.size.x > size.x + 0.01f || block_.size.y > size.y + 0.01f); ++i) {
+      for (int i = 0;
+           i < 24 && current > 4.0f && (block_.size.x > size.x + 0.01f || block_.size.y > size.y + 0.01f);
+           ++i) {
         float ratio = std::min(block_.size.x > 0 ? size.x / block_.size.x : 1.0f,
                                block_.size.y > 0 ? size.y / block_.size.y : 1.0f);
         current = std::max(4.0f, std::min(current - 1.0f, current * std::max(0.5f, ratio)));
@@ -60,9 +63,9 @@ const TextBlock& Label::ProcessText(const TextMeasure& m) {
 Vector2 Label::LineOrigin(size_t i) const {
   Bounds2D r = localRect();
   float lineW = i < block_.lines.size() ? block_.lines[i].width : 0.0f;
-  float x = alignment == UITextAlignment::Left     ? r.min.x
-            : alignment == UITextAlignment::Right  ? r.max.x - lineW
-                                                   : r.center().x - lineW * 0.5f;
+  float x = alignment == UITextAlignment::Left    ? r.min.x
+            : alignment == UITextAlignment::Right ? r.max.x - lineW
+                                                  : r.center().x - lineW * 0.5f;
   float top = verticalAlignment == UITextVerticalAlignment::Top      ? r.max.y
               : verticalAlignment == UITextVerticalAlignment::Bottom ? r.min.y + block_.size.y
                                                                      : r.center().y + block_.size.y * 0.5f;

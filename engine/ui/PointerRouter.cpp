@@ -10,9 +10,15 @@ namespace engine {
 void PointerRouter::Process(UISystem& ui, const std::vector<PointerEvent>& events, Vector2 screenSize) {
   for (const PointerEvent& e : events) {
     switch (e.phase) {
-      case PointerPhase::Down: Down(ui, e, screenSize); break;
-      case PointerPhase::Move: Move(ui, e, screenSize); break;
-      case PointerPhase::Up: Up(ui, e, screenSize); break;
+      case PointerPhase::Down:
+        Down(ui, e, screenSize);
+        break;
+      case PointerPhase::Move:
+        Move(ui, e, screenSize);
+        break;
+      case PointerPhase::Up:
+        Up(ui, e, screenSize);
+        break;
     }
   }
 }

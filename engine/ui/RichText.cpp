@@ -16,7 +16,8 @@ struct Symbol {
   const char* text;
   TextIcon icon;
 };
-constexpr Symbol kSymbols[] = {{":coin", TextIcon::Coin}, {":gem", TextIcon::Gem}, {":arrow", TextIcon::Arrow}};
+constexpr Symbol kSymbols[] = {
+    {":coin", TextIcon::Coin}, {":gem", TextIcon::Gem}, {":arrow", TextIcon::Arrow}};
 
 struct Builder {
   std::vector<TextRun> runs;

@@ -33,13 +33,19 @@ Vector2 ScrollView::ConstrainOffset() const {
   Bounds2D view = p->localClipRect();
   Vector2 off;
   // x: a narrow content rests on the left; a wide one may not leave a gap at either side.
-  if (content.size().x <= view.size().x) off.x = view.min.x - content.min.x;
-  else if (content.min.x > view.min.x) off.x = view.min.x - content.min.x;
-  else if (content.max.x < view.max.x) off.x = view.max.x - content.max.x;
+  if (content.size().x <= view.size().x)
+    off.x = view.min.x - content.min.x;
+  else if (content.min.x > view.min.x)
+    off.x = view.min.x - content.min.x;
+  else if (content.max.x < view.max.x)
+    off.x = view.max.x - content.max.x;
   // y: a short content rests at the top.
-  if (content.size().y <= view.size().y) off.y = view.max.y - content.max.y;
-  else if (content.max.y < view.max.y) off.y = view.max.y - content.max.y;
-  else if (content.min.y > view.min.y) off.y = view.min.y - content.min.y;
+  if (content.size().y <= view.size().y)
+    off.y = view.max.y - content.max.y;
+  else if (content.max.y < view.max.y)
+    off.y = view.max.y - content.max.y;
+  else if (content.min.y > view.min.y)
+    off.y = view.min.y - content.min.y;
   return Restrict(off);
 }
 
@@ -81,7 +87,8 @@ void ScrollView::OnPress(bool isDown) {
     return;
   }
   velocity_ = {};
-  bool springing = restrictWithinPanel && dragEffect == DragEffect::MomentumAndSpring && RestrictWithinBounds(false);
+  bool springing =
+      restrictWithinPanel && dragEffect == DragEffect::MomentumAndSpring && RestrictWithinBounds(false);
   if (restrictWithinPanel && dragEffect != DragEffect::MomentumAndSpring) RestrictWithinBounds(true);
   if (!springing) onStoppedMoving.Invoke();
 }
@@ -130,7 +137,8 @@ void ScrollView::Update() {
   gliding_ = false;
   velocity_ = {};
   if (outside) {
-    if (dragEffect == DragEffect::MomentumAndSpring) RestrictWithinBounds(false);
+    if (dragEffect == DragEffect::MomentumAndSpring)
+      RestrictWithinBounds(false);
     else {
       RestrictWithinBounds(true);
       onStoppedMoving.Invoke();

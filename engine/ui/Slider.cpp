@@ -33,10 +33,14 @@ float Slider::ValueAt(Vector2 world) const {
   float tx = r.size().x > 0 ? (local.x - r.min.x) / r.size().x : 0.0f;
   float ty = r.size().y > 0 ? (local.y - r.min.y) / r.size().y : 0.0f;
   switch (direction) {
-    case Direction::RightToLeft: return Mathf::Clamp01(1.0f - tx);
-    case Direction::BottomToTop: return Mathf::Clamp01(ty);
-    case Direction::TopToBottom: return Mathf::Clamp01(1.0f - ty);
-    default: return Mathf::Clamp01(tx);
+    case Direction::RightToLeft:
+      return Mathf::Clamp01(1.0f - tx);
+    case Direction::BottomToTop:
+      return Mathf::Clamp01(ty);
+    case Direction::TopToBottom:
+      return Mathf::Clamp01(1.0f - ty);
+    default:
+      return Mathf::Clamp01(tx);
   }
 }
 
@@ -53,8 +57,10 @@ void Slider::ForceUpdate() {
         fullForegroundSize_ = fg->size;
         sized_ = true;
       }
-      if (horizontal) fg->size.x = fullForegroundSize_.x * value_;
-      else fg->size.y = fullForegroundSize_.y * value_;
+      if (horizontal)
+        fg->size.x = fullForegroundSize_.x * value_;
+      else
+        fg->size.y = fullForegroundSize_.y * value_;
     }
   }
   UIWidget* w = track();

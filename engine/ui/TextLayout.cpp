@@ -129,7 +129,8 @@ struct Layouter {
       if (c == ' ' || c == '\n') {
         if (!chunk.empty()) AddToWord(run, chunk);
         chunk.clear();
-        if (c == ' ') Space();
+        if (c == ' ')
+          Space();
         else {
           FlushWord();
           NewLine(false);
@@ -145,8 +146,9 @@ struct Layouter {
 }  // namespace
 
 TextMeasure TextMeasure::Estimate() {
-  return {[](const std::string& t, float size, bool) { return 0.55f * size * static_cast<float>(CodePoints(t)); },
-          [](float size, bool) { return 1.2f * size; }};
+  return {
+      [](const std::string& t, float size, bool) { return 0.55f * size * static_cast<float>(CodePoints(t)); },
+      [](float size, bool) { return 1.2f * size; }};
 }
 
 TextBlock TextLayout::Layout(const std::vector<TextRun>& runs, float fontSize, bool bold, float maxWidth,

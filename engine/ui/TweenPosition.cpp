@@ -2,11 +2,15 @@
 
 namespace engine {
 
-Vector2 TweenPosition::value() const { return worldSpace ? transform().position() : transform().localPosition(); }
+Vector2 TweenPosition::value() const {
+  return worldSpace ? transform().position() : transform().localPosition();
+}
 
 void TweenPosition::SetValue(Vector2 v) {
-  if (worldSpace) transform().SetPosition(v);
-  else transform().SetLocalPosition(v);
+  if (worldSpace)
+    transform().SetPosition(v);
+  else
+    transform().SetLocalPosition(v);
 }
 
 void TweenPosition::OnUpdate(float v, bool) { SetValue(Vector2::LerpUnclamped(from, to, v)); }

@@ -40,7 +40,9 @@ struct Walker {
     }
     for (auto& c : obj.components())
       if (auto* w = dynamic_cast<UIWidget*>(c.get()); w && w->alive() && w->enabled()) {
-        Entry e{{w, panel, clip, clipped}, panel ? panel->depth : 0, panel ? PanelOrder(panel) + 1 : 0,
+        Entry e{{w, panel, clip, clipped},
+                panel ? panel->depth : 0,
+                panel ? PanelOrder(panel) + 1 : 0,
                 static_cast<int>(out.size())};
         out.push_back(e);
       }

@@ -33,8 +33,8 @@ UIPanel* UIFactory::Panel(GameObject* parent, const std::string& name, int depth
   return p;
 }
 
-UISprite* UIFactory::Sprite(GameObject* parent, const std::string& name, const std::string& shape, Vector2 pos,
-                            Vector2 size, Color color) {
+UISprite* UIFactory::Sprite(GameObject* parent, const std::string& name, const std::string& shape,
+                            Vector2 pos, Vector2 size, Color color) {
   auto* s = Object(parent, name, pos)->AddComponent<UISprite>();
   s->spriteName = shape;
   s->size = size;
@@ -43,7 +43,8 @@ UISprite* UIFactory::Sprite(GameObject* parent, const std::string& name, const s
   return s;
 }
 
-UISprite* UIFactory::Box(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, Color color) {
+UISprite* UIFactory::Box(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
+                         Color color) {
   auto* s = Object(parent, name, pos)->AddComponent<UISprite>();
   s->type = UISpriteType::Sliced;
   s->size = size;
@@ -62,20 +63,20 @@ Label* UIFactory::Text(GameObject* parent, const std::string& name, const std::s
   return l;
 }
 
-Button* UIFactory::TextButton(GameObject* parent, const std::string& name, const std::string& text, Vector2 pos,
-                              Vector2 size, Color color) {
+Button* UIFactory::TextButton(GameObject* parent, const std::string& name, const std::string& text,
+                              Vector2 pos, Vector2 size, Color color) {
   UISprite* box = Box(parent, name, pos, size, color);
   Label* l = Text(&box->gameObject(), "Label", text, {0, 0}, size.y * 0.42f);
   l->depth = box->depth + 1;
   return box->gameObject().AddComponent<Button>();
 }
 
-Button* UIFactory::IconButton(GameObject* parent, const std::string& name, const std::string& shape, Vector2 pos,
-                              float diameter, Color color) {
+Button* UIFactory::IconButton(GameObject* parent, const std::string& name, const std::string& shape,
+                              Vector2 pos, float diameter, Color color) {
   UISprite* disc = Sprite(parent, name, "circle", pos, {diameter, diameter}, color);
   disc->outlineWidth = 5.0f;
-  UISprite* icon = Sprite(&disc->gameObject(), "Icon", shape, {0, 0}, {diameter * 0.5f, diameter * 0.5f},
-                          Color::white());
+  UISprite* icon =
+      Sprite(&disc->gameObject(), "Icon", shape, {0, 0}, {diameter * 0.5f, diameter * 0.5f}, Color::white());
   icon->depth = disc->depth + 1;
   return disc->gameObject().AddComponent<Button>();
 }
@@ -86,8 +87,8 @@ Slider* UIFactory::HorizontalSlider(GameObject* parent, const std::string& name,
   UISprite* fill = Sprite(&track->gameObject(), "Fill", "capsule", {0, 0}, size, color);
   fill->type = UISpriteType::Filled;
   fill->depth = track->depth + 1;
-  UISprite* knob = Sprite(&track->gameObject(), "Thumb", "circle", {0, 0}, {size.y * 1.7f, size.y * 1.7f},
-                          Color::white());
+  UISprite* knob =
+      Sprite(&track->gameObject(), "Thumb", "circle", {0, 0}, {size.y * 1.7f, size.y * 1.7f}, Color::white());
   knob->depth = track->depth + 2;
   auto* s = track->gameObject().AddComponent<Slider>();
   s->foreground = fill;

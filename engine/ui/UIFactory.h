@@ -36,8 +36,8 @@ class UIFactory {
   static Button* TextButton(GameObject* parent, const std::string& name, const std::string& text, Vector2 pos,
                             Vector2 size, Color color);
   /// A round button with an icon shape.
-  static Button* IconButton(GameObject* parent, const std::string& name, const std::string& shape, Vector2 pos,
-                            float diameter, Color color);
+  static Button* IconButton(GameObject* parent, const std::string& name, const std::string& shape,
+                            Vector2 pos, float diameter, Color color);
   /// A horizontal slider: a dark track, a filled bar in `color` and a round thumb.
   static Slider* HorizontalSlider(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
                                   Color color);

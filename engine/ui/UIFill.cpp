@@ -6,7 +6,8 @@
 
 namespace engine {
 
-std::vector<std::vector<Vector2>> UIFill::Regions(const Bounds2D& r, UIFillDirection dir, float amount, bool invert) {
+std::vector<std::vector<Vector2>> UIFill::Regions(const Bounds2D& r, UIFillDirection dir, float amount,
+                                                  bool invert) {
   amount = Mathf::Clamp01(amount);
   if (amount <= 0.0f) return {};
   Vector2 mn = r.min, mx = r.max, size = r.size();
@@ -30,7 +31,9 @@ std::vector<std::vector<Vector2>> UIFill::Regions(const Bounds2D& r, UIFillDirec
     float a0 = 90.0f + sign * done;
     float a1 = 90.0f + sign * std::min(sweep, done + 90.0f);
     float mid = (a0 + a1) * 0.5f;
-    auto at = [&](float deg, float len) { return c + Vector2{std::cos(deg * Deg2Rad), std::sin(deg * Deg2Rad)} * len; };
+    auto at = [&](float deg, float len) {
+      return c + Vector2{std::cos(deg * Deg2Rad), std::sin(deg * Deg2Rad)} * len;
+    };
     // The middle point keeps the wedge covering the rectangle out to its corners.
     out.push_back({c, at(a0, reach), at(mid, reach * 1.5f), at(a1, reach)});
   }

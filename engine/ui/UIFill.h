@@ -18,8 +18,8 @@ class UIFill {
  public:
   /// Keeps the part of `triangles` (three vertices each, colours kept) inside the filled
   /// portion `amount` (0..1) of `rect`.
-  static std::vector<Vertex> Clip(const std::vector<Vertex>& triangles, const Bounds2D& rect, UIFillDirection dir,
-                                  float amount, bool invert);
+  static std::vector<Vertex> Clip(const std::vector<Vertex>& triangles, const Bounds2D& rect,
+                                  UIFillDirection dir, float amount, bool invert);
   /// The convex regions whose union is the filled part (each is a polygon).
   static std::vector<std::vector<Vector2>> Regions(const Bounds2D& rect, UIFillDirection dir, float amount,
                                                    bool invert);

@@ -45,7 +45,8 @@ void Buttons(GameObject* ui) {
 
 void Bars(GameObject* ui) {
   UIFactory::Box(ui, "BarsBack", {140, 120}, {700, 500}, kPanel);
-  UISprite* track = UIFactory::Sprite(ui, "BarTrack", "capsule", {140, 300}, {560, 50}, Color(0.08f, 0.09f, 0.13f, 1));
+  UISprite* track =
+      UIFactory::Sprite(ui, "BarTrack", "capsule", {140, 300}, {560, 50}, Color(0.08f, 0.09f, 0.13f, 1));
   UISprite* bar = UIFactory::Sprite(ui, "Bar", "capsule", {140, 300}, {560, 50}, kGreen);
   bar->type = UISpriteType::Filled;
   bar->fillAmount = 0.65f;
@@ -58,7 +59,8 @@ void Bars(GameObject* ui) {
   ring->fillAmount = 0.7f;
   Label* count = UIFactory::Text(ui, "Count", "4", {-40, 110}, 90);
   count->depth = ring->depth + 1;
-  UISprite* tiles = UIFactory::Sprite(ui, "Tiles", "diamond", {290, 110}, {300, 200}, Color(0.3f, 0.34f, 0.5f, 1));
+  UISprite* tiles =
+      UIFactory::Sprite(ui, "Tiles", "diamond", {290, 110}, {300, 200}, Color(0.3f, 0.34f, 0.5f, 1));
   tiles->type = UISpriteType::Tiled;
   tiles->tileSize = {40, 40};
   tiles->outlineWidth = 0;
@@ -83,12 +85,15 @@ void Cards(GameObject* ui) {
   view->gameObject().AddComponent<ScrollView>();
   Grid* grid = UIFactory::Object(&view->gameObject(), "Grid", {-740, 0})->AddComponent<Grid>();
   grid->cellWidth = 240;
-  const char* shapes[] = {"blade", "rocket", "grenade", "bullet", "shield", "heart", "lightning", "star", "crate", "gem"};
+  const char* shapes[] = {"blade", "rocket",    "grenade", "bullet", "shield",
+                          "heart", "lightning", "star",    "crate",  "gem"};
   int i = 0;
   for (const char* name : shapes) {
     Color c = (i % 3 == 0) ? kBlue : (i % 3 == 1) ? kGreen : kOrange;
-    Button* card = UIFactory::TextButton(&grid->gameObject(), std::string("Card") + name, "", {}, {220, 240}, c);
-    UISprite* pic = UIFactory::Sprite(&card->gameObject(), "Picture", name, {0, 20}, {140, 140}, Color::white());
+    Button* card =
+        UIFactory::TextButton(&grid->gameObject(), std::string("Card") + name, "", {}, {220, 240}, c);
+    UISprite* pic =
+        UIFactory::Sprite(&card->gameObject(), "Picture", name, {0, 20}, {140, 140}, Color::white());
     pic->depth = 3;
     Label* l = card->gameObject().FindChild("Label")->GetComponent<Label>();
     l->text = std::to_string(100 * (i + 1)) + ":coin";

@@ -17,7 +17,9 @@ constexpr Color kIconOutline{0.06f, 0.06f, 0.1f, 1.0f};
 }  // namespace
 
 UIPainter::UIPainter(RenderDevice& device, UIRoot& root)
-    : device_(device), root_(root), screen_{static_cast<float>(device.width()), static_cast<float>(device.height())} {}
+    : device_(device),
+      root_(root),
+      screen_{static_cast<float>(device.width()), static_cast<float>(device.height())} {}
 
 void UIPainter::Begin(const UIWidget& w) {
   const Transform& t = w.transform();
@@ -72,8 +74,10 @@ void UIPainter::DrawShape(const Shape& shape, const Bounds2D& rect, const ShapeS
   px.outlineWidth = style.outlineWidth * pixelsPerUnit_;
   px.glowWidth = style.glowWidth * pixelsPerUnit_;
   scratch_.clear();
-  if (shape.sliceRadius > 0.0f) shape.Sliced(size).AppendTriangles(m, px, scratch_);
-  else shape.AppendTriangles(m, px, scratch_);
+  if (shape.sliceRadius > 0.0f)
+    shape.Sliced(size).AppendTriangles(m, px, scratch_);
+  else
+    shape.AppendTriangles(m, px, scratch_);
   device_.FillTriangles(scratch_);
 }
 
@@ -100,7 +104,8 @@ void UIPainter::DrawText(const std::string& text, Vector2 topLeft, float fontSiz
     float o = std::max(1.0f, outlineWidth * pixelsPerUnit_);
     for (int dx = -1; dx <= 1; ++dx)
       for (int dy = -1; dy <= 1; ++dy)
-        if (dx || dy) device_.DrawText(text, p + Vector2{dx * o, dy * o}, px, outlineColor, TextAlign::Left, bold);
+        if (dx || dy)
+          device_.DrawText(text, p + Vector2{dx * o, dy * o}, px, outlineColor, TextAlign::Left, bold);
   }
   device_.DrawText(text, p, px, color, TextAlign::Left, bold);
 }
@@ -109,7 +114,9 @@ TextMeasure UIPainter::textMeasure() const {
   RenderDevice* d = &device_;
   float ppu = pixelsPerUnit_ > 0.0f ? pixelsPerUnit_ : 1.0f;
   TextMeasure m;
-  m.width = [d, ppu](const std::string& t, float size, bool bold) { return d->MeasureText(t, size * ppu, bold).x / ppu; };
+  m.width = [d, ppu](const std::string& t, float size, bool bold) {
+    return d->MeasureText(t, size * ppu, bold).x / ppu;
+  };
   m.lineHeight = [d, ppu](float size, bool bold) { return d->LineHeight(size * ppu, bold) / ppu; };
   m.pixelsPerUnit = ppu;
   return m;

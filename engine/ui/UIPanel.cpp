@@ -4,13 +4,16 @@
 
 namespace engine {
 
-Bounds2D UIPanel::localClipRect() const { return Bounds2D::FromCenterSize(clipCenter + clipOffset, clipSize); }
+Bounds2D UIPanel::localClipRect() const {
+  return Bounds2D::FromCenterSize(clipCenter + clipOffset, clipSize);
+}
 
 Bounds2D UIPanel::worldClipRect() const {
   if (clipping == UIClipping::None) return UIBounds::Everything();
   Bounds2D local = localClipRect();
   Bounds2D w = UIBounds::Empty();
-  for (Vector2 c : {local.min, local.max, Vector2{local.min.x, local.max.y}, Vector2{local.max.x, local.min.y}})
+  for (Vector2 c :
+       {local.min, local.max, Vector2{local.min.x, local.max.y}, Vector2{local.max.x, local.min.y}})
     w.Encapsulate(transform().TransformPoint(c));
   return w;
 }

@@ -13,9 +13,15 @@ void UISprite::OnFill(UIPainter& painter) {
   const Color c = finalColor();
   if (c.a <= 0.0f || size.x <= 0.0f || size.y <= 0.0f) return;
   switch (type) {
-    case UISpriteType::Sliced: FillSliced(painter, c); break;
-    case UISpriteType::Filled: FillFilled(painter, c); break;
-    case UISpriteType::Tiled: FillTiled(painter, c); break;
+    case UISpriteType::Sliced:
+      FillSliced(painter, c);
+      break;
+    case UISpriteType::Filled:
+      FillFilled(painter, c);
+      break;
+    case UISpriteType::Tiled:
+      FillTiled(painter, c);
+      break;
     default: {
       ShapeStyle style;
       style.color = c;
@@ -32,7 +38,8 @@ void UISprite::FillSliced(UIPainter& painter, Color c) {
   const float radius = std::min(cornerRadius, std::min(s.x, s.y) * 0.5f);
   const float border = std::min(borderWidth, std::min(s.x, s.y) * 0.5f);
   if (border > 0.0f) {
-    painter.FillPolygon(Geometry::RoundedRect(r.center(), s, radius, 8), borderColor.WithAlpha(borderColor.a * c.a));
+    painter.FillPolygon(Geometry::RoundedRect(r.center(), s, radius, 8),
+                        borderColor.WithAlpha(borderColor.a * c.a));
   }
   Vector2 inner = s - Vector2{border, border} * 2.0f;
   if (inner.x <= 0.0f || inner.y <= 0.0f) return;
@@ -63,9 +70,11 @@ void UISprite::FillTiled(UIPainter& painter, Color c) {
       tris.clear();
       shape.AppendFill(Affine2{{x, y}, {tileSize.x, 0}, {0, tileSize.y}}, c, tris);
       for (size_t i = 0; i + 2 < tris.size(); i += 3) {
-        auto piece = Geometry::ClipToConvex({tris[i].position, tris[i + 1].position, tris[i + 2].position}, box);
+        auto piece =
+            Geometry::ClipToConvex({tris[i].position, tris[i + 1].position, tris[i + 2].position}, box);
         for (size_t k = 1; k + 1 < piece.size(); ++k)
-          cut.insert(cut.end(), {{piece[0], tris[i].color}, {piece[k], tris[i].color}, {piece[k + 1], tris[i].color}});
+          cut.insert(cut.end(),
+                     {{piece[0], tris[i].color}, {piece[k], tris[i].color}, {piece[k + 1], tris[i].color}});
       }
     }
   painter.FillTriangles(cut);

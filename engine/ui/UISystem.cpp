@@ -12,15 +12,11 @@
 
 namespace engine {
 
-UISystem::UISystem(Scene& scene) : scene_(scene) {
-  // The UI draws over the world of whatever scene has one; registered once for the run.
-  static const bool registered = [] {
-    Renderer::AddOverlayPass("ui", [](Scene& s, RenderDevice& d) {
-      if (auto* ui = s.FindSystem<UISystem>()) ui->Draw(d);
-    });
-    return true;
-  }();
-  (void)registered;
+UISystem::UISystem(Scene&) {
+  // The UI draws over the world of any scene that has one (adding replaces the pass by name).
+  Renderer::AddOverlayPass("ui", [](Scene& s, RenderDevice& d) {
+    if (auto* ui = s.FindSystem<UISystem>()) ui->Draw(d);
+  });
 }
 
 void UISystem::Draw(RenderDevice& device) {

@@ -51,7 +51,6 @@ class UISystem : public SceneSystem {
   FocusNavigator& navigator() { return navigator_; }
 
  private:
-  Scene& scene_;
   std::vector<Ref<UIRoot>> roots_;
   PointerRouter router_;
   FocusNavigator navigator_;

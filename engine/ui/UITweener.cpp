@@ -28,12 +28,18 @@ float UITweener::Now() const { return ignoreTimeScale ? Time::unscaledTime() : T
 
 float UITweener::Ease(float v) const {
   switch (method) {
-    case UIEase::EaseIn: return 1.0f - std::sin(0.5f * kPi * (1.0f - v));
-    case UIEase::EaseOut: return std::sin(0.5f * kPi * v);
-    case UIEase::EaseInOut: return v - std::sin(2.0f * kPi * v) / (2.0f * kPi);
-    case UIEase::BounceIn: return 1.0f - Bounce(1.0f - v);
-    case UIEase::BounceOut: return Bounce(v);
-    default: return v;
+    case UIEase::EaseIn:
+      return 1.0f - std::sin(0.5f * kPi * (1.0f - v));
+    case UIEase::EaseOut:
+      return std::sin(0.5f * kPi * v);
+    case UIEase::EaseInOut:
+      return v - std::sin(2.0f * kPi * v) / (2.0f * kPi);
+    case UIEase::BounceIn:
+      return 1.0f - Bounce(1.0f - v);
+    case UIEase::BounceOut:
+      return Bounce(v);
+    default:
+      return v;
   }
 }
 

@@ -119,7 +119,8 @@ int ScreenshotMaps(const std::string& dir) {
     engine::Time::Reset();
     engine::Scene scene("Map screenshot");
     engine::Camera* camera = ArenaStage::Setup(scene, styles);
-    Map* map = ArenaStage::CreateMap(scene, MapTemplate::TemplateName(def), ArenaStage::FindStyle(styles, def.test));
+    Map* map =
+        ArenaStage::CreateMap(scene, MapTemplate::TemplateName(def), ArenaStage::FindStyle(styles, def.test));
     if (!map) {
       ++failures;
       continue;
@@ -130,8 +131,10 @@ int ScreenshotMaps(const std::string& dir) {
     engine::Renderer::DrawScene(scene, *device);
     std::string stem = def.file.substr(def.file.find_last_of('/') + 1);
     std::string path = dir + "/" + stem.substr(0, stem.find('.')) + ".png";
-    if (!device->SaveScreenshot(path)) ++failures;
-    else engine::Log::Info("screenshot-maps: wrote " + path);
+    if (!device->SaveScreenshot(path))
+      ++failures;
+    else
+      engine::Log::Info("screenshot-maps: wrote " + path);
   }
   return failures == 0 ? 0 : 1;
 }

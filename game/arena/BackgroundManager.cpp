@@ -8,9 +8,12 @@ namespace game {
 
 using engine::GameObject;
 
-BackgroundManager* BackgroundManager::Find(engine::Scene& scene) { return scene.FindObjectOfType<BackgroundManager>(); }
+BackgroundManager* BackgroundManager::Find(engine::Scene& scene) {
+  return scene.FindObjectOfType<BackgroundManager>();
+}
 
-GameObject* BackgroundManager::CreateBackground(engine::Scene& scene, const MapStyle& style, GameObject* parent) {
+GameObject* BackgroundManager::CreateBackground(engine::Scene& scene, const MapStyle& style,
+                                                GameObject* parent) {
   engine::Scene::BuildScope build(scene);
   GameObject* root = scene.CreateGameObject("Background " + style.name, parent);
   root->AddComponent<SkyBackdrop>()->look = style.background;

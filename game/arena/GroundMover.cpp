@@ -14,15 +14,19 @@ void GroundMover::Start() {
   waitUntil_ = engine::Time::time() + wait;
 }
 
-Vector2 GroundMover::StopPosition(int stop) const { return stop == 0 ? start_ : start_ + waypoints[stop - 1]; }
+Vector2 GroundMover::StopPosition(int stop) const {
+  return stop == 0 ? start_ : start_ + waypoints[stop - 1];
+}
 
 void GroundMover::FixedUpdate() {
   if (waypoints.empty() || engine::Time::time() < waitUntil_) return;
   Vector2 pos = body_ ? body_->position() : transform().position();
   Vector2 goal = StopPosition(stop_);
   Vector2 next = Vector2::MoveTowards(pos, goal, speed * engine::Time::fixedDeltaTime());
-  if (body_) body_->MovePosition(next);
-  else transform().SetPosition(next);
+  if (body_)
+    body_->MovePosition(next);
+  else
+    transform().SetPosition(next);
   if (next == goal) {
     stop_ = (stop_ + 1) % static_cast<int>(waypoints.size() + 1);
     waitUntil_ = engine::Time::time() + wait;

@@ -36,8 +36,9 @@ float DistanceLeftWave(const std::vector<engine::Vector2>& path, float total, in
 /// path as a loop whose first and last points are the same place. Returns the target itself
 /// when both lie on the same stretch (nearest indices less than 2 apart), and `standingPos`
 /// when the chosen point is within 1 unit. `chosen` receives the picked path point, if any.
-engine::Vector2 PositionToMove(const std::vector<engine::Vector2>& path, float total, engine::Vector2 standingPos,
-                               engine::Vector2 targetPos, engine::Vector2* chosen = nullptr);
+engine::Vector2 PositionToMove(const std::vector<engine::Vector2>& path, float total,
+                               engine::Vector2 standingPos, engine::Vector2 targetPos,
+                               engine::Vector2* chosen = nullptr);
 
 /// The point at index Nearest(position) + direction, wrapped: below 0 becomes the last point,
 /// past the last becomes point 0. `position` itself for an empty path.

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/render/Renderable.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderable.h"
 
 namespace game {
 

@@ -29,7 +29,8 @@ engine::Bounds2D Map::GetLevelBound() const {
 }
 
 engine::Vector2 Map::GetPlayerSpawnPosition() const {
-  if (auto* spawner = FindSwitch<PlayerSpawnController>("player spawner")) return spawner->GetRandomSpawnPosition();
+  if (auto* spawner = FindSwitch<PlayerSpawnController>("player spawner"))
+    return spawner->GetRandomSpawnPosition();
   return transform().position();
 }
 
@@ -70,11 +71,13 @@ void Map::SpawnWeaponFirst() {
 }
 
 void Map::SpawnPrimaryWeapon(Weapon* weapon, const std::vector<WeaponParameterData>& weaponParameterDatas) {
-  if (auto* s = FindSwitch<IWeaponSpawnSwitch>("weapon spawner")) s->SpawnPrimary(weapon, weaponParameterDatas);
+  if (auto* s = FindSwitch<IWeaponSpawnSwitch>("weapon spawner"))
+    s->SpawnPrimary(weapon, weaponParameterDatas);
 }
 
 void Map::StartAutoSpawnWeapon() {
-  for (IAutoSpawnWeaponSwitch* stand : GetComponentsInChildren<IAutoSpawnWeaponSwitch>(true)) stand->SetCanSpawn(true);
+  for (IAutoSpawnWeaponSwitch* stand : GetComponentsInChildren<IAutoSpawnWeaponSwitch>(true))
+    stand->SetCanSpawn(true);
 }
 
 void Map::Start() {

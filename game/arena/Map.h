@@ -1,10 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "game/weapons/WeaponParameterData.h"
-
 #include "engine/core/Component.h"
 #include "engine/render/Bounds2D.h"
+#include "game/weapons/WeaponParameterData.h"
 
 namespace game {
 
@@ -53,7 +52,8 @@ class Map : public engine::Component {
   bool wantsUpdates() const override { return false; }
 
  private:
-  template <class T> T* FindSwitch(const char* what) const;
+  template <class T>
+  T* FindSwitch(const char* what) const;
 };
 
 }  // namespace game

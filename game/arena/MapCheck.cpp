@@ -24,7 +24,8 @@ void CheckInside(const MapDefinition& m, const SpawnerDefinition& s, const char*
   for (size_t i = 0; i < s.points.size(); ++i) {
     engine::Vector2 p = s.points[i];
     if (p.x < m.boundsMin.x || p.y < m.boundsMin.y || p.x > m.boundsMax.x || p.y > m.boundsMax.y)
-      problems.push_back(std::string(kind) + " spawn point " + std::to_string(i) + " lies outside the bounds");
+      problems.push_back(std::string(kind) + " spawn point " + std::to_string(i) +
+                         " lies outside the bounds");
   }
 }
 
@@ -84,8 +85,8 @@ Json MapCheck::Run(const std::function<void(const Json&)>& emit) {
     if (m.easyMap) ++easy;
     emit(line);
   }
-  return {{"maps", set.maps.size()}, {"easyMaps", easy}, {"styles", styles}, {"grounds", grounds},
-          {"spawnPoints", points}, {"failures", failures}, {"errors", errors}, {"ok", failures == 0}};
+  return {{"maps", set.maps.size()}, {"easyMaps", easy},     {"styles", styles}, {"grounds", grounds},
+          {"spawnPoints", points},   {"failures", failures}, {"errors", errors}, {"ok", failures == 0}};
 }
 
 }  // namespace game

@@ -56,7 +56,8 @@ void ReadPolygon(const JsonReader& r, GroundDefinition& g) {
   }
   for (size_t i = 0; i < g.paths.size(); ++i)
     if (g.paths[i].size() < 3)
-      r.Fail(r.Has("points") ? "points" : "paths[" + std::to_string(i) + "]", "a polygon needs at least 3 points");
+      r.Fail(r.Has("points") ? "points" : "paths[" + std::to_string(i) + "]",
+             "a polygon needs at least 3 points");
 }
 
 void ReadMotion(const JsonReader& r, GroundDefinition& g) {
@@ -102,7 +103,8 @@ GroundDefinition ReadGround(const JsonReader& r) {
 }
 
 SpawnerDefinition ReadSpawner(const JsonReader& spawns, const std::string& kind, size_t minPoints) {
-  if (!spawns.Has(kind)) spawns.Fail(kind, "missing spawner (every map needs player, enemy, weapon and item spawners)");
+  if (!spawns.Has(kind))
+    spawns.Fail(kind, "missing spawner (every map needs player, enemy, weapon and item spawners)");
   SpawnerDefinition s;
   s.present = true;
   if (spawns.json()[kind].is_array()) {
@@ -114,8 +116,8 @@ SpawnerDefinition ReadSpawner(const JsonReader& spawns, const std::string& kind,
     s.values.erase("points");
   }
   if (s.points.size() < minPoints)
-    spawns.Fail(kind, "needs at least " + std::to_string(minPoints) + " spawn point" + (minPoints > 1 ? "s" : "") +
-                          ", has " + std::to_string(s.points.size()));
+    spawns.Fail(kind, "needs at least " + std::to_string(minPoints) + " spawn point" +
+                          (minPoints > 1 ? "s" : "") + ", has " + std::to_string(s.points.size()));
   return s;
 }
 
@@ -196,7 +198,8 @@ void MapSet::Add(const Json& json, const std::string& file) {
   try {
     MapDefinition m = MapDefinition::FromJson(json, file);
     if (const MapDefinition* other = Find(m.id))
-      throw ContentError(file + ": map " + std::to_string(m.id) + ": id: duplicate id, also used by " + other->file);
+      throw ContentError(file + ": map " + std::to_string(m.id) + ": id: duplicate id, also used by " +
+                         other->file);
     maps.push_back(std::move(m));
   } catch (const ContentError& e) {
     errors.push_back(e.what());

@@ -27,7 +27,7 @@ struct GroundDefinition {
   // Dynamic pieces.
   float mass = 10.0f;
   float gravityScale = 1.0f;
-  std::optional<engine::Vector2> hingePivot;  ///< world point the piece turns about
+  std::optional<engine::Vector2> hingePivot;   ///< world point the piece turns about
   std::optional<engine::Vector2> hingeLimits;  ///< lower/upper angle, degrees
   // Moving pieces: offsets from `position` visited in a loop, speed in units/s, pause in s.
   std::vector<engine::Vector2> waypoints;

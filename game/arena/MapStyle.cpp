@@ -83,8 +83,8 @@ std::vector<MapStyle> MapStyle::LoadFolder(const std::string& dir, const std::st
     MapStyle s = FromJson(engine::Content::LoadJson(path), name);
     for (const MapStyle& other : styles)
       if (other.id == s.id)
-        throw ContentError(name + ": style " + std::to_string(s.id) + ": id: duplicate id, also used by style \"" +
-                           other.name + "\"");
+        throw ContentError(name + ": style " + std::to_string(s.id) +
+                           ": id: duplicate id, also used by style \"" + other.name + "\"");
     styles.push_back(std::move(s));
   }
   std::sort(styles.begin(), styles.end(), [](const MapStyle& a, const MapStyle& b) { return a.id < b.id; });

@@ -69,12 +69,15 @@ std::vector<Polygon> Peaks(const SilhouetteLayerDefinition& l, float hw, Lcg& rn
 std::vector<Polygon> Trees(const SilhouetteLayerDefinition& l, float hw, Lcg& rnd) {
   std::vector<Polygon> out;
   std::vector<Vector2> ground;
-  for (float x = -hw; x <= hw; x += 10.0f) ground.push_back({x, l.baseY + 4.0f * std::sin(x * 0.02f + l.seed)});
+  for (float x = -hw; x <= hw; x += 10.0f)
+    ground.push_back({x, l.baseY + 4.0f * std::sin(x * 0.02f + l.seed)});
   out.push_back(Band(ground, l.baseY, false));
   for (float x = -hw; x < hw; x += l.spacing * rnd.Range(0.5f, 1.3f)) {
     float h = l.height * rnd.Range(0.55f, 1.0f), w = h * rnd.Range(0.32f, 0.42f);
     float foot = l.baseY - 2.0f;
-    out.push_back({{x - w * 0.08f, foot}, {x + w * 0.08f, foot}, {x + w * 0.08f, foot + h * 0.2f},
+    out.push_back({{x - w * 0.08f, foot},
+                   {x + w * 0.08f, foot},
+                   {x + w * 0.08f, foot + h * 0.2f},
                    {x - w * 0.08f, foot + h * 0.2f}});
     for (int tier = 0; tier < 3; ++tier) {
       float y0 = foot + h * (0.15f + tier * 0.25f), tw = w * (1.0f - tier * 0.25f);

@@ -21,7 +21,8 @@ void SpawnPointMarker::Draw(engine::DrawContext& ctx) {
   Vector2 p = transform().position();
   float s = size;
   // A pin: a head above the point on a short stem, outlined dark.
-  std::vector<Vector2> head = engine::Geometry::Circle(ctx.ToScreen(p + Vector2{0, s * 0.75f}), ctx.ToPixels(s * 0.28f), 16);
+  std::vector<Vector2> head =
+      engine::Geometry::Circle(ctx.ToScreen(p + Vector2{0, s * 0.75f}), ctx.ToPixels(s * 0.28f), 16);
   std::vector<Vector2> stem = {ctx.ToScreen(p), ctx.ToScreen(p + Vector2{0, s * 0.5f})};
   auto& tris = ctx.scratch;
   tris.clear();

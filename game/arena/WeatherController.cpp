@@ -9,7 +9,9 @@ namespace game {
 using engine::GameObject;
 using engine::Ref;
 
-WeatherController* WeatherController::Find(engine::Scene& scene) { return scene.FindObjectOfType<WeatherController>(); }
+WeatherController* WeatherController::Find(engine::Scene& scene) {
+  return scene.FindObjectOfType<WeatherController>();
+}
 
 void WeatherController::Setup(const std::vector<MapStyle>& styles) {
   styleIds_.clear();

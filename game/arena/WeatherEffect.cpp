@@ -49,10 +49,15 @@ void WeatherEffect::Configure(const WeatherDefinition& weather) {
   ps.emission.rateOverTime = weather.rate / lifetime_;
 
   Color c = weather.color;
-  if (weather.kind == "leaves") ps.main.startColor = {Color::Lerp(c, Color::FromHex(0xF2C14E), 0.4f), Color::Lerp(c, Color::FromHex(0x8C3B1F), 0.4f)};
-  else if (fog) ps.main.startColor = c.WithAlpha(c.a * 0.22f);
-  else if (weather.kind == "embers") ps.main.startColor = {c, Color::Lerp(c, Color::white(), 0.5f)};
-  else ps.main.startColor = {c.WithAlpha(c.a * 0.55f), c};
+  if (weather.kind == "leaves")
+    ps.main.startColor = {Color::Lerp(c, Color::FromHex(0xF2C14E), 0.4f),
+                          Color::Lerp(c, Color::FromHex(0x8C3B1F), 0.4f)};
+  else if (fog)
+    ps.main.startColor = c.WithAlpha(c.a * 0.22f);
+  else if (weather.kind == "embers")
+    ps.main.startColor = {c, Color::Lerp(c, Color::white(), 0.5f)};
+  else
+    ps.main.startColor = {c.WithAlpha(c.a * 0.55f), c};
   if (fog || weather.kind == "embers") {
     // Fade in and out instead of popping.
     engine::Gradient g;
@@ -74,7 +79,8 @@ void WeatherEffect::Configure(const WeatherDefinition& weather) {
   ps.shape.rotation = weather.kind == "embers" ? -lean : 180.0f + lean;
 
   ps.renderer.shape = look.shape;
-  ps.renderer.renderMode = rain ? engine::ParticleSystemRenderMode::Stretch : engine::ParticleSystemRenderMode::Billboard;
+  ps.renderer.renderMode =
+      rain ? engine::ParticleSystemRenderMode::Stretch : engine::ParticleSystemRenderMode::Billboard;
   ps.renderer.velocityScale = rain ? 0.035f : 0.0f;
   ps.renderer.lengthScale = rain ? 1.0f : 2.0f;
   ps.renderer.glowWidth = 0.0f;
@@ -104,7 +110,8 @@ bool WeatherEffect::FollowCamera() {
   } else {
     // The emitting edge is wide enough for the wind to carry particles in from the side.
     float lean = std::fabs(weather_.wind) / std::max(LookOf(k).speedMin, 1.0f) * size.y;
-    transform().SetPosition({view.center().x - weather_.wind * 0.5f, k == "embers" ? view.min.y : view.max.y});
+    transform().SetPosition(
+        {view.center().x - weather_.wind * 0.5f, k == "embers" ? view.min.y : view.max.y});
     ps.shape.scale = {size.x + lean, 1.0f};
   }
   return true;

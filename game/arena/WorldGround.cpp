@@ -11,7 +11,9 @@ void WorldGround::Awake() {
   col = GetComponent<engine::Collider2D>();
 }
 
-int WorldGround::GetNearestPath(engine::Vector2 worldPos) const { return GroundPath::Nearest(paths, worldPos); }
+int WorldGround::GetNearestPath(engine::Vector2 worldPos) const {
+  return GroundPath::Nearest(paths, worldPos);
+}
 
 float WorldGround::DistanceLeftWave(int from, int to) const {
   return GroundPath::DistanceLeftWave(paths, totalDistanceGround, from, to);

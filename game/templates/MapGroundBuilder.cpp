@@ -75,8 +75,10 @@ GameObject* Build(engine::Scene& scene, GameObject* parent, const GroundDefiniti
   } else {
     auto* poly = o->AddComponent<engine::PolygonCollider2D>();
     for (size_t i = 0; i < outlines.size(); ++i) poly->SetPath(static_cast<int>(i), outlines[i]);
-    if (g.body == GroundBody::Static) o->AddComponent<StaticPolygonGround>();
-    else o->AddComponent<DynamicPolygonGround>();
+    if (g.body == GroundBody::Static)
+      o->AddComponent<StaticPolygonGround>();
+    else
+      o->AddComponent<DynamicPolygonGround>();
   }
   MapGroundLook::Add(*o, outlines, g.body != GroundBody::Static);
   return o;

@@ -45,7 +45,8 @@ GameObject* Spawner(Scene& scene, GameObject* map, const std::string& name, cons
 }
 
 void BuildSpawners(Scene& scene, GameObject* root, const MapDefinition& m) {
-  const Color player = Color::FromHex(0x66BB6A), enemy = Color::FromHex(0xEF5350), weapon = Color::FromHex(0xFFCA28);
+  const Color player = Color::FromHex(0x66BB6A), enemy = Color::FromHex(0xEF5350),
+              weapon = Color::FromHex(0xFFCA28);
   GameObject* ps = scene.CreateGameObject("PlayerSpawner", root);
   ps->AddComponent<PlayerSpawnController>();
   for (size_t i = 0; i < m.player.points.size(); ++i)
@@ -64,7 +65,8 @@ void BuildStands(Scene& scene, GameObject* root, const MapDefinition& m) {
   GameObject* stands = scene.CreateGameObject("WeaponStands", root);
   for (size_t i = 0; i < m.weaponStands.size(); ++i) {
     const WeaponStandDefinition& w = m.weaponStands[i];
-    Json values = {{"weaponID", w.weaponID}, {"spawnDelay", w.spawnDelay}, {"distanceRespawn", w.distanceRespawn}};
+    Json values = {
+        {"weaponID", w.weaponID}, {"spawnDelay", w.spawnDelay}, {"distanceRespawn", w.distanceRespawn}};
     GameObject* s = nullptr;
     if (scene.templates().Has("Spawner/WeaponStand"))
       s = scene.Instantiate("Spawner/WeaponStand", values, w.position, 0.0f, stands);
@@ -120,7 +122,8 @@ GameObject* Build(Scene& scene, const MapDefinition& m) {
   bounds->max = Child(scene, boundsObj, "Max", m.boundsMax);
 
   GameObject* grounds = scene.CreateGameObject("Grounds", root);
-  for (size_t i = 0; i < m.grounds.size(); ++i) MapGroundBuilder::Build(scene, grounds, m.grounds[i], static_cast<int>(i));
+  for (size_t i = 0; i < m.grounds.size(); ++i)
+    MapGroundBuilder::Build(scene, grounds, m.grounds[i], static_cast<int>(i));
   BuildSpawners(scene, root, m);
   BuildStands(scene, root, m);
   BuildHazards(scene, root, m);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -141,6 +140,16 @@ TEST_F(InputTest, MouseHoverMovesArePointerMessagesWithoutPress) {
     EXPECT_EQ(ev[1].phase, PointerPhase::Down);
     EXPECT_EQ(ev[1].id, PointerTracker::kMouseId);
     EXPECT_EQ(Input::mousePosition(), Vector2(31, 41));
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+  });
+  Frame([] {
+    EXPECT_TRUE(Input::GetMouseButton());
+    EXPECT_FALSE(Input::GetMouseButtonDown());
+  });
+  Input::InjectMouseButton(false, {31, 41});
+  Frame([] {
+    EXPECT_TRUE(Input::GetMouseButtonUp());
+    EXPECT_FALSE(Input::GetMouseButton());
   });
   Frame([] { EXPECT_TRUE(Input::pointerEvents().empty()); });
 }

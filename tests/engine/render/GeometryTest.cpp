@@ -16,11 +16,11 @@ float Area(const std::vector<Vector2>& p) { return std::fabs(Geometry::SignedAre
 
 TEST(GeometryTest, TriangulationCoversConcavePolygonsExactlyInEitherWinding) {
   std::vector<std::vector<Vector2>> cases = {
-      {{0, 0}, {4, 0}, {4, 4}, {0, 4}},                                   // square
-      {{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}},                           // notch
-      {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 2}, {3, 2}, {3, 3}, {0, 3}},   // "E"-like, two notches
-      {{0, 3}, {0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}},                   // "L", clockwise
-      {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}},           // repeated points
+      {{0, 0}, {4, 0}, {4, 4}, {0, 4}},                                  // square
+      {{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}},                          // notch
+      {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 2}, {3, 2}, {3, 3}, {0, 3}},  // "E"-like, two notches
+      {{0, 3}, {0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}},                  // "L", clockwise
+      {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}},          // repeated points
   };
   for (const auto& poly : cases) {
     auto idx = Geometry::Triangulate(poly);
@@ -46,7 +46,9 @@ TEST(GeometryTest, StrokeHasTheWidthOfTheLineAndFillsSharpTurns) {
   Geometry::BuildStroke({{0, 0}, {10, 0}}, {1.0f}, {Color::white()}, false, tris);
   float area = 0;
   for (size_t i = 0; i < tris.size(); i += 3)
-    area += std::fabs(Vector2::Cross(tris[i + 1].position - tris[i].position, tris[i + 2].position - tris[i].position)) / 2;
+    area += std::fabs(Vector2::Cross(tris[i + 1].position - tris[i].position,
+                                     tris[i + 2].position - tris[i].position)) /
+            2;
   EXPECT_NEAR(area, 20.0f, 1e-3f);  // 10 long, 2 wide
   // A hairpin: the join stays within twice the half width of the point.
   tris.clear();
@@ -56,7 +58,8 @@ TEST(GeometryTest, StrokeHasTheWidthOfTheLineAndFillsSharpTurns) {
   tris.clear();
   Geometry::BuildStroke({{0, 0}, {10, 0}}, {2.0f, 0.5f}, {Color::white()}, false, tris);
   float maxY = 0, maxYEnd = 0;
-  for (auto& v : tris) (v.position.x < 1 ? maxY : maxYEnd) = std::max(v.position.x < 1 ? maxY : maxYEnd, v.position.y);
+  for (auto& v : tris)
+    (v.position.x < 1 ? maxY : maxYEnd) = std::max(v.position.x < 1 ? maxY : maxYEnd, v.position.y);
   EXPECT_NEAR(maxY, 2.0f, 1e-4f);
   EXPECT_NEAR(maxYEnd, 0.5f, 1e-4f);
 }

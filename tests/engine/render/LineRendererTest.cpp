@@ -81,7 +81,8 @@ TEST(LineRendererTest, WorldTextDrawsAtItsObjectScaledByItsSize) {
   Vector2 at = s.camera->WorldToScreenPoint({-60, 40});
   int lit = 0;
   for (int dx = -30; dx <= 30; ++dx)
-    for (int dy = -15; dy <= 15; ++dy) lit += s.device->ReadPixel(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy).r > 0.5f;
+    for (int dy = -15; dy <= 15; ++dy)
+      lit += s.device->ReadPixel(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy).r > 0.5f;
   EXPECT_GT(lit, 40);
   EXPECT_NEAR(t->PixelSize(s.camera->pixelsPerUnit()), 20 * s.camera->pixelsPerUnit(), 1e-3f);
   o->transform().SetLocalScale({1.5f, 1.5f});  // a critical damage number is drawn larger

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "PhysicsGround.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "PhysicsGround.h"
 #include "engine/render/ParticleSystem.h"
 
 using namespace engine;
@@ -79,7 +79,7 @@ TEST_F(ParticleCollisionTest, HitsReachTheEffectsComponentsWithPointNormalVeloci
   EXPECT_NEAR(e.normal.y, 1.0f, 1e-3f);
   EXPECT_NEAR(e.velocity.y, -120.0f, 1e-3f);  // the speed it hit with (no gravity on this effect)
   EXPECT_EQ(e.colliderComponent.get(), rendertest::ColliderOf(*ground));
-  EXPECT_EQ(ps->particleCount(), 0);  // all life lost on the hit
+  EXPECT_EQ(ps->particleCount(), 0);             // all life lost on the hit
   ASSERT_FALSE(groundRecorder->others.empty());  // the collider's object hears of it too
   EXPECT_EQ(groundRecorder->others[0], "blood");
 }

@@ -59,7 +59,8 @@ TEST_F(ParticleTest, BurstsFireAtTheirTimesForEachCycleAndAgainEachLoop) {
     int count;
   };
   float t = 0;
-  for (Step s : {Step{0.05f, 0}, Step{0.15f, 5}, Step{0.35f, 10}, Step{0.55f, 15}, Step{0.95f, 15}, Step{1.15f, 20}}) {
+  for (Step s :
+       {Step{0.05f, 0}, Step{0.15f, 5}, Step{0.35f, 10}, Step{0.55f, 15}, Step{0.95f, 15}, Step{1.15f, 20}}) {
     Run(s.until - t);
     t = s.until;
     EXPECT_EQ(ps->particleCount(), s.count) << "at " << t << " s";
@@ -103,8 +104,8 @@ TEST_F(ParticleTest, EmitUsesTheOverridesAndTheCap) {
   EXPECT_EQ(parts[0].velocity, Vector2(1, 2));
   EXPECT_EQ(parts[0].startSize, 3.0f);
   EXPECT_EQ(parts[0].startLifetime, 2.0f);
-  EXPECT_EQ(parts[0].startColor, Color::red());  // not overridden
-  EXPECT_EQ(parts[1].position, Vector2(5, 36));   // plus the shape's offset
+  EXPECT_EQ(parts[0].startColor, Color::red());    // not overridden
+  EXPECT_EQ(parts[1].position, Vector2(5, 36));    // plus the shape's offset
   EXPECT_EQ(parts[2].position, Vector2(100, 30));  // from the shape, in the world
   ps->Emit(25);
   EXPECT_EQ(ps->particleCount(), 10);
@@ -174,10 +175,12 @@ TEST_F(ParticleTest, PauseFreezesAndPlayResumesWithChildren) {
     p.main.startSpeed = 10.0f;
     p.emission.rateOverTime = 30.0f;
   });
-  auto* child = Make([](ParticleSystem& p) {
-    p.main.playOnAwake = false;
-    p.emission.rateOverTime = 30.0f;
-  }, &parent->gameObject());
+  auto* child = Make(
+      [](ParticleSystem& p) {
+        p.main.playOnAwake = false;
+        p.emission.rateOverTime = 30.0f;
+      },
+      &parent->gameObject());
   EXPECT_FALSE(child->isPlaying());
   parent->Play();  // already playing itself; starts the child
   EXPECT_TRUE(child->isPlaying());

@@ -19,8 +19,8 @@ PhysicsSettingsScope::~PhysicsSettingsScope() { PhysicsSettings::ResetToDefaults
 
 void MakePhysicsWorld(Scene& scene) { PhysicsWorld::Of(scene); }
 
-GameObject* StaticBox(Scene& scene, const std::string& name, Vector2 pos, Vector2 size, const std::string& layer,
-                      bool trigger) {
+GameObject* StaticBox(Scene& scene, const std::string& name, Vector2 pos, Vector2 size,
+                      const std::string& layer, bool trigger) {
   GameObject* g = scene.CreateGameObject(name);
   g->transform().SetPosition(pos);
   g->SetLayer(LayerMask::NameToLayer(layer));

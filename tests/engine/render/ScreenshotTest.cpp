@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -13,7 +12,9 @@ using namespace engine;
 TEST(ScreenshotTest, SceneIsDrawnAtTheAskedSizeIntoAPngAndTheCameraKeepsItsScreen) {
   rendertest::DrawnScene s(320, 240);
   s.Sprite("circle", {0, 0}, {60, 60}, Color::green());
-  Renderer::AddOverlayPass("test-corner", [](Scene&, RenderDevice& d) { d.FillRect({0, 0, 8, 8}, Color::red()); });
+  Renderer::AddOverlayPass("test-corner", [](Scene&, RenderDevice& d) {
+    d.FillRect({0, 0, 8, 8}, Color::red());
+  });
   auto path = (std::filesystem::temp_directory_path() / "silkstrike_scene_shot.png").string();
   std::filesystem::remove(path);
   ASSERT_TRUE(Screenshot::RenderSceneToPng(s.scene, 200, 100, path));
@@ -24,7 +25,9 @@ TEST(ScreenshotTest, SceneIsDrawnAtTheAskedSizeIntoAPngAndTheCameraKeepsItsScree
   EXPECT_EQ(img->w, 200);
   EXPECT_EQ(img->h, 100);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
-  auto px = [&](int x, int y) { return static_cast<Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x] & 0xFFFFFF; };
+  auto px = [&](int x, int y) {
+    return static_cast<Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x] & 0xFFFFFF;
+  };
   EXPECT_EQ(px(100, 50), 0x00FF00u);  // the world
   EXPECT_EQ(px(2, 2), 0xFF0000u);     // the overlay, drawn last
   SDL_FreeSurface(rgba);

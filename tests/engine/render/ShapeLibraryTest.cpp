@@ -6,8 +6,9 @@
 using namespace engine;
 
 TEST(ShapeLibraryTest, IconsAndGamePiecesAreBuiltInAndFitTheirBox) {
-  for (const char* name : {"coin", "gem", "arrow", "heart", "lightning", "snowflake", "shield", "ammo", "circle",
-                           "capsule", "roundedBox", "blade", "bullet", "rocket", "grenade", "crate", "leg"}) {
+  for (const char* name :
+       {"coin", "gem", "arrow", "heart", "lightning", "snowflake", "shield", "ammo", "circle", "capsule",
+        "roundedBox", "blade", "bullet", "rocket", "grenade", "crate", "leg"}) {
     const Shape* s = ShapeLibrary::Find(name);
     ASSERT_NE(s, nullptr) << name;
     ASSERT_FALSE(s->parts.empty()) << name;
@@ -46,7 +47,8 @@ TEST(ShapeLibraryTest, ReRegisteringANameUpdatesTheSameShape) {
 TEST(ShapeLibraryTest, ShapesFromJsonLoadOrReportTheBadField) {
   std::string err;
   ASSERT_TRUE(ShapeLibrary::LoadJson(
-      Json::parse(R"({"test-kite": {"parts": [{"points": [[0,0.5],[0.3,0],[0,-0.5],[-0.3,0]], "tint": "#FF8800"}]}})"),
+      Json::parse(
+          R"({"test-kite": {"parts": [{"points": [[0,0.5],[0.3,0],[0,-0.5],[-0.3,0]], "tint": "#FF8800"}]}})"),
       err))
       << err;
   ASSERT_NE(ShapeLibrary::Find("test-kite"), nullptr);
@@ -55,11 +57,13 @@ TEST(ShapeLibraryTest, ShapesFromJsonLoadOrReportTheBadField) {
     const char* json;
     const char* mentions;
   };
-  for (Bad bad : {Bad{R"({"test-bad1": {"parts": []}})", "parts"},
-                  Bad{R"({"test-bad2": {"parts": [{"points": [[0,0],[1,1]]}]}})", "three points"},
-                  Bad{R"({"test-bad3": {"parts": [{"points": [[0,0],[1,"x"],[1,1]]}]}})", "[x, y]"},
-                  Bad{R"({"test-bad4": {"parts": [{"points": [[0,0],[1,0],[1,1]], "tint": "#GG0000"}]}})", "tint"},
-                  Bad{R"({"test-bad5": {"parts": [{"points": [[0,0],[1,0],[1,1]], "outline": "yes"}]}})", "test-bad5"}}) {
+  for (Bad bad :
+       {Bad{R"({"test-bad1": {"parts": []}})", "parts"},
+        Bad{R"({"test-bad2": {"parts": [{"points": [[0,0],[1,1]]}]}})", "three points"},
+        Bad{R"({"test-bad3": {"parts": [{"points": [[0,0],[1,"x"],[1,1]]}]}})", "[x, y]"},
+        Bad{R"({"test-bad4": {"parts": [{"points": [[0,0],[1,0],[1,1]], "tint": "#GG0000"}]}})", "tint"},
+        Bad{R"({"test-bad5": {"parts": [{"points": [[0,0],[1,0],[1,1]], "outline": "yes"}]}})",
+            "test-bad5"}}) {
     err.clear();
     EXPECT_FALSE(ShapeLibrary::LoadJson(Json::parse(bad.json), err)) << bad.json;
     EXPECT_NE(err.find(bad.mentions), std::string::npos) << err;

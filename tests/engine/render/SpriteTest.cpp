@@ -46,7 +46,9 @@ TEST(SpriteTest, ResolverSwitchesTheSpriteByLabelAndKeepsItForMissingLabels) {
 TEST(SpriteTest, SpriteLibraryJsonNamesTheBadEntry) {
   SpriteLibraryAsset lib;
   std::string err;
-  ASSERT_TRUE(lib.LoadJson(Json::parse(R"({"Leg": {"Leg_Red": {"shape": "leg", "color": "#FF0000"}, "Leg_Plain": "leg"}})"), err)) << err;
+  ASSERT_TRUE(lib.LoadJson(
+      Json::parse(R"({"Leg": {"Leg_Red": {"shape": "leg", "color": "#FF0000"}, "Leg_Plain": "leg"}})"), err))
+      << err;
   ASSERT_NE(lib.GetSprite("Leg", "Leg_Red"), nullptr);
   EXPECT_EQ(lib.GetSprite("Leg", "Leg_Red")->color, Color::red());
   EXPECT_EQ(lib.GetCategoryLabelNames("Leg").size(), 2u);
@@ -109,7 +111,7 @@ TEST(SpriteTest, MaskInteractionShowsSpritesOnlyInsideOrOutsideMasks) {
   EXPECT_TRUE(Near(s.At({5, 5}), Color::red()));
   EXPECT_TRUE(Near(s.At({20, 0}), Color::blue()));
   EXPECT_TRUE(Near(s.At({9, 9}), Color::blue()));  // outside the circle, inside its box
-  m->SetActive(false);  // no mask: nothing is inside one
+  m->SetActive(false);                             // no mask: nothing is inside one
   s.Draw();
   EXPECT_TRUE(Near(s.At({0, 0}), Color::blue()));
 }

@@ -88,7 +88,7 @@ TEST_F(FocusTest, AHigherPanelKeepsFocusToItselfAndDisabledButtonsAreSkipped) {
 TEST_F(FocusTest, HeldDirectionRepeatsAfterADelayInRealTime) {
   auto* far = ui.MakeButton("far", {800, -20});
   ui.Frame();
-  Key(Key::Right);  // centre
+  Key(Key::Right);           // centre
   Time::SetTimeScale(0.0f);  // menus work while paused
   Input::PressKey(Key::Right);
   ui.Frame();

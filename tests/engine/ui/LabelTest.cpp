@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "UITestScene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
-#include "UITestScene.h"
 
 using namespace engine;
 
@@ -83,7 +83,7 @@ TEST(TextLayout, WrapsAtWordsBreaksLongWordsAndKeepsIconsWithTheirText) {
   }
   TextBlock b = TextLayout::Layout(RichText::Parse("[FF0000]red[-] and :gem"), 20.0f, false, 0, Fixed());
   ASSERT_EQ(b.lines.size(), 1u);
-  ASSERT_EQ(b.lines[0].pieces.size(), 3u);  // red text, plain text, icon
+  ASSERT_EQ(b.lines[0].pieces.size(), 3u);         // red text, plain text, icon
   EXPECT_FLOAT_EQ(b.lines[0].pieces[1].x, 40.0f);  // after the space
   EXPECT_FLOAT_EQ(b.lines[0].pieces[2].x, 80.0f);
   EXPECT_FLOAT_EQ(b.size.x, 80.0f + TextLayout::IconWidth(20.0f));

@@ -205,7 +205,8 @@ class ScrollTest : public ::testing::Test {
     sv->onStoppedMoving.Add([this] { ++stopped; });
     // Ten 200-wide items from x = -300: content spans -300..1700, window -300..300.
     for (int i = 0; i < 10; ++i) {
-      auto* b = ui.MakeButton("item" + std::to_string(i), {-200.0f + 200.0f * i, 0}, {200, 100}, &panel->gameObject());
+      auto* b = ui.MakeButton("item" + std::to_string(i), {-200.0f + 200.0f * i, 0}, {200, 100},
+                              &panel->gameObject());
       if (i == 0) first = b;
     }
     ui.Frame();

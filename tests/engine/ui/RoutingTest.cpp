@@ -203,3 +203,40 @@ TEST(UIRouting, PressesOffTheUIAreLeftToTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UIButtonLooks, TintAndScaleEaseToEachStateInRealTime) {
+  UIScene ui;
+  auto* b = ui.MakeButton("b", {0, 0});
+  b->widget()->color = Color(0.5f, 1.0f, 0.5f, 1.0f);
+  ui.Frame();
+  Time::SetTimeScale(0.0f);  // looks change while paused
+  ui.Down({0, 0});
+  ui.Frame(10);
+  EXPECT_NEAR(b->widget()->color.g, 0.78f, 1e-3);
+  EXPECT_NEAR(b->widget()->color.r, 0.39f, 1e-3);
+  EXPECT_NEAR(b->transform().localScale().x, 0.94f, 1e-3);
+  ui.Up({0, 0});
+  ui.Frame(10);
+  EXPECT_NEAR(b->widget()->color.g, 1.0f, 1e-3);
+  EXPECT_NEAR(b->transform().localScale().x, 1.0f, 1e-3);
+  b->SetIsEnabled(false);
+  ui.Frame(10);
+  EXPECT_NEAR(b->widget()->color.g, 0.5f, 1e-3);
+  EXPECT_NEAR(b->widget()->color.a, 0.85f, 1e-3);
+}
+
+TEST(UIButtonLooks, WithoutScaleEffectsTheButtonLeavesTheScaleToATween) {
+  UIScene ui;
+  auto* b = ui.MakeButton("b", {0, 0});
+  b->hoverScale = b->pressedScale = 1.0f;
+  b->transform().SetLocalScale({0, 0});  // a grow-in tween starts from nothing
+  ui.Frame();
+  b->transform().SetLocalScale({0.5f, 0.5f});
+  b->SetIsEnabled(false);
+  ui.Frame(10);
+  EXPECT_EQ(b->transform().localScale(), Vector2(0.5f, 0.5f));
+}
+
+}  // namespace

@@ -66,7 +66,8 @@ TEST_F(ArenaLook, AWeatherFillsTheCameraViewWhenSwitchedOn) {
   effect->particles()->GetParticles(particles);
   engine::Bounds2D view = cam->visibleWorldRect();
   int inView = 0;
-  for (const engine::Particle& p : particles) inView += view.Contains(effect->particles()->ToWorld(p.position)) ? 1 : 0;
+  for (const engine::Particle& p : particles)
+    inView += view.Contains(effect->particles()->ToWorld(p.position)) ? 1 : 0;
   EXPECT_GT(inView, 40) << "already raining across the view, not just starting at its top";
 }
 
@@ -103,7 +104,8 @@ TEST(ArenaScenes, UnknownMapOptionsSayWhyAndShowTheFirstMap) {
   }
   engine::Scene scene("arena");
   engine::Log::Capture log;
-  (*engine::Registry::FindScene("arena"))(scene, Json{{"map", "training"}, {"style", "blue"}, {"markers", 3}});
+  (*engine::Registry::FindScene("arena"))(scene,
+                                          Json{{"map", "training"}, {"style", "blue"}, {"markers", 3}});
   EXPECT_EQ(scene.FindObjectOfType<game::Map>()->id, 100);
   EXPECT_TRUE(log.Contains("arena: option style must be a whole number, not \"blue\""));
   EXPECT_TRUE(log.Contains("arena: option markers must be true or false"));

@@ -64,9 +64,13 @@ TEST(GroundPathQueries, NearestKeepsTheLowestIndexOnTies) {
 TEST(GroundPathQueries, DistanceLeftWaveCountsTheStretchOrTheRest) {
   auto path = Line(11);  // x = 0..100, total 100
   float total = GP::TotalLength(path);
-  struct Case { int from, to; float expected; };
+  struct Case {
+    int from, to;
+    float expected;
+  };
   // S(a, b) sums segments a .. b-2, so the stretch between 2 and 8 measures 50.
-  for (Case c : {Case{8, 2, 50.0f}, Case{2, 8, 50.0f}, Case{0, 10, 10.0f}, Case{3, 3, 100.0f}, Case{4, 5, 100.0f}})
+  for (Case c :
+       {Case{8, 2, 50.0f}, Case{2, 8, 50.0f}, Case{0, 10, 10.0f}, Case{3, 3, 100.0f}, Case{4, 5, 100.0f}})
     EXPECT_NEAR(GP::DistanceLeftWave(path, total, c.from, c.to), c.expected, 1e-4f) << c.from << "->" << c.to;
 }
 

@@ -35,7 +35,9 @@ struct WeaponSpawner : engine::Component, game::IWeaponSpawnSwitch {
   void StartSpawn(bool c) override { starts.push_back(c); }
   void SetWeaponList(const std::vector<game::Weapon*>& l) override { listSize = l.size(); }
   void SpawnRandomWeapon() override { ++randomSpawns; }
-  void SpawnPrimary(game::Weapon*, const std::vector<game::WeaponParameterData>&) override { ++primarySpawns; }
+  void SpawnPrimary(game::Weapon*, const std::vector<game::WeaponParameterData>&) override {
+    ++primarySpawns;
+  }
 };
 struct Stand : engine::Component, game::IAutoSpawnWeaponSwitch {
   bool on = false;
@@ -159,7 +161,8 @@ TEST_F(MapBehaviour, LevelBoundAndPlayerSpawnComeFromTheMarkers) {
 }
 
 TEST_F(MapBehaviour, StyleColoursReachEveryGroundsFillAndEdge) {
-  std::vector<game::MapStyle> styles = {Style(0, 0x112233, 0x445566, "none"), Style(1, 0xAA0000, 0x00BB00, "rain")};
+  std::vector<game::MapStyle> styles = {Style(0, 0x112233, 0x445566, "none"),
+                                        Style(1, 0xAA0000, 0x00BB00, "rain")};
   game::ArenaStage::Setup(scene, styles);
   game::Map* map = Make(false);
   map->SetStyle(styles[1]);

@@ -72,7 +72,8 @@ TEST(MapContent, BadMapsAreRefusedWithFileMapAndField) {
        "map 3: grounds[0].points: a polygon needs at least 3 points"},
       {"unknown body", Json::parse(R"({"grounds": [{"body": "floaty", "size": [30, 4]}]})"),
        "map 3: grounds[0].body: expected \"static\", \"dynamic\" or \"moving\""},
-      {"moving ground without waypoints", Json::parse(R"({"grounds": [{"body": "moving", "size": [30, 4]}]})"),
+      {"moving ground without waypoints",
+       Json::parse(R"({"grounds": [{"body": "moving", "size": [30, 4]}]})"),
        "map 3: grounds[0].waypoints: missing"},
       {"bounds upside down", Json::parse(R"({"bounds": {"min": [0, 0], "max": [-10, 10]}})"),
        "map 3: bounds.max: must lie above and to the right of min"},
@@ -91,7 +92,8 @@ TEST(MapContent, DuplicateIdsNameBothFilesAndKeepTheFirst) {
   set.Add(ValidMap(4), "maps/b.json");
   set.Add(ValidMap(5), "maps/c.json");
   ASSERT_EQ(set.errors.size(), 1u);
-  EXPECT_NE(set.errors[0].find("maps/b.json: map 4: id: duplicate id, also used by maps/a.json"), std::string::npos)
+  EXPECT_NE(set.errors[0].find("maps/b.json: map 4: id: duplicate id, also used by maps/a.json"),
+            std::string::npos)
       << set.errors[0];
   EXPECT_EQ(set.maps.size(), 2u);
   EXPECT_EQ(set.Find(4)->file, "maps/a.json");
@@ -140,8 +142,10 @@ TEST(MapContent, BadStyleFieldsAreNamed) {
   };
   const Case cases[] = {
       {R"({"id": 2, "groundFillColor": "green"})", "s.json: style 2: groundFillColor: expected a colour"},
-      {R"({"id": 2, "weathers": [{"kind": "hail"}]})", "s.json: style 2: weathers[0].kind: unknown weather \"hail\""},
-      {R"({"id": 2, "background": {"layers": [{"kind": "hills"}]}})", "style 2: background.layers[0].color: missing"},
+      {R"({"id": 2, "weathers": [{"kind": "hail"}]})",
+       "s.json: style 2: weathers[0].kind: unknown weather \"hail\""},
+      {R"({"id": 2, "background": {"layers": [{"kind": "hills"}]}})",
+       "style 2: background.layers[0].color: missing"},
       {R"({"name": "x"})", "s.json: id: missing"},
   };
   for (const Case& c : cases) {
