@@ -1,0 +1,110 @@
+// The queries of SpiderController that the AI, the weapons and the match controller use.
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/fighter/IFighterWeapon.h"
+#include "game/fighter/SpiderController.h"
+#include "game/fighter/SpiderHealthSystem.h"
+#include "game/fighter/Stabilizer.h"
+#include "game/fighter/WeaponManager.h"
+
+namespace game {
+
+using engine::Vector2;
+
+bool SpiderController::IsDead() const { return health && health->dead; }
+bool SpiderController::IsStunned() const { return health && health->stunned; }
+bool SpiderController::IsGrounded() const { return bodyStabilizer && bodyStabilizer->grounded; }
+
+bool SpiderController::IsStandingUpright() const {
+  // Signed: a negative offset (clinging under a ceiling) counts as upright.
+  return bodyStabilizer && bodyStabilizer->grounded && bodyStabilizer->currentRotationOffset < 50.0f;
+}
+
+bool SpiderController::IsHaveWeapon() const { return GetCurrentWeapon() != nullptr; }
+
+IFighterWeapon* SpiderController::GetCurrentWeapon() const {
+  return weaponManager ? weaponManager->GetEquippedWeapon() : nullptr;
+}
+
+float SpiderController::GetHealthPercent() const {
+  if (!health || health->MaxHealth() <= 0.0f) return 0.0f;
+  return health->CurrentHealth() * 100.0f / health->MaxHealth();
+}
+
+float SpiderController::GetAttackRange() const {
+  IFighterWeapon* w = GetCurrentWeapon();
+  return w ? w->GetAttackRange() : 60.0f;
+}
+
+Vector2 SpiderController::GetPosition() const {
+  return health ? health->transform().position() : transform().position();
+}
+
+Vector2 SpiderController::GetUpDirection() const {
+  return health ? health->transform().right() : transform().right();
+}
+
+Vector2 SpiderController::GetAimPosition() const {
+  return aimPosition ? aimPosition->transform().position() : GetPosition();
+}
+
+float SpiderController::GetDistanceTo(Vector2 target) const { return Vector2::Distance(GetPosition(), target); }
+
+std::vector<SpiderController*> SpiderController::GetPlayerPools() const {
+  std::vector<SpiderController*> out;
+  out.reserve(enemyList.size());
+  for (const auto& e : enemyList) out.push_back(e.get());
+  return out;
+}
+
+SpiderController* SpiderController::GetNearestEnemy() const {
+  SpiderController* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  const Vector2 me = GetPosition();
+  for (SpiderController* e : GetPlayerPools()) {
+    if (!e || e == this || !e->isActiveAndEnabled() || e->IsDead()) continue;
+    const float d = Vector2::Distance(me, e->GetPosition());
+    if (d < bestDistance) {  // strict: the earlier entry wins a tie
+      bestDistance = d;
+      best = e;
+    }
+  }
+  return best;
+}
+
+engine::Collider2D* SpiderController::GetNearestGround(Vector2 from, float radius,
+                                                       const engine::GameObject* ignoreGround) const {
+  engine::Collider2D* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(from, radius, worldLayerMask)) {
+    if (ignoreGround && (&c->gameObject() == ignoreGround || c->transform().IsChildOf(&ignoreGround->transform())))
+      continue;
+    const float d = Vector2::Distance(c->ClosestPoint(from), from);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = c;
+    }
+  }
+  return best;
+}
+
+engine::Collider2D* SpiderController::GetStandingGround() const {
+  return GetNearestGround(GetPosition(), 30.0f, nullptr);
+}
+
+Vector2 SpiderController::GetClosestPointGround() const {
+  const Vector2 p = GetPosition();
+  engine::Collider2D* ground = GetNearestGround(p, 50.0f, nullptr);
+  return ground ? ground->ClosestPoint(p) : p;
+}
+
+bool SpiderController::CheckRaycastHitLayer(Vector2 start, Vector2 end, engine::LayerMask targetLayerMask) const {
+  const Vector2 d = end - start;
+  return static_cast<bool>(engine::Physics2D::Raycast(start, d.normalized(), d.magnitude(), targetLayerMask));
+}
+
+}  // namespace game

@@ -1,0 +1,409 @@
+#include "game/templates/FighterTemplate.h"
+
+#include "game/templates/FighterLook.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/FixedJoint2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/RelativeJoint2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/fighter/HingeSpringToTarget.h"
+#include "game/fighter/IKSolver2D.h"
+#include "game/fighter/IgnoreSelfCollision.h"
+#include "game/fighter/LimbLine.h"
+#include "game/fighter/NodeTween.h"
+#include "game/fighter/PickUpVacuum.h"
+#include "game/fighter/SpiderAnimator.h"
+#include "game/fighter/SpiderController.h"
+#include "game/fighter/SpiderFreePartPhysic.h"
+#include "game/fighter/SpiderHealthSystem.h"
+#include "game/fighter/SpiderParticle.h"
+#include "game/fighter/SpiderPart.h"
+#include "game/fighter/Stabilizer.h"
+#include "game/fighter/WeaponManager.h"
+#include "game/fighter/WebMaker.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::JsonReader;
+using engine::Rigidbody2D;
+using engine::Vector2;
+
+namespace {
+
+constexpr const char* kFile = "content/fighter.json";
+
+/// A point given for an upright body (x right, y up) in the main body's frame, whose +x is up.
+Vector2 BodyLocal(Vector2 upright) { return {upright.y, -upright.x}; }
+
+class FighterBuilder {
+ public:
+  FighterBuilder(engine::Scene& scene, const engine::Json& values) : scene_(scene), r_(values, kFile) {}
+
+  GameObject* Build() {
+    ReadLook();
+    limbLayer_ = Layer("Limb");
+    bodyLayer_ = Layer("Player");
+    root_ = scene_.CreateGameObject("Fighter");
+    root_->AddComponent<IgnoreSelfCollision>();
+    BuildBody();
+    BuildHead();
+    BuildLegs();
+    BuildArms();
+    BuildWeb();
+    BuildController();
+    return root_;
+  }
+
+ private:
+  int Layer(const char* name) {
+    int l = engine::LayerMask::NameToLayer(name);
+    return l < 0 ? 0 : l;
+  }
+
+  void ReadLook() {
+    JsonReader l = r_.Object("look");
+    look_.skin = l.ColorValue("skin");
+    look_.belly = l.ColorValue("belly");
+    look_.eye = l.ColorValue("eye");
+    look_.web = l.ColorValue("web", engine::Color::white());
+    look_.outline = l.Float("outline", 1.8f);
+    look_.order = l.Int("sortingOrder", 10);
+  }
+
+  GameObject* Sprite(GameObject* parent, const std::string& name, const std::string& shape, Vector2 local,
+                     Vector2 size, engine::Color color, int orderOffset) {
+    return look_.AddSprite(parent, name, shape, local, size, color, orderOffset);
+  }
+
+  Rigidbody2D* Body(GameObject* o, float mass) {
+    auto* rb = o->AddComponent<Rigidbody2D>();
+    rb->SetMass(mass);
+    rb->SetAngularDrag(0.5f);
+    return rb;
+  }
+
+  float Positive(const JsonReader& r, const std::string& field) const {
+    float v = r.Float(field);
+    if (!(v > 0.0f)) r.Fail(field, "must be greater than 0");
+    return v;
+  }
+
+  /// A hinge on `parent` holding `child` at `anchor` (parent-local), limited to +-limit degrees
+  /// around the pose it is made in.
+  engine::HingeJoint2D* Hinge(GameObject* parent, Rigidbody2D* child, Vector2 anchor, float limit) {
+    auto* h = parent->AddComponent<engine::HingeJoint2D>();
+    h->SetConnectedBody(child);
+    h->SetAnchor(anchor);
+    h->SetConnectedAnchor(child->transform().InverseTransformPoint(parent->transform().TransformPoint(anchor)));
+    if (limit > 0 && limit < 180) {
+      h->SetLimits({-limit, limit});
+      h->SetUseLimits(true);
+    }
+    return h;
+  }
+
+  void BuildBody() {
+    JsonReader b = r_.Object("body");
+    const float radius = Positive(b, "radius");
+    body_ = scene_.CreateGameObject("Body", root_);
+    body_->transform().SetLocalRotation(90.0f);  // the body's up axis is its local +x
+    body_->SetLayer(bodyLayer_);
+    bodyRb_ = Body(body_, Positive(b, "mass"));
+    auto* c = body_->AddComponent<engine::CircleCollider2D>();
+    c->SetRadius(radius);
+    c->SetSharedMaterial({b.Float("friction", 0.2f), 0.0f});
+    health_ = body_->AddComponent<SpiderHealthSystem>();
+    JsonReader h = r_.Object("health");
+    health_->baseHeal = h.Float("baseHeal", 100.0f);
+    health_->maxVelocity = h.Float("maxVelocity", 400.0f);
+    health_->rootObject = root_;
+    auto* grow = body_->AddComponent<NodeTween>();
+    grow->kind = NodeTween::Kind::Scale;
+    grow->from = {0.05f, 0.05f};
+    grow->to = {1, 1};
+    grow->duration = r_.Object("teleport").Float("duration", 0.3f);
+    auto* slide = body_->AddComponent<NodeTween>();
+    slide->kind = NodeTween::Kind::Position;
+    slide->duration = grow->duration;
+    // Abdomen behind, thorax in front; local +x is up, so sizes are (height, width).
+    Sprite(body_, "Abdomen", "circle", BodyLocal({-1.5f, 0.6f}), {radius * 2.0f, radius * 2.3f}, look_.skin, 2);
+    Sprite(body_, "Belly", "circle", BodyLocal({-1.3f, -0.4f}), {radius * 1.1f, radius * 1.3f}, look_.belly, 3);
+    aim_ = scene_.CreateGameObject("AimPoint", body_);
+    aim_->transform().SetLocalPosition(BodyLocal(r_.Vec2("aimPoint", {0, 1})));
+    skeleton_ = scene_.CreateGameObject("Skeleton", body_);
+    animator_ = skeleton_->AddComponent<SpiderAnimator>();
+    animator_->tuning = SpiderAnimator::ReadTuning(r_.Object("poses"));
+  }
+
+  void BuildHead() {
+    JsonReader h = r_.Object("head");
+    const float radius = Positive(h, "radius");
+    GameObject* head = scene_.CreateGameObject("Head", body_);
+    head->SetLayer(limbLayer_);
+    head->transform().SetLocalPosition(BodyLocal(h.Vec2("offset")));
+    Rigidbody2D* rb = Body(head, Positive(h, "mass"));
+    head->AddComponent<engine::CircleCollider2D>()->SetRadius(radius);
+    head->AddComponent<SpiderPart>()->isHead = true;
+    Sprite(head, "HeadSprite", "head", {}, {radius * 2, radius * 2}, look_.skin, 4);
+    // Two eyes looking forward (+x of an upright body is local -y).
+    Sprite(head, "EyeL", "eye", {radius * 0.15f, -radius * 0.1f}, {radius * 0.7f, radius * 0.7f}, look_.eye, 5);
+    Sprite(head, "EyeR", "eye", {radius * 0.15f, -radius * 0.65f}, {radius * 0.55f, radius * 0.55f}, look_.eye, 5);
+    auto* hinge = Hinge(body_, rb, BodyLocal(h.Vec2("pivot")), h.Float("limit", 25.0f));
+    auto* motor = head->AddComponent<HingeSpringToTarget>();
+    motor->hingeJoint2D = hinge;
+    motor->targetAngle = 0.0f;
+    motor->motorSpeed = h.Float("motorSpeed", 200.0f);
+    motor->maxMotorStrength = h.Float("maxMotorStrength", 500.0f);
+  }
+
+  GameObject* Segment(const std::string& name, GameObject* parent, Vector2 local, float rotation, float length,
+                      float width, float mass, bool collider) {
+    GameObject* o = scene_.CreateGameObject(name, parent);
+    o->SetLayer(limbLayer_);
+    o->transform().SetLocalPosition(local);
+    o->transform().SetLocalRotation(rotation);
+    Body(o, mass);
+    if (collider) {
+      auto* box = o->AddComponent<engine::BoxCollider2D>();
+      box->SetSize({length, width * 0.6f});
+      box->SetEdgeRadius(width * 0.2f);
+      box->SetOffset({length * 0.5f, 0.0f});
+      o->AddComponent<SpiderPart>();
+    }
+    return o;
+  }
+
+  void BuildLegs() {
+    JsonReader legs = r_.Object("legs");
+    const float thighLen = Positive(legs, "thighLength");
+    const float shinLen = Positive(legs, "shinLength");
+    const float width = Positive(legs, "width");
+    const float friction = legs.Float("friction", 0.9f);
+    JsonReader hipMotor = legs.Object("hipMotor");
+    JsonReader kneeMotor = legs.Object("kneeMotor");
+    const auto idle = animator_->tuning.idle;
+    int index = 0;
+    for (const JsonReader& hip : legs.Array("hips")) {
+      const std::string id = "Leg" + std::to_string(index++);
+      const float side = hip.Float("side") >= 0 ? 1.0f : -1.0f;
+      const float thighDir = side > 0 ? idle.thigh : 180.0f - idle.thigh;
+      const float shinDir = side > 0 ? idle.shin : 180.0f - idle.shin;
+      const Vector2 hipLocal = BodyLocal(hip.Vec2("offset"));
+      GameObject* thigh = Segment(id + "Thigh", body_, hipLocal, thighDir - 90.0f, thighLen, width,
+                                  Positive(legs, "thighMass"), true);
+      GameObject* shin = Segment(id + "Shin", thigh, {thighLen, 0}, engine::Mathf::DeltaAngle(thighDir, shinDir),
+                                 shinLen, width, Positive(legs, "shinMass"), true);
+      shin->GetComponent<engine::BoxCollider2D>()->SetSharedMaterial({friction, 0.0f});
+      LegLine(thigh, thighLen, width, 0);
+      LegLine(shin, shinLen, width * 0.85f, 1);
+      // Target nodes of the skeleton: hip under the skeleton root, knee under the hip.
+      GameObject* hipNode = scene_.CreateGameObject(id + "HipTarget", skeleton_);
+      hipNode->transform().SetLocalPosition(hipLocal);
+      hipNode->transform().SetLocalRotation(thigh->transform().localRotation());
+      GameObject* kneeNode = scene_.CreateGameObject(id + "KneeTarget", hipNode);
+      kneeNode->transform().SetLocalPosition({thighLen, 0});
+      kneeNode->transform().SetLocalRotation(shin->transform().localRotation());
+      animator_->legs.push_back({hipNode, kneeNode, side, hip.Float("phase", 0.0f)});
+      auto* hipHinge = Hinge(body_, thigh->GetComponent<Rigidbody2D>(), hipLocal, legs.Float("hipLimit", 170.0f));
+      auto* kneeHinge = Hinge(thigh, shin->GetComponent<Rigidbody2D>(), {thighLen, 0}, legs.Float("kneeLimit", 170.0f));
+      Motor(thigh, hipHinge, hipNode, hipMotor);
+      Motor(shin, kneeHinge, kneeNode, kneeMotor);
+    }
+    if (index < 1) legs.Fail("hips", "needs at least one leg");
+  }
+
+  void LegLine(GameObject* segment, float length, float width, int orderOffset) {
+    Sprite(segment, segment->name + "Sprite", "capsule", {length * 0.5f, 0}, {length + width * 0.5f, width}, look_.skin,
+           orderOffset - 2);
+  }
+
+  void Motor(GameObject* limb, engine::HingeJoint2D* hinge, GameObject* target, const JsonReader& m) {
+    auto* motor = limb->AddComponent<HingeSpringToTarget>();
+    motor->hingeJoint2D = hinge;
+    motor->targetTransform = target;
+    motor->motorSpeed = m.Float("motorSpeed", 200.0f);
+    motor->maxMotorStrength = m.Float("maxMotorStrength", 500.0f);
+    motor->minMotorMoveThreshold = m.Float("minMotorMoveThreshold", 5.0f);
+  }
+
+  struct Arm {
+    GameObject* upper = nullptr;
+    GameObject* lower = nullptr;
+    GameObject* hand = nullptr;
+    IKSolver2D* ik = nullptr;
+    GameObject* line = nullptr;
+    GameObject* handSprite = nullptr;
+    std::vector<Rigidbody2D*> bones;
+  };
+
+  Arm BuildArm(const std::string& name, const JsonReader& arms, const JsonReader& which) {
+    Arm a;
+    const float upperLen = Positive(arms, "upperLength");
+    const float lowerLen = Positive(arms, "lowerLength");
+    const float width = Positive(arms, "width");
+    const float mass = Positive(arms, "mass");
+    const Vector2 shoulder = BodyLocal(which.Vec2("shoulder"));
+    a.upper = Segment(name + "Upper", body_, shoulder, which.Float("rest") - 90.0f, upperLen, width, mass, false);
+    a.lower = Segment(name + "Lower", a.upper, {upperLen, 0}, -25.0f, lowerLen, width, mass, false);
+    a.hand = Segment(name + "Hand", a.lower, {lowerLen, 0}, 0.0f, 0.0f, width, mass, false);
+    auto* handCollider = a.hand->AddComponent<engine::CircleCollider2D>();
+    handCollider->SetRadius(arms.Float("handRadius", 1.4f));
+    handCollider->SetEnabled(false);  // hands touch nothing while the fighter lives
+    a.handSprite =
+        Sprite(a.hand, name + "HandSprite", "circle", {}, Vector2::one() * arms.Float("handRadius", 1.4f) * 2, look_.skin, 6);
+    for (GameObject* o : {a.upper, a.lower, a.hand}) a.bones.push_back(o->GetComponent<Rigidbody2D>());
+    auto* shoulderHinge = Hinge(body_, a.bones[0], shoulder, 0);
+    Hinge(a.upper, a.bones[1], {upperLen, 0}, 120.0f);
+    auto* wrist = a.lower->AddComponent<engine::FixedJoint2D>();
+    wrist->SetConnectedBody(a.bones[2]);
+    wrist->SetAnchor({lowerLen, 0});
+    // Held in its rest pose while the fighter stands still (a relative joint to the body).
+    auto* hold = a.upper->AddComponent<engine::RelativeJoint2D>();
+    hold->SetConnectedBody(bodyRb_);
+    hold->SetMaxForce(arms.Float("holdForce", 400.0f));
+    hold->SetMaxTorque(arms.Float("holdTorque", 2000.0f));
+    auto* loose = a.upper->AddComponent<SpiderFreePartPhysic>();
+    loose->hinge = shoulderHinge;
+    loose->relative = hold;
+    // The drawn arm: a line through shoulder, elbow and hand, and an IK chain to reach with.
+    GameObject* drawn = scene_.CreateGameObject(name + "Line", root_);
+    look_.AddLimbLine(drawn, width, 5);
+    a.line = drawn;
+    auto* limb = drawn->AddComponent<LimbLine>();
+    limb->nodes = {a.upper, a.lower, a.hand};
+    a.ik = body_->AddComponent<IKSolver2D>();
+    IKChain2D chain;
+    chain.bones = {a.upper, a.lower};
+    chain.effector = a.hand;
+    a.ik->chains.push_back(chain);
+    a.ik->SetEnabled(false);
+    return a;
+  }
+
+  void BuildArms() {
+    JsonReader arms = r_.Object("arms");
+    webArm_ = BuildArm("WebArm", arms, arms.Object("web"));
+    weaponArm_ = BuildArm("WeaponArm", arms, arms.Object("weapon"));
+    GameObject* hand = scene_.CreateGameObject("WeaponHand", body_);
+    weaponManager_ = hand->AddComponent<WeaponManager>();
+    hand->AddComponent<PickUpVacuum>()->weaponManager = weaponManager_;
+  }
+
+  void BuildWeb() {
+    JsonReader w = r_.Object("web");
+    GameObject* web = scene_.CreateGameObject("Web", root_);
+    look_.AddWebLine(web);
+    webMaker_ = web->AddComponent<WebMaker>();
+    webMaker_->layerMask = engine::LayerMask::FromJson(w, "layers");
+    webMaker_->pullForce = w.Float("pullForce");
+    webMaker_->webRange = Positive(w, "webRange");
+    webMaker_->webDecals = kWebDecalTemplate;
+    webMaker_->body = bodyRb_;
+    webMaker_->spiderHealthSystem = health_;
+    webMaker_->ikTayPhai = webArm_.ik;
+    webMaker_->renderTayPhai = {webArm_.handSprite};
+    for (Rigidbody2D* rb : webArm_.bones) webMaker_->rbsTayPhai.emplace_back(rb);
+    health_->webMaker = webMaker_;
+  }
+
+  void BuildController() {
+    JsonReader c = r_.Object("controller");
+    auto* controller = root_->AddComponent<SpiderController>();
+    auto* stab = root_->AddComponent<Stabilizer>();
+    controller->bodyRigidbody = bodyRb_;
+    controller->movementForce = c.Float("movementForce");
+    controller->airControlForce = c.Float("airControlForce");
+    controller->jumpForce = c.Float("jumpForce");
+    controller->worldLayerMask = engine::LayerMask::FromJson(c, "worldLayers");
+    controller->playerLayerMask = engine::LayerMask::FromJson(c, "playerLayers");
+    controller->speedUpAmountIncreaseByTakeItem = c.Float("speedUpAmountIncreaseByTakeItem", 5.0f);
+    controller->jumpAmountIncreaseByTakeItem = c.Float("jumpAmountIncreaseByTakeItem", 2.0f);
+    controller->webMaker = webMaker_;
+    controller->bodyAnimator = animator_;
+    controller->aimPosition = aim_;
+    controller->startWebRigidbody = webArm_.bones[2];
+    FighterLook::LinkDrawnWebArm(*controller, webArm_.line);
+    controller->spiderParticle = root_->AddComponent<SpiderParticle>();
+    webMaker_->spiderController = controller;
+
+    JsonReader s = r_.Object("stabilizer");
+    stab->targetRigidBody = bodyRb_;
+    stab->worldLayers = controller->worldLayerMask;
+    stab->groundedCheckRadius = Positive(s, "groundedCheckRadius");
+    stab->targetHeight = Positive(s, "targetHeight");
+    stab->heightOffsetTolerance = Positive(s, "heightOffsetTolerance");
+    stab->drownForce = s.Float("drownForce");
+    stab->groundMaxVelocity = Positive(s, "groundMaxVelocity");
+    stab->airMaxVelocity = Positive(s, "airMaxVelocity");
+    stab->maxIdleVelocity = s.Float("maxIdleVelocity");
+    stab->idleStabilizeForce = s.Float("idleStabilizeForce");
+    stab->gravityScaleOnGround = s.Float("gravityScaleOnGround");
+    stab->gravitiyScaleMidAir = s.Float("gravitiyScaleMidAir");
+    stab->rotationForce = s.Float("rotationForce");
+    stab->groundTracker = kGroundTrackerTemplate;
+    if (stab->groundedCheckRadius < stab->targetHeight + stab->heightOffsetTolerance)
+      s.Fail("groundedCheckRadius", "must reach targetHeight + heightOffsetTolerance");
+  }
+
+  engine::Scene& scene_;
+  JsonReader r_;
+  FighterLook look_;
+  int limbLayer_ = 0;
+  int bodyLayer_ = 0;
+  GameObject* root_ = nullptr;
+  GameObject* body_ = nullptr;
+  Rigidbody2D* bodyRb_ = nullptr;
+  SpiderHealthSystem* health_ = nullptr;
+  GameObject* aim_ = nullptr;
+  GameObject* skeleton_ = nullptr;
+  SpiderAnimator* animator_ = nullptr;
+  Arm webArm_;
+  Arm weaponArm_;
+  WeaponManager* weaponManager_ = nullptr;
+  WebMaker* webMaker_ = nullptr;
+};
+
+GameObject* BuildGroundTracker(engine::Scene& scene, const engine::Json&) {
+  GameObject* o = scene.CreateGameObject("GroundTracker");
+  auto* rb = o->AddComponent<Rigidbody2D>();
+  rb->SetMass(1.0f);
+  rb->SetGravityScale(0.0f);
+  o->AddComponent<engine::FixedJoint2D>();
+  return o;
+}
+
+GameObject* BuildWebDecal(engine::Scene& scene, const engine::Json&) {
+  GameObject* o = scene.CreateGameObject("WebDecal");
+  FighterLook::AddWebDecalLook(o);
+  return o;
+}
+
+}  // namespace
+
+GameObject* BuildFighter(engine::Scene& scene, const engine::Json& values) {
+  return FighterBuilder(scene, values).Build();
+}
+
+void RegisterFighterTemplates(const engine::Json& values) {
+  auto& reg = engine::TemplateRegistry::Global();
+  reg.Register(kFighterTemplate, BuildFighter, values);
+  reg.Register(kGroundTrackerTemplate, BuildGroundTracker);
+  reg.Register(kWebDecalTemplate, BuildWebDecal);
+}
+
+void RegisterFighterTemplates() {
+  RegisterFighterTemplates(engine::Content::LoadJson(engine::Content::Path("fighter.json")));
+}
+
+}  // namespace game

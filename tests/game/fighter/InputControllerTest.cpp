@@ -1,0 +1,201 @@
+#include <algorithm>
+#include <vector>
+
+#include "engine/ui/UIRoot.h"
+#include "game/fighter/ControlOverlay.h"
+#include "game/fighter/InputController.h"
+#include "game/fighter/JoystickMove.h"
+#include "game/fighter/PickUpVacuum.h"
+#include "game/fighter/WeaponManager.h"
+#include "tests/game/fighter/FakeWeapon.h"
+#include "tests/game/fighter/FighterTestScene.h"
+
+using namespace game;
+using namespace game::testing;
+using engine::Input;
+using engine::Vector2;
+
+namespace {
+struct OverlayFixture : FighterTest {
+  InputController* input = nullptr;
+  JoystickMove* joy = nullptr;
+  engine::UIRoot* root = nullptr;
+  std::vector<Vector2> sent;
+  engine::Subscription sub;
+
+  void SetUp() override {
+    Input::SetScreenSize(1920, 1080);
+    input = BuildControlOverlay(scene);
+    joy = input->joystickMove.get();
+    root = input->GetComponent<engine::UIRoot>();
+    sub = joy->OnJoyStickMove.Subscribe([this](Vector2 v) { sent.push_back(v); });
+    Frames(1);
+  }
+  /// Brings the overlay in (it starts hidden off-screen) and waits for its slide.
+  void ShowOverlay() {
+    input->EnableController(nullptr);
+    Seconds(0.5f);
+  }
+  Vector2 Screen(Vector2 reference) const { return root->ReferenceToScreen(reference); }
+  void Down(Vector2 ref) {
+    Input::InjectFingerDown(1, Screen(ref));
+    Frames(1);
+  }
+  void Move(Vector2 ref) {
+    Input::InjectFingerMove(1, Screen(ref));
+    Frames(1);
+  }
+  void Up(Vector2 ref) {
+    Input::InjectFingerUp(1, Screen(ref));
+    Frames(1);
+  }
+  Vector2 RingCentre() const { return root->transform().InverseTransformPoint(joy->parent->transform().position()); }
+};
+}  // namespace
+
+TEST_F(OverlayFixture, AHeldJoystickSendsItsDirectionEveryFrameAndOneZeroOnRelease) {
+  ShowOverlay();
+  const Vector2 start{-500, -250};
+  Down(start);
+  EXPECT_NEAR(Vector2::Distance(RingCentre(), start), 0, 1.0f);  // the base jumps under the finger
+  Move(start + Vector2(30, 30));
+  Move(start + Vector2(60, 60));
+  sent.clear();
+  Frames(5);  // held still
+  ASSERT_EQ(sent.size(), 5u);
+  for (Vector2 v : sent) {
+    EXPECT_NEAR(v.magnitude(), 1.0f, 1e-4f);  // any displacement is a unit direction
+    EXPECT_NEAR(v.x, v.y, 1e-3f);
+  }
+  sent.clear();
+  Up(start + Vector2(60, 60));
+  Frames(3);
+  // The release frame may still send the held direction before the release arrives.
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), Vector2::zero()), 1);
+  EXPECT_EQ(sent.back(), Vector2::zero());
+  EXPECT_FALSE(joy->isJoystickMove);
+  EXPECT_EQ(joy->child->transform().localPosition(), Vector2::zero());
+}
+
+TEST_F(OverlayFixture, TheKnobStaysOnTheRingAndTheArrowShowsOnlyAtItsEdge) {
+  struct Case {
+    float reach;  // in radii
+    bool arrow;
+  } cases[] = {{3.0f, true}, {0.5f, false}, {1.0f, true}};
+  ShowOverlay();
+  const Vector2 start{-500, -250};
+  for (const auto& k : cases) {
+    Down(start);
+    Move(start + Vector2(0, 1) * (joy->radius * k.reach));
+    const float knob = joy->child->transform().localPosition().magnitude();
+    EXPECT_NEAR(knob, joy->radius * std::min(k.reach, 1.0f), 2.0f) << k.reach;
+    EXPECT_EQ(joy->arrow->activeSelf(), k.arrow) << k.reach;
+    Up(start);
+  }
+}
+
+TEST(JoystickMath, TouchPositionUsesWholeHalfPixels) {
+  FighterTest::Settings settings;
+  engine::Scene scene;
+  Input::SetScreenSize(1081, 1080);
+  auto* o = scene.CreateGameObject("joy");
+  auto* j = o->AddComponent<JoystickMove>();
+  Input::InjectMouseMove({540, 540});
+  Input::TickScene(scene, 1.0f / 60);
+  EXPECT_EQ(j->GetLocalMousePos(), Vector2(0, 0));  // 1081 / 2 = 540
+  Input::Reset();
+}
+
+TEST_F(OverlayFixture, ButtonsAreHonouredOnlyWhileControlIsOn) {
+  FighterSandbox::AddFloor(scene);
+  SpiderController* s = Spawn();
+  Seconds(1.0f);
+  input->PressJump();  // before EnableController
+  EXPECT_FALSE(s->jumpQueued());
+  input->EnableController(s);
+  EXPECT_EQ(input->_tweenManagerSHOW.playCount(), 1);
+  input->PressJump();
+  EXPECT_TRUE(s->jumpQueued());
+  Seconds(1.0f);
+  input->DisableController();
+  EXPECT_EQ(input->_tweenManagerHIDE.playCount(), 1);
+  Seconds(2.0f);
+  input->PressJump();
+  EXPECT_FALSE(s->jumpQueued());
+  input->OnJoystickMove({1, 0});  // movement is still forwarded
+  EXPECT_TRUE(s->IsMoving());
+}
+
+TEST_F(OverlayFixture, DisableStopsMovementAndFireButLeavesJumpAndPickUp) {
+  FighterSandbox::AddFloor(scene);
+  SpiderController* s = Spawn();
+  Frames(2);
+  FakeWeapon w;
+  auto* hand = s->GetComponentInChildren<WeaponManager>();
+  auto* vacuum = s->GetComponentInChildren<PickUpVacuum>();
+  input->EnableController(s);
+  input->OnJoystickMove({1, 0});
+  hand->SetEquippedWeapon(&w);
+  input->PressFire();
+  EXPECT_EQ(w.presses, 1);
+  hand->SetEquippedWeapon(nullptr);
+  input->PressPickUp();
+  ASSERT_TRUE(vacuum->tryingToVacuum());
+  hand->SetEquippedWeapon(&w);
+  input->DisableController();
+  EXPECT_FALSE(s->IsMoving());
+  EXPECT_EQ(w.releases, 1);
+  EXPECT_TRUE(vacuum->tryingToVacuum());  // the pick-up button is not released
+  hand->SetEquippedWeapon(nullptr);
+}
+
+TEST_F(OverlayFixture, PickUpThrowsAHeldWeaponOrRunsTheVacuumUntilRelease) {
+  FighterSandbox::AddFloor(scene);
+  SpiderController* s = Spawn();
+  Frames(2);
+  input->EnableController(s);
+  auto* hand = s->GetComponentInChildren<WeaponManager>();
+  auto* vacuum = s->GetComponentInChildren<PickUpVacuum>();
+  FakeWeapon w;
+  hand->SetEquippedWeapon(&w);
+  input->PressPickUp();  // throws; the hand is empty now but the vacuum stays off
+  EXPECT_EQ(hand->throwCount(), 1);
+  EXPECT_EQ(hand->GetEquippedWeapon(), nullptr);
+  EXPECT_FALSE(vacuum->tryingToVacuum());
+  input->ReleasePickUp();
+  input->PressPickUp();  // pressed again with empty hands
+  EXPECT_TRUE(hand->tryingToPickupWeapon);
+  EXPECT_TRUE(vacuum->tryingToVacuum());
+  input->ReleasePickUp();
+  EXPECT_FALSE(vacuum->tryingToVacuum());
+}
+
+TEST_F(OverlayFixture, KeysAndGamepadGoThroughTheSameOperations) {
+  FighterSandbox::AddFloor(scene);
+  SpiderController* s = Spawn();
+  Seconds(1.0f);
+  input->EnableController(s);
+  Input::PressKey(engine::Key::D);
+  Frames(2);
+  EXPECT_EQ(s->GetMoveDirection(), Vector2(1, 0));
+  Input::ReleaseKey(engine::Key::D);
+  Frames(1);
+  EXPECT_EQ(s->GetMoveDirection(), Vector2::zero());
+  Input::PressKey(engine::Key::Space);
+  Input::TickScene(scene, 0);  // the press lands before the next physics step
+  EXPECT_TRUE(s->jumpQueued());
+  Input::ReleaseKey(engine::Key::Space);
+  const int pad = Input::InjectGamepadAdded();
+  Input::InjectGamepadAxis(pad, engine::GamepadAxis::LeftX, -1.0f);
+  Frames(2);
+  EXPECT_NEAR(s->GetMoveDirection().x, -1.0f, 1e-3f);
+  Input::InjectGamepadAxis(pad, engine::GamepadAxis::LeftX, 0.0f);
+  auto* hand = s->GetComponentInChildren<WeaponManager>();
+  Input::InjectGamepadButton(pad, engine::GamepadButton::B, true);
+  Frames(1);
+  EXPECT_TRUE(hand->tryingToPickupWeapon);
+  Input::InjectGamepadButton(pad, engine::GamepadButton::B, false);
+  Frames(1);
+  EXPECT_FALSE(hand->tryingToPickupWeapon);
+}

@@ -1,0 +1,133 @@
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "game/fighter/HingeSpringToTarget.h"
+#include "game/fighter/SpiderHealthSystem.h"
+#include "game/fighter/SpiderPart.h"
+#include "tests/game/fighter/FighterTestScene.h"
+
+using namespace game;
+using namespace game::testing;
+using engine::Vector2;
+
+namespace {
+struct MotorFixture : FighterTest {
+  engine::HingeJoint2D* hinge = nullptr;
+  engine::GameObject* limb = nullptr;
+  HingeSpringToTarget* motor = nullptr;
+  void SetUp() override {
+    world.SetGravity({0, 0});
+    engine::Scene::BuildScope b(scene);
+    engine::GameObject* base = scene.CreateGameObject("Base");
+    base->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Static);
+    limb = scene.CreateGameObject("Limb", base);
+    auto* rb = limb->AddComponent<engine::Rigidbody2D>();
+    rb->SetMass(1);
+    rb->SetAngularDrag(3);
+    hinge = base->AddComponent<engine::HingeJoint2D>();
+    hinge->SetConnectedBody(rb);
+    motor = limb->AddComponent<HingeSpringToTarget>();
+    motor->hingeJoint2D = hinge;
+  }
+};
+}  // namespace
+
+TEST_F(MotorFixture, TorqueGrowsWithTheRemainingAngleAndTheMotorStopsNearTheTarget) {
+  Frames(1);
+  ASSERT_TRUE(hinge->useMotor());
+  struct Case {
+    float limbAngle, wanted, speed, torque;
+  } cases[] = {
+      {10, 100, 200, 500 * 90 / 360.0f},   // counter-clockwise
+      {100, 10, -200, 500 * 90 / 360.0f},  // clockwise
+      {-30, 20, 200, 500 * 50 / 360.0f},   // a negative angle is read as 330
+      {350, 10, 200, 500 * 20 / 360.0f},   // across 0
+      {12, 10, 0, 500 * 2 / 360.0f},       // within 5 degrees: stopped
+      {0, 90, 200, 500 * 90 / 360.0f},     // exactly 0 is still driven
+      {-360, 270, -200, 500 * 90 / 360.0f},
+  };
+  for (const auto& k : cases) {
+    limb->transform().SetLocalRotation(k.limbAngle);
+    motor->UpdateMotor(k.wanted);
+    EXPECT_FLOAT_EQ(hinge->motor().motorSpeed, k.speed) << k.limbAngle << "->" << k.wanted;
+    EXPECT_NEAR(hinge->motor().maxMotorTorque, k.torque, 1e-3f) << k.limbAngle << "->" << k.wanted;
+  }
+}
+
+TEST_F(MotorFixture, WantedAngleFollowsTheTargetNodeWithOffsetOrTheFixedAngle) {
+  motor->targetAngle = 42;
+  EXPECT_FLOAT_EQ(motor->WantedAngle(), 42);
+  engine::GameObject* target = scene.CreateGameObject("Target");
+  target->transform().SetLocalRotation(-30);
+  motor->targetTransform = target;
+  motor->angleOffset = 10;
+  Frames(1);  // recorded once first active
+  EXPECT_FLOAT_EQ(motor->WantedAngle(), 340);
+}
+
+TEST_F(MotorFixture, TheLimbTurnsToTheWantedAngle) {
+  motor->targetAngle = 60;
+  Seconds(1.0f);
+  EXPECT_NEAR(limb->transform().localRotation(), 60, 6);
+}
+
+TEST_F(FighterTest, HeadShotsScaleDamageAndPassLessForce) {
+  SpiderController* victim = SettledOnFloor();
+  SpiderController* shooter = Spawn({100, 0});
+  Frames(1);
+  struct Case {
+    const char* limb;
+    bool head;
+    float damage;
+  } cases[] = {{"Body/Head", true, 30}, {"Body/Leg0Thigh", false, 20}};
+  for (const auto& k : cases) {
+    engine::Transform* t = victim->transform().Find(k.limb);
+    ASSERT_NE(t, nullptr) << k.limb;
+    auto* part = t->gameObject().GetComponent<SpiderPart>();
+    auto* limbBody = t->gameObject().GetComponent<engine::Rigidbody2D>();
+    victim->RestoreHealth(100);
+    auto hit = MakeDamageInformation("hit", 20, {50, 0});
+    hit->critical = !k.head;  // what the sender set does not count
+    const int headshots = shooter->stat->headshot;
+    const Vector2 v0 = limbBody->velocity();
+    part->Damage(hit, shooter);
+    EXPECT_FLOAT_EQ(hit->damage, k.damage) << k.limb;
+    EXPECT_EQ(hit->critical, k.head) << k.limb;
+    EXPECT_FLOAT_EQ(hit->force.x, 20) << k.limb;  // 40 % goes on
+    EXPECT_EQ(shooter->stat->headshot, headshots + (k.head ? 1 : 0));
+    EXPECT_FLOAT_EQ(victim->health->CurrentHealth(), 100 - k.damage);
+    // The limb itself takes the full impulse.
+    EXPECT_NEAR((limbBody->velocity() - v0).x, 50 / limbBody->mass(), 1e-2f) << k.limb;
+  }
+}
+
+TEST_F(FighterTest, HitsOnAnImmortalOrDeadFighterChangeNothing) {
+  SpiderController* victim = SettledOnFloor();
+  auto* part = victim->transform().Find("Body/Head")->gameObject().GetComponent<SpiderPart>();
+  auto* rb = part->GetComponent<engine::Rigidbody2D>();
+  victim->RestoreHealth(100);
+  victim->SetImmortal(5);
+  for (int k = 0; k < 2; ++k) {
+    auto hit = MakeDamageInformation("hit", 20, {50, 0});
+    const Vector2 v0 = rb->velocity();
+    if (k == 0) part->Impact(hit, nullptr);  // knock-back is blocked by immortality only
+    part->Damage(hit, nullptr);
+    EXPECT_EQ(rb->velocity(), v0);
+    EXPECT_FLOAT_EQ(hit->damage, 20);
+    EXPECT_FLOAT_EQ(hit->force.x, 50);
+    EXPECT_FLOAT_EQ(victim->GetHealthPercent(), 100);
+    victim->StopImmortal();
+    victim->health->dead = true;  // second round: dead, not immortal
+  }
+}
+
+TEST_F(FighterTest, LimbsHandItemsToTheFighterOnlyWhenItMayTakeThem) {
+  SpiderController* s = SettledOnFloor();
+  auto* part = s->transform().Find("Body/Leg1Thigh/Leg1Shin")->gameObject().GetComponent<SpiderPart>();
+  EXPECT_FALSE(part->CanTakeItem());
+  s->canTakeItem = true;
+  EXPECT_TRUE(part->CanTakeItem());
+  part->TakeItem(ItemType::Immortal);
+  EXPECT_TRUE(s->IsImmortal());
+  EXPECT_EQ(part->Spider(), s);
+  EXPECT_FALSE(part->IsMain());
+}
