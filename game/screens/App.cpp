@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Grid.h"
 #include "game/screens/ClickSound.h"
 
 namespace game {
@@ -30,5 +31,28 @@ size_t App::LockedCount() {
 }
 
 void App::ClearLocks() { _delayButtons.clear(); }
+
+void App::DelayRepositionGrid(engine::Grid* grid, float time) {
+  if (!grid) return;
+  if (!gInstance()) {
+    // Without the application object nothing counts the delay: lay out at the next frame.
+    grid->repositionNow = true;
+    return;
+  }
+  _pendingLayouts.push_back({grid, engine::Time::unscaledTime() + time});
+}
+
+void App::Update() {
+  float now = engine::Time::unscaledTime();
+  std::vector<PendingLayout> due;
+  std::erase_if(_pendingLayouts, [&](const PendingLayout& p) {
+    if (!p.grid) return true;
+    if (now < p.at) return false;
+    due.push_back(p);
+    return true;
+  });
+  for (auto& p : due)
+    if (p.grid) p.grid->Reposition();
+}
 
 }  // namespace game

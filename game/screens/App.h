@@ -6,6 +6,7 @@
 
 namespace engine {
 class GameObject;
+class Grid;
 }
 
 namespace game {
@@ -19,14 +20,22 @@ class App : public Singleton<App> {
   /// False while `button` is locked; otherwise locks it for 0.5 s of real time, plays the click
   /// and returns true. Other buttons are not affected. Works while the game is paused.
   static bool CanClick(const engine::GameObject* button);
+  /// The grid lays its children out again `time` seconds of real time from now (after its
+  /// children changed, so that the layout sees them all).
+  static void DelayRepositionGrid(engine::Grid* grid, float time);
   /// Buttons locked now.
   static size_t LockedCount();
   /// Unlocks every button (tests).
   static void ClearLocks();
 
-  bool wantsUpdates() const override { return false; }
+  void Update() override;
 
  private:
+  struct PendingLayout {
+    engine::Ref<engine::Grid> grid;
+    float at = 0;
+  };
+  static inline std::vector<PendingLayout> _pendingLayouts;
   struct Lock {
     engine::Ref<engine::GameObject> button;
     const engine::GameObject* raw = nullptr;
