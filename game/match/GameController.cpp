@@ -298,6 +298,9 @@ engine::Sequence GameController::revival() {
 
 engine::Sequence GameController::EndGame(bool isWin) {
   _isEndGame = true;
+  // A revival offer still open has nothing left to decide.
+  if (auto* offer = RevivalUI_Rewarded::gInstance(); offer && offer->IsShow) offer->Cancel();
+  if (auto* offer = RevivalUI_RewardedInterstitial::gInstance(); offer && offer->IsShow) offer->Cancel();
   DisablePlayerInput();
   if (InGameUI* hud = InGameUI::gInstance()) hud->ShowButtonSetting(false);
   GameSettings::EnterSlowTime();

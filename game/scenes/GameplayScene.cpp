@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/ImpulseSource.h"
@@ -73,7 +74,8 @@ struct CameraParts {
 };
 
 CameraParts BuildCamera(engine::Scene& scene, const engine::Json& values) {
-  engine::JsonReader r(values.is_object() ? values : engine::Json::object(), "match.json", "camera");
+  const engine::Json cameraValues = values.is_object() ? values : engine::Json::object();
+  engine::JsonReader r(cameraValues, "match.json", "camera");
   CameraParts parts;
   parts.camera = ArenaStage::Setup(scene, CatalogueStyles());
   parts.camera->gradientBackground = true;
@@ -171,6 +173,7 @@ void BuildScreens(engine::Scene& scene, SoundAndMusicController* sound) {
 }  // namespace
 
 bool EnsureGameContent(std::string* error) {
+  engine::PhysicsSettings::EnsureLoaded();
   if (!GameData::IsLoaded()) {
     try {
       GameData::LoadData();
@@ -202,9 +205,9 @@ void BuildGameplayScene(engine::Scene& scene, const engine::Json& /*options*/) {
   BuildCamera(scene, values.value("camera", engine::Json::object()));
   BuildServices(scene);
   auto* game = scene.CreateGameObject("GameController")->AddComponent<GameController>();
+  const engine::Json controllerValues = values.value("gameController", engine::Json::object());
   try {
-    game->Configure(engine::JsonReader(values.value("gameController", engine::Json::object()), "match.json",
-                                       "gameController"));
+    game->Configure(engine::JsonReader(controllerValues, "match.json", "gameController"));
   } catch (const engine::ContentError& e) {
     engine::Log::Error(e.what());
   }

@@ -42,6 +42,11 @@ void EndgameUI::SShow(bool isWin) {
   coinAnimation_ = StartSequence(CoinAnimation());
 }
 
+void EndgameUI::HHide() {
+  GameUI<EndgameUI>::HHide();
+  buttonsShown_ = false;
+}
+
 engine::Sequence EndgameUI::CoinAnimation() {
   if (buttonWatchVideo) {
     buttonWatchVideo->Finish();

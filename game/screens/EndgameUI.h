@@ -33,6 +33,7 @@ class EndgameUI : public GameUI<EndgameUI> {
   using GameUI<EndgameUI>::SShow;
   /// Shows the screen for a won or lost level and starts the coin count.
   void SShow(bool isWin);
+  void HHide() override;
   void ClickShare();
   /// Five times the challenge coins for a watched video.
   void ClickWatchVideo();

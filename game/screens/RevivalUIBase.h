@@ -39,6 +39,13 @@ class RevivalUIBase : public GameUI<T> {
     Hide(false);
   }
 
+  /// Closes the offer without an answer (the level ended meanwhile).
+  void Cancel() {
+    StopCountdown();
+    onHide = nullptr;
+    this->HHide();
+  }
+
   /// Seconds left on the offer, rounded up (what the label shows).
   int SecondsShown() const { return shown_; }
 

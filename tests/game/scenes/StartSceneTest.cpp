@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/services/Services.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/data/GameData.h"
+#include "game/data/UserData.h"
+#include "game/scenes/MatchScenes.h"
+#include "game/screens/LoadUIAsync.h"
+#include "game/screens/MenuUI.h"
+
+namespace game {
+namespace {
+
+TEST(StartScene, LoadsTheCatalogueThenTheGameplaySceneBehindTheLoadingBar) {
+  engine::Time::Reset();
+  engine::Input::Reset();
+  engine::Services::Reset();
+  engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+  UserData::ClearEvents();
+  GameData::Clear();
+  RegisterMatchScenes();
+  auto& scenes = engine::SceneManager::Instance();
+  ASSERT_TRUE(scenes.LoadScene("Start"));
+  EXPECT_TRUE(GameData::IsLoaded()) << "the catalogue loads with the start scene";
+  ASSERT_TRUE(LoadUIAsync::gInstance());
+  EXPECT_TRUE(LoadUIAsync::gInstance()->IsShow);
+
+  float sawProgress = 0.0f;
+  int frames = 0;
+  while (scenes.current().name() != "Menu" && frames < 600) {
+    if (LoadUIAsync* loading = LoadUIAsync::gInstance()) sawProgress = std::max(sawProgress, loading->progress());
+    engine::Input::TickScene(scenes.current(), 1.0f / 60.0f);
+    scenes.AdvanceLoads();
+    ++frames;
+  }
+  ASSERT_EQ(scenes.current().name(), "Menu");
+  EXPECT_GE(frames, 72) << "one second before the load starts, and 0.2 s more";
+  EXPECT_GT(sawProgress, 0.0f);
+  for (int i = 0; i < 3; ++i) engine::Input::TickScene(scenes.current(), 1.0f / 60.0f);
+  ASSERT_TRUE(MenuUI::gInstance());
+  EXPECT_TRUE(MenuUI::gInstance()->IsShow);
+  scenes.ResetToEmpty();
+  engine::Input::Reset();
+}
+
+}  // namespace
+}  // namespace game
