@@ -7,6 +7,7 @@
 #include "engine/render/CameraRig.h"
 #include "engine/render/TargetGroup.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Slider.h"
 #include "game/arena/FollowTransform.h"
 
 namespace game {
@@ -19,7 +20,10 @@ constexpr float kOverviewWeight = 100.0f;
 constexpr float kSubTargetWeight = 0.6f;
 }  // namespace
 
-void CameraController::LoadOnceTime() { SetCameraFOV(StoredCameraFOV()); }
+void CameraController::LoadOnceTime() {
+  SetCameraFOV(StoredCameraFOV());
+  if (uiSliderCameraFOV) uiSliderCameraFOV->SetValue(StoredCameraFOV());
+}
 
 float CameraController::StoredCameraFOV() { return engine::PreferenceStore::Current().GetFloat(kFovKey, 0.5f); }
 

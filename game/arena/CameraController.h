@@ -5,6 +5,7 @@
 
 namespace engine {
 class CameraTargetGroup;
+class Slider;
 class VirtualCamera;
 }  // namespace engine
 
@@ -34,6 +35,8 @@ class CameraController : public Singleton<CameraController> {
   /// Limits of the maximum field of view, degrees.
   float minFOV = 60.0f;
   float maxFOV = 80.0f;
+  /// The settings slider for the zoom-out limit (0..1), set to the stored value when created.
+  engine::Ref<engine::Slider> uiSliderCameraFOV;
 
   /// Clamps to [0.001, 1], stores it under "CameraFOV" and sets the framing's maximum field of
   /// view to value x (maxFOV - minFOV) + minFOV.

@@ -123,7 +123,7 @@ engine::AudioSource* Music(engine::GameObject* owner, const char* name, const ch
   return source;
 }
 
-void BuildServices(engine::Scene& scene) {
+SoundAndMusicController* BuildServices(engine::Scene& scene) {
   engine::GameObject* services = scene.CreateGameObject("Services");
   services->AddComponent<App>();
   services->AddComponent<GameSettings>();
@@ -135,6 +135,7 @@ void BuildServices(engine::Scene& scene) {
   scene.CreateGameObject("EnemySpawnManager")->AddComponent<EnemySpawnManager>();
   scene.CreateGameObject("WeaponSpawnedManager")->AddComponent<WeaponSpawnedManager>();
   scene.CreateGameObject("Decals")->AddComponent<DecalManager>();
+  return sound;
 }
 
 void BuildPurse(engine::GameObject* uiRoot) {
@@ -153,7 +154,7 @@ void BuildPurse(engine::GameObject* uiRoot) {
   counter->lblGem = gem;
 }
 
-void BuildScreens(engine::Scene& scene, SoundAndMusicController* sound) {
+void BuildScreens(engine::Scene& scene, SoundAndMusicController* sound, CameraController* camera) {
   engine::GameObject* ui = &engine::UIFactory::Root(scene, "UI Root")->gameObject();
   InGameUI::Build(ui);
   MenuUI::Build(ui);
@@ -168,6 +169,7 @@ void BuildScreens(engine::Scene& scene, SoundAndMusicController* sound) {
     sound->_uiScrollBarSound = settings->sliderSound;
     sound->_uiScrollBarMusic = settings->sliderMusic;
   }
+  if (camera) camera->uiSliderCameraFOV = settings->sliderCameraFOV;
 }
 
 }  // namespace
@@ -202,8 +204,9 @@ void BuildGameplayScene(engine::Scene& scene, const engine::Json& /*options*/) {
   // The control overlay's root comes first, so that every screen draws over the controls.
   BuildControlOverlay(scene);
   engine::Scene::BuildScope build(scene);
-  BuildCamera(scene, values.value("camera", engine::Json::object()));
-  BuildServices(scene);
+  CameraParts camera = BuildCamera(scene, values.value("camera", engine::Json::object()));
+  // Singletons register when the build ends, so the parts are handed over directly.
+  SoundAndMusicController* sound = BuildServices(scene);
   auto* game = scene.CreateGameObject("GameController")->AddComponent<GameController>();
   const engine::Json controllerValues = values.value("gameController", engine::Json::object());
   try {
@@ -211,7 +214,7 @@ void BuildGameplayScene(engine::Scene& scene, const engine::Json& /*options*/) {
   } catch (const engine::ContentError& e) {
     engine::Log::Error(e.what());
   }
-  BuildScreens(scene, SoundAndMusicController::gInstance());
+  BuildScreens(scene, sound, camera.controller);
 }
 
 void BuildStartScene(engine::Scene& scene, const engine::Json& /*options*/) {

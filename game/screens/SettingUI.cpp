@@ -24,7 +24,7 @@ void SettingUI::SShow(bool fromInGame) {
   GameUI<SettingUI>::SShow();
   showFromIngame = fromInGame;
   if (btnHome) btnHome->SetActive(fromInGame);
-  if (sliderCameraFOV) sliderCameraFOV->SetValue(CameraController::StoredCameraFOV());
+  if (btnClose) btnClose->transform().SetLocalPosition({fromInGame ? 170.0f : 0.0f, -260.0f});
   if (fromInGame)
     if (GameSettings* settings = GameSettings::gInstance()) settings->PauseGame();
 }
@@ -70,7 +70,11 @@ SettingUI* SettingUI::Build(engine::GameObject* uiRoot) {
   auto row = [&](const char* label, float y, engine::Color c) {
     UIFactory::Text(content, std::string(label) + "Label", label, {-300, y}, 40)->depth = 2;
     engine::Slider* s = UIFactory::HorizontalSlider(content, label, {120, y}, {480, 36}, c);
-    if (auto* w = s->GetComponent<engine::UIWidget>()) w->depth = 2;
+    // Over the dialog's back: the track, its fill, then the thumb.
+    if (auto* w = s->GetComponent<engine::UIWidget>()) w->depth = 1;
+    if (s->foreground) s->foreground->depth = 2;
+    if (s->thumb)
+      if (auto* w = s->thumb->GetComponent<engine::UIWidget>()) w->depth = 3;
     return s;
   };
   screen->sliderSound = row("Sound", 150, ScreenKit::kBlue);
@@ -86,7 +90,9 @@ SettingUI* SettingUI::Build(engine::GameObject* uiRoot) {
     if (auto* c = CameraController::gInstance()) c->SetCameraFOV(v);
   });
 
-  ScreenKit::Button(content, "Close", "CLOSE", {170, -260}, {340, 110}, ScreenKit::kGreen, [screen] { screen->ClickClose(); });
+  engine::Button* close = ScreenKit::Button(content, "Close", "CLOSE", {170, -260}, {340, 110}, ScreenKit::kGreen,
+                                            [screen] { screen->ClickClose(); });
+  screen->btnClose = &close->gameObject();
   engine::Button* home = ScreenKit::Button(content, "Home", "HOME", {-200, -260}, {300, 110}, ScreenKit::kRed,
                                            [screen] { screen->ClickHome(); });
   screen->btnHome = &home->gameObject();

@@ -14,7 +14,7 @@ class SettingUI : public GameUI<SettingUI> {
  public:
   /// Opened over a running match.
   bool showFromIngame = false;
-  engine::Ref<engine::GameObject> btnHome;
+  engine::Ref<engine::GameObject> btnHome, btnClose;
   engine::Ref<engine::Slider> sliderSound, sliderMusic, sliderCameraFOV;
 
   using GameUI<SettingUI>::SShow;
