@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/runtime/PresenterFactory.h"
 #include "engine/runtime/Registry.h"
 #include "engine/runtime/Runner.h"
@@ -140,6 +141,13 @@ int main(int argc, char** argv) {
   engine::Time::Reset();
   if (!f.contentDir.empty()) engine::Content::SetRoot(f.contentDir);
 
+  try {
+    // Content the engine itself needs; a broken file stops here with its file and field.
+    engine::PhysicsSettings::Load();
+  } catch (const engine::ContentError& e) {
+    std::fprintf(stderr, "silkstrike: %s\n", e.what());
+    return 1;
+  }
   game::RegisterAll();
   demos::RegisterDemos();
   if (f.listAll) return ListAll();

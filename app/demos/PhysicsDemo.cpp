@@ -38,9 +38,9 @@ void Look(GameObject& o, const char* shape, Vector2 size, Color color) {
 
 void BuildGround(Scene& scene) {
   // A valley between two raised ends, with a ledge on the right: concave on purpose.
-  std::vector<Vector2> outline = {{-200, -60}, {200, -60}, {200, 60},  {185, 60}, {170, 10}, {120, 10},
-                                  {110, 20},   {60, -10},  {0, -25},   {-70, -5}, {-170, 20}, {-185, 60},
-                                  {-200, 60}};
+  std::vector<Vector2> outline = {{-200, -60}, {200, -60}, {200, 60}, {185, 60}, {170, 10},
+                                  {120, 10},   {110, 20},  {60, -10}, {0, -25},  {-70, -5},
+                                  {-170, 20},  {-185, 60}, {-200, 60}};
   GameObject* ground = scene.CreateGameObject("Ground");
   ground->SetLayer(std::max(0, LayerMask::NameToLayer("World")));
   ground->AddComponent<PolygonCollider2D>()->SetPath(0, outline);
@@ -124,7 +124,8 @@ Json PhysicsDemoSummary(Scene& scene) {
     if (rb->bodyType() != RigidbodyType2D::Dynamic) continue;
     ++bodies;
     Vector2 p = rb->position(), v = rb->velocity();
-    if (rb->IsSleeping() || (v.magnitude() < kRestSpeed && std::fabs(rb->angularVelocity()) < kRestSpin)) ++atRest;
+    if (rb->IsSleeping() || (v.magnitude() < kRestSpeed && std::fabs(rb->angularVelocity()) < kRestSpin))
+      ++atRest;
     for (float f : {p.x, p.y, rb->rotation(), v.x, v.y, rb->angularVelocity()}) hash = Mix(hash, f);
   }
   char hex[17];
@@ -134,7 +135,8 @@ Json PhysicsDemoSummary(Scene& scene) {
 }
 
 void RegisterPhysicsDemo() {
-  Registry::RegisterScene("physics-demo", [](Scene& scene, const LaunchOptions&) { BuildPhysicsDemo(scene); });
+  Registry::RegisterScene("physics-demo",
+                          [](Scene& scene, const LaunchOptions&) { BuildPhysicsDemo(scene); });
   Registry::RegisterScenario("physics-demo", [](ScenarioContext& ctx) {
     BuildPhysicsDemo(ctx.scene());
     float seconds = std::max(0.0f, ctx.SecondsOr(5));

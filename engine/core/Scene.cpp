@@ -342,21 +342,21 @@ void Scene::RunStarts() {
 void Scene::RunFixedUpdates() {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled() && c->wantsUpdates()) c->FixedUpdate();
+    if (c->started_ && c->wantsUpdates() && c->isActiveAndEnabled()) c->FixedUpdate();
   }
 }
 
 void Scene::RunUpdates() {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled() && c->wantsUpdates()) c->Update();
+    if (c->started_ && c->wantsUpdates() && c->isActiveAndEnabled()) c->Update();
   }
 }
 
 void Scene::RunLateUpdates() {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled() && c->wantsUpdates()) c->LateUpdate();
+    if (c->started_ && c->wantsUpdates() && c->isActiveAndEnabled()) c->LateUpdate();
   }
 }
 

@@ -11,11 +11,11 @@ namespace engine {
 using namespace b2bridge;
 
 namespace {
-const Collider2D* ColliderOf(const b2Fixture* f) {
-  return UserOf<const Collider2D>(f);
-}
+const Collider2D* ColliderOf(const b2Fixture* f) { return UserOf<const Collider2D>(f); }
 
-bool Near(Vector2 a, Vector2 b, float eps) { return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps; }
+bool Near(Vector2 a, Vector2 b, float eps) {
+  return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps;
+}
 
 // Box2D asserts on (or silently replaces) polygons that are too small, so pieces are checked
 // first: corners closer than its weld distance merge, and the area must stay clear of zero.
@@ -109,7 +109,8 @@ Rigidbody2D* Collider2D::FindHost() const {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   if (dirty) EnsureInWorld();
-  if (host_) return host_;
+  // In the world and up to date, the host is what the last rebuild found above.
+  if (host_ || (inWorld_ && (!fixtures_.empty() || staticBody_))) return host_;
   for (const Transform* t = &transform(); t; t = t->parent())
     for (Rigidbody2D* rb : t->gameObject().GetComponents<Rigidbody2D>())
       if (rb->isActiveAndEnabled()) return rb;
@@ -148,12 +149,14 @@ void Collider2D::Rebuild() {
       Near(p.scale, placement_.scale, 1e-5f)) {
     if (!host) {
       // A static collider that moved: move its own body, keep the fixtures (and contacts).
-      if (!Near(p.position, placement_.position, 1e-4f) || std::fabs(p.rotation - placement_.rotation) > 1e-3f)
+      if (!Near(p.position, placement_.position, 1e-4f) ||
+          std::fabs(p.rotation - placement_.rotation) > 1e-3f)
         staticBody_->SetTransform(b2bridge::ToB2(p.position), p.rotation * Deg2Rad);
       placement_ = p;
       return;
     }
-    if (Near(p.position, placement_.position, 1e-4f) && std::fabs(p.rotation - placement_.rotation) <= 1e-3f) return;
+    if (Near(p.position, placement_.position, 1e-4f) && std::fabs(p.rotation - placement_.rotation) <= 1e-3f)
+      return;
   }
   RemoveFixtures(false);
   b2Body* body = nullptr;
@@ -185,7 +188,9 @@ void Collider2D::CreateFixtures(b2Body* body, const Placement& p) {
   BuildShapes(shapes);
   float maxScale = std::max(std::fabs(p.scale.x), std::fabs(p.scale.y));
   // Local point -> point in the body's frame, meters.
-  auto place = [&](Vector2 local) { return b2bridge::ToB2(p.position + RotateVector(local * p.scale, p.rotation)); };
+  auto place = [&](Vector2 local) {
+    return b2bridge::ToB2(p.position + RotateVector(local * p.scale, p.rotation));
+  };
 
   b2FixtureDef fd;
   fd.density = density_;
@@ -219,7 +224,8 @@ void Collider2D::CreateFixtures(b2Body* body, const Placement& p) {
         pts.clear();
         for (Vector2 v : s.points) {
           b2Vec2 m = place(v);
-          if (pts.empty() || b2DistanceSquared(m, pts.back()) > b2_linearSlop * b2_linearSlop) pts.push_back(m);
+          if (pts.empty() || b2DistanceSquared(m, pts.back()) > b2_linearSlop * b2_linearSlop)
+            pts.push_back(m);
         }
         size_t n = pts.size();
         size_t segments = s.loop && n >= 3 ? n : (n >= 2 ? n - 1 : 0);
@@ -329,14 +335,18 @@ Bounds2D Collider2D::bounds() const {
   b2Body* body = b2body();
   if (!body || fixtures_.empty()) return {transform().position(), transform().position()};
   b2AABB box;
+  box.lowerBound.SetZero();
+  box.upperBound.SetZero();
   bool first = true;
   for (const b2Fixture* f : fixtures_) {
     const b2Shape* shape = f->GetShape();
     for (int32 child = 0; child < shape->GetChildCount(); ++child) {
       b2AABB a;
       shape->ComputeAABB(&a, body->GetTransform(), child);
-      if (first) box = a;
-      else box.Combine(a);
+      if (first)
+        box = a;
+      else
+        box.Combine(a);
       first = false;
     }
   }
@@ -368,7 +378,8 @@ bool Collider2D::IsTouchingLayers(LayerMask mask) const {
     for (const b2ContactEdge* ce = f->GetBody()->GetContactList(); ce; ce = ce->next) {
       const b2Contact* c = ce->contact;
       if (!c->IsTouching()) continue;
-      const b2Fixture* theirs = c->GetFixtureA() == f ? c->GetFixtureB() : (c->GetFixtureB() == f ? c->GetFixtureA() : nullptr);
+      const b2Fixture* theirs =
+          c->GetFixtureA() == f ? c->GetFixtureB() : (c->GetFixtureB() == f ? c->GetFixtureA() : nullptr);
       if (theirs && ColliderOf(theirs) && mask.Contains(ColliderOf(theirs)->layer())) return true;
     }
   return false;

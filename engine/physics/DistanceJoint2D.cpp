@@ -20,7 +20,8 @@ b2Joint* DistanceJoint2D::CreateJoint(const JointContext& ctx) {
   def.length = length;
   def.maxLength = length;
   def.minLength = maxDistanceOnly_ ? b2_linearSlop : length;
-  if (frequency_ > 0) b2LinearStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, ctx.bodyA, ctx.bodyB);
+  if (frequency_ > 0)
+    b2LinearStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, ctx.bodyA, ctx.bodyB);
   if (frequency_ > 0 && !maxDistanceOnly_) {  // a spring needs room to stretch both ways
     def.minLength = b2_linearSlop;
     def.maxLength = b2_maxFloat;

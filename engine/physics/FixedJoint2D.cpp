@@ -14,7 +14,8 @@ b2Joint* FixedJoint2D::CreateJoint(const JointContext& ctx) {
   def.collideConnected = ctx.collideConnected;
   def.referenceAngle = ctx.bodyB->GetAngle() - ctx.bodyA->GetAngle();
   referenceAngle_ = def.referenceAngle * Rad2Deg;
-  if (frequency_ > 0) b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, ctx.bodyA, ctx.bodyB);
+  if (frequency_ > 0)
+    b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, ctx.bodyA, ctx.bodyB);
   return ctx.world.CreateJoint(&def);
 }
 
@@ -32,7 +33,8 @@ void FixedJoint2D::ApplySpring() {
   auto* weld = static_cast<b2WeldJoint*>(joint());
   if (!weld) return;
   float stiffness = 0, damping = 0;
-  if (frequency_ > 0) b2AngularStiffness(stiffness, damping, frequency_, dampingRatio_, weld->GetBodyA(), weld->GetBodyB());
+  if (frequency_ > 0)
+    b2AngularStiffness(stiffness, damping, frequency_, dampingRatio_, weld->GetBodyA(), weld->GetBodyB());
   weld->SetStiffness(stiffness);
   weld->SetDamping(damping);
 }

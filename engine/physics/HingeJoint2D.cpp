@@ -51,7 +51,8 @@ void HingeJoint2D::SetUseLimits(bool use) {
 void HingeJoint2D::SetLimits(const JointAngleLimits2D& limits) {
   limits_ = limits;
   if (joint())
-    Revolute(joint())->SetLimits(std::min(limits.min, limits.max) * Deg2Rad, std::max(limits.min, limits.max) * Deg2Rad);
+    Revolute(joint())->SetLimits(std::min(limits.min, limits.max) * Deg2Rad,
+                                 std::max(limits.min, limits.max) * Deg2Rad);
 }
 
 float HingeJoint2D::jointAngle() const {
@@ -59,7 +60,9 @@ float HingeJoint2D::jointAngle() const {
   return RelativeAngleNow() - referenceAngle_;
 }
 
-float HingeJoint2D::jointSpeed() const { return joint() ? Revolute(joint())->GetJointSpeed() * Rad2Deg : 0.0f; }
+float HingeJoint2D::jointSpeed() const {
+  return joint() ? Revolute(joint())->GetJointSpeed() * Rad2Deg : 0.0f;
+}
 
 float HingeJoint2D::motorTorque() const {
   return joint() ? Revolute(joint())->GetMotorTorque(1.0f / Time::fixedDeltaTime()) / kTorque : 0.0f;

@@ -107,9 +107,12 @@ float Joint2D::reactionTorque() const {
 }
 
 bool Joint2D::ShouldBreak(float invDt) const {
-  if (!joint_ || !isActiveAndEnabled()) return false;
-  if (std::isfinite(breakForce) && FromB2(joint_->GetReactionForce(invDt), kForce).magnitude() > breakForce) return true;
-  if (std::isfinite(breakTorque) && std::fabs(joint_->GetReactionTorque(invDt) / kTorque) > breakTorque) return true;
+  if (!joint_ || (!std::isfinite(breakForce) && !std::isfinite(breakTorque))) return false;
+  if (!isActiveAndEnabled()) return false;
+  if (std::isfinite(breakForce) && FromB2(joint_->GetReactionForce(invDt), kForce).magnitude() > breakForce)
+    return true;
+  if (std::isfinite(breakTorque) && std::fabs(joint_->GetReactionTorque(invDt) / kTorque) > breakTorque)
+    return true;
   return false;
 }
 

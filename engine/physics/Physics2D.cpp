@@ -32,7 +32,8 @@ float CastLength(float distance) {
   return std::min(distance, kMaxCast);
 }
 
-RaycastHit2D MakeHit(Collider2D* c, Vector2 point, Vector2 normal, Vector2 centroid, float distance, float length) {
+RaycastHit2D MakeHit(Collider2D* c, Vector2 point, Vector2 normal, Vector2 centroid, float distance,
+                     float length) {
   RaycastHit2D h;
   h.collider = c;
   h.rigidbody = c->attachedRigidbody();
@@ -50,15 +51,17 @@ void SortHits(std::vector<RaycastHit2D>& hits) {
     if (a.collider != b.collider) return a.collider->id() < b.collider->id();
     return a.distance < b.distance;
   });
-  hits.erase(std::unique(hits.begin(), hits.end(),
-                         [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.collider == b.collider; }),
-             hits.end());
+  hits.erase(
+      std::unique(hits.begin(), hits.end(),
+                  [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.collider == b.collider; }),
+      hits.end());
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
 }
 
 void SortColliders(std::vector<Collider2D*>& out) {
-  std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->id() < b->id(); });
+  std::sort(out.begin(), out.end(),
+            [](const Collider2D* a, const Collider2D* b) { return a->id() < b->id(); });
   out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
@@ -105,8 +108,8 @@ struct RayQuery : b2RayCastCallback {
   }
 };
 
-void RayHits(PhysicsWorld& w, Vector2 origin, Vector2 direction, float distance, LayerMask mask, bool nearestOnly,
-             std::vector<RaycastHit2D>& hits) {
+void RayHits(PhysicsWorld& w, Vector2 origin, Vector2 direction, float distance, LayerMask mask,
+             bool nearestOnly, std::vector<RaycastHit2D>& hits) {
   w.Flush();
   Vector2 dir = direction.normalized();
   if (dir == Vector2::zero()) return;
@@ -125,8 +128,8 @@ void RayHits(PhysicsWorld& w, Vector2 origin, Vector2 direction, float distance,
   SortHits(hits);
 }
 
-void CircleHits(PhysicsWorld& w, Vector2 origin, float radius, Vector2 direction, float distance, LayerMask mask,
-                std::vector<RaycastHit2D>& hits) {
+void CircleHits(PhysicsWorld& w, Vector2 origin, float radius, Vector2 direction, float distance,
+                LayerMask mask, std::vector<RaycastHit2D>& hits) {
   w.Flush();
   Vector2 dir = direction.normalized();
   float length = dir == Vector2::zero() ? 0.0f : CastLength(distance);
@@ -150,7 +153,8 @@ void CircleHits(PhysicsWorld& w, Vector2 origin, float radius, Vector2 direction
     for (int32 child = 0; child < shape->GetChildCount(); ++child) {
       if (b2TestOverlap(shape, child, &circle, 0, xf, start)) {
         // Already touching where the sweep starts.
-        if (w.queriesStartInColliders) hits.push_back(MakeHit(c, c->ClosestPoint(origin), -dir, origin, 0.0f, length));
+        if (w.queriesStartInColliders)
+          hits.push_back(MakeHit(c, c->ClosestPoint(origin), -dir, origin, 0.0f, length));
         break;
       }
       if (length <= 0) continue;
@@ -163,14 +167,16 @@ void CircleHits(PhysicsWorld& w, Vector2 origin, float radius, Vector2 direction
       b2ShapeCastOutput out;
       if (!b2ShapeCast(&out, &in)) continue;
       float d = out.lambda * length;
-      hits.push_back(MakeHit(c, FromB2(out.point), {out.normal.x, out.normal.y}, origin + dir * d, d, length));
+      hits.push_back(
+          MakeHit(c, FromB2(out.point), {out.normal.x, out.normal.y}, origin + dir * d, d, length));
     }
   }
   SortHits(hits);
 }
 
 template <class Test>
-void OverlapColliders(PhysicsWorld& w, b2AABB box, LayerMask mask, Test&& test, std::vector<Collider2D*>& out) {
+void OverlapColliders(PhysicsWorld& w, b2AABB box, LayerMask mask, Test&& test,
+                      std::vector<Collider2D*>& out) {
   w.Flush();
   Filter filter = FilterFor(w, mask);
   std::vector<b2Fixture*> candidates;
@@ -189,14 +195,16 @@ bool ShapeOverlaps(const b2Fixture* f, const b2Shape& shape) {
   return false;
 }
 
-void CircleOverlaps(PhysicsWorld& w, Vector2 point, float radius, LayerMask mask, std::vector<Collider2D*>& out) {
+void CircleOverlaps(PhysicsWorld& w, Vector2 point, float radius, LayerMask mask,
+                    std::vector<Collider2D*>& out) {
   b2CircleShape circle;
   circle.m_p = ToB2(point);
   circle.m_radius = std::max(radius, 0.0f) * kLength;
   b2AABB box;
   box.lowerBound = circle.m_p - b2Vec2(circle.m_radius, circle.m_radius);
   box.upperBound = circle.m_p + b2Vec2(circle.m_radius, circle.m_radius);
-  OverlapColliders(w, box, mask, [&](const b2Fixture* f) { return ShapeOverlaps(f, circle); }, out);
+  OverlapColliders(
+      w, box, mask, [&](const b2Fixture* f) { return ShapeOverlaps(f, circle); }, out);
 }
 
 void PointOverlaps(PhysicsWorld& w, Vector2 point, LayerMask mask, std::vector<Collider2D*>& out) {
@@ -204,10 +212,12 @@ void PointOverlaps(PhysicsWorld& w, Vector2 point, LayerMask mask, std::vector<C
   b2AABB box;
   box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
   box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
-  OverlapColliders(w, box, mask, [&](const b2Fixture* f) { return f->TestPoint(p); }, out);
+  OverlapColliders(
+      w, box, mask, [&](const b2Fixture* f) { return f->TestPoint(p); }, out);
 }
 
-void BoxOverlaps(PhysicsWorld& w, Vector2 point, Vector2 size, float angle, LayerMask mask, std::vector<Collider2D*>& out) {
+void BoxOverlaps(PhysicsWorld& w, Vector2 point, Vector2 size, float angle, LayerMask mask,
+                 std::vector<Collider2D*>& out) {
   b2PolygonShape poly;
   b2Vec2 half(std::max(std::fabs(size.x) * 0.5f * kLength, b2_linearSlop),
               std::max(std::fabs(size.y) * 0.5f * kLength, b2_linearSlop));
@@ -216,7 +226,8 @@ void BoxOverlaps(PhysicsWorld& w, Vector2 point, Vector2 size, float angle, Laye
   b2Transform identity;
   identity.SetIdentity();
   poly.ComputeAABB(&box, identity, 0);
-  OverlapColliders(w, box, mask, [&](const b2Fixture* f) { return ShapeOverlaps(f, poly); }, out);
+  OverlapColliders(
+      w, box, mask, [&](const b2Fixture* f) { return ShapeOverlaps(f, poly); }, out);
 }
 
 template <class T>
@@ -264,7 +275,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
   return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                LayerMask mask) {
   std::vector<RaycastHit2D> hits;
   if (PhysicsWorld* w = PhysicsWorld::Active()) RayHits(*w, origin, direction, distance, mask, false, hits);
   return hits;
@@ -281,15 +293,17 @@ RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, LayerMask mask) {
 
 // ---------------------------------------------------------------- circle casts
 
-RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask mask) {
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                   LayerMask mask) {
   std::vector<RaycastHit2D> hits = CircleCastAll(origin, radius, direction, distance, mask);
   return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,
-                                                   LayerMask mask) {
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
+                                                   float distance, LayerMask mask) {
   std::vector<RaycastHit2D> hits;
-  if (PhysicsWorld* w = PhysicsWorld::Active()) CircleHits(*w, origin, radius, direction, distance, mask, hits);
+  if (PhysicsWorld* w = PhysicsWorld::Active())
+    CircleHits(*w, origin, radius, direction, distance, mask, hits);
   return hits;
 }
 

@@ -41,8 +41,8 @@ class Physics2D {
   static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = kInfinity,
                                               LayerMask mask = DefaultRaycastLayers());
   /// The nearest hits, at most results.size(); returns how many were written.
-  static int Raycast(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results, float distance = kInfinity,
-                     LayerMask mask = DefaultRaycastLayers());
+  static int Raycast(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results,
+                     float distance = kInfinity, LayerMask mask = DefaultRaycastLayers());
   /// A ray between two points.
   static RaycastHit2D Linecast(Vector2 start, Vector2 end, LayerMask mask = DefaultRaycastLayers());
 
@@ -51,21 +51,24 @@ class Physics2D {
   static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance = kInfinity,
                                  LayerMask mask = DefaultRaycastLayers());
   static std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction,
-                                                 float distance = kInfinity, LayerMask mask = DefaultRaycastLayers());
+                                                 float distance = kInfinity,
+                                                 LayerMask mask = DefaultRaycastLayers());
   static int CircleCast(Vector2 origin, float radius, Vector2 direction, std::span<RaycastHit2D> results,
                         float distance = kInfinity, LayerMask mask = DefaultRaycastLayers());
 
   // --- overlaps ---
   /// A collider overlapping the circle (the first in creation order), or null.
   static Collider2D* OverlapCircle(Vector2 point, float radius, LayerMask mask = DefaultRaycastLayers());
-  static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, LayerMask mask = DefaultRaycastLayers());
+  static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius,
+                                                   LayerMask mask = DefaultRaycastLayers());
   /// At most results.size() colliders; returns how many were written.
   static int OverlapCircle(Vector2 point, float radius, std::span<Collider2D*> results,
                            LayerMask mask = DefaultRaycastLayers());
   static Collider2D* OverlapPoint(Vector2 point, LayerMask mask = DefaultRaycastLayers());
   static std::vector<Collider2D*> OverlapPointAll(Vector2 point, LayerMask mask = DefaultRaycastLayers());
   /// A box of `size` centred on `point`, turned by `angle` degrees.
-  static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle, LayerMask mask = DefaultRaycastLayers());
+  static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle,
+                                LayerMask mask = DefaultRaycastLayers());
   static std::vector<Collider2D*> OverlapBoxAll(Vector2 point, Vector2 size, float angle,
                                                 LayerMask mask = DefaultRaycastLayers());
 

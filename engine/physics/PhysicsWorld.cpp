@@ -77,6 +77,9 @@ void PhysicsWorld::SetGravity(Vector2 g) {
     if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
 }
 
+bool PhysicsWorld::allowSleeping() const { return world_->GetAllowSleeping(); }
+void PhysicsWorld::SetAllowSleeping(bool allow) { world_->SetAllowSleeping(allow); }
+
 void PhysicsWorld::FixedStep(float dt) {
   // The stepping world is the active one, and stays so until another steps or is activated.
   ActiveSlot() = this;
@@ -157,8 +160,7 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) 
 
 void PhysicsWorld::RefreshLayerFilters() {
   for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
-      f->Refilter();
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }
 
 void PhysicsWorld::Flush() {
@@ -195,7 +197,8 @@ void PhysicsWorld::ApplyMoves(float dt) {
     bool dynamic = b->GetType() == b2_dynamicBody;
     if (m.position) {
       b2Vec2 v = b2bridge::ToB2((m.target - rb->position()) / dt);
-      if (dynamic) v = (1.0f + dt * b->GetLinearDamping()) * v - dt * b->GetGravityScale() * world_->GetGravity();
+      if (dynamic)
+        v = (1.0f + dt * b->GetLinearDamping()) * v - dt * b->GetGravityScale() * world_->GetGravity();
       b->SetLinearVelocity(v);
     }
     if (m.rotation) {
@@ -243,7 +246,8 @@ void PhysicsWorld::SyncTransforms() {
     if (!std::isfinite(xf.p.x) || !std::isfinite(xf.p.y) || !std::isfinite(xf.q.s) || !std::isfinite(v.x) ||
         !std::isfinite(v.y) || !std::isfinite(b->GetAngularVelocity())) {
       if (!rb->reportedNonFinite)
-        Log::Error("physics: body \"" + rb->gameObject().name + "\" has a position or velocity that is not finite");
+        Log::Error("physics: body \"" + rb->gameObject().name +
+                   "\" has a position or velocity that is not finite");
       rb->reportedNonFinite = true;
       continue;
     }
@@ -256,7 +260,8 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::CheckJointBreaks(float dt) {
   broken_.clear();
   for (Joint2D* j : joints_)
-    if (j->ShouldBreak(1.0f / dt)) broken_.push_back(j);
+    if ((std::isfinite(j->breakForce) || std::isfinite(j->breakTorque)) && j->ShouldBreak(1.0f / dt))
+      broken_.push_back(j);
   for (Joint2D* j : broken_) j->Break();
 }
 

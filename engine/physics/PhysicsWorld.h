@@ -47,6 +47,9 @@ class PhysicsWorld : public SceneSystem {
   /// Solver iterations per step (defaults from the physics settings).
   int velocityIterations = 8;
   int positionIterations = 3;
+  /// Whether resting bodies may fall asleep (default true).
+  bool allowSleeping() const;
+  void SetAllowSleeping(bool allow);
   /// Whether queries report trigger colliders, and colliders a cast starts inside.
   bool queriesHitTriggers = true;
   bool queriesStartInColliders = true;

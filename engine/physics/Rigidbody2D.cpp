@@ -12,9 +12,12 @@ using namespace b2bridge;
 namespace {
 b2BodyType ToB2(RigidbodyType2D t) {
   switch (t) {
-    case RigidbodyType2D::Static: return b2_staticBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    default: return b2_dynamicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    default:
+      return b2_dynamicBody;
   }
 }
 // Inertia of a body that has no collider mass: that of a disc of one unit radius.
@@ -223,7 +226,9 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   if (body_) body_->SetAngularVelocity(degreesPerSecond * Deg2Rad);
 }
 
-Vector2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition()) : transform().position(); }
+Vector2 Rigidbody2D::position() const {
+  return body_ ? FromB2(body_->GetPosition()) : transform().position();
+}
 
 void Rigidbody2D::SetPosition(Vector2 p) {
   if (!body_) {
@@ -282,8 +287,10 @@ void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
   if (!body_) return;
   b2Vec2 f = b2bridge::ToB2(force, kForce);
-  if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(f, true);
-  else body_->ApplyForceToCenter(f, true);
+  if (mode == ForceMode2D::Impulse)
+    body_->ApplyLinearImpulseToCenter(f, true);
+  else
+    body_->ApplyForceToCenter(f, true);
 }
 
 void Rigidbody2D::AddRelativeForce(Vector2 localForce, ForceMode2D mode) {
@@ -294,14 +301,18 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMod
   if (!body_) return;
   b2Vec2 f = b2bridge::ToB2(force, kForce);
   b2Vec2 p = b2bridge::ToB2(worldPoint);
-  if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulse(f, p, true);
-  else body_->ApplyForce(f, p, true);
+  if (mode == ForceMode2D::Impulse)
+    body_->ApplyLinearImpulse(f, p, true);
+  else
+    body_->ApplyForce(f, p, true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   if (!body_) return;
-  if (mode == ForceMode2D::Impulse) body_->ApplyAngularImpulse(torque * kTorque, true);
-  else body_->ApplyTorque(torque * kTorque, true);
+  if (mode == ForceMode2D::Impulse)
+    body_->ApplyAngularImpulse(torque * kTorque, true);
+  else
+    body_->ApplyTorque(torque * kTorque, true);
 }
 
 void Rigidbody2D::MovePosition(Vector2 p) {

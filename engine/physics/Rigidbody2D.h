@@ -75,11 +75,16 @@ class Rigidbody2D : public Component, public TransformListener {
   void SetAngularDrag(float drag);
   bool freezeRotation() const { return def_.freezeRotation; }
   void SetFreezeRotation(bool freeze);
-  CollisionDetectionMode2D collisionDetectionMode() const { return def_.continuous ? CollisionDetectionMode2D::Continuous : CollisionDetectionMode2D::Discrete; }
+  CollisionDetectionMode2D collisionDetectionMode() const {
+    return def_.continuous ? CollisionDetectionMode2D::Continuous : CollisionDetectionMode2D::Discrete;
+  }
   void SetCollisionDetectionMode(CollisionDetectionMode2D mode);
   /// Continuous collision against other dynamic bodies too (fast small bodies).
   bool isBullet() const { return def_.continuous; }
-  void SetBullet(bool bullet) { SetCollisionDetectionMode(bullet ? CollisionDetectionMode2D::Continuous : CollisionDetectionMode2D::Discrete); }
+  void SetBullet(bool bullet) {
+    SetCollisionDetectionMode(bullet ? CollisionDetectionMode2D::Continuous
+                                     : CollisionDetectionMode2D::Discrete);
+  }
 
   /// Adds a force (or impulse) at the centre of mass, world space.
   void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);

@@ -9,9 +9,11 @@ class SpiderController;
 class IHealthSystem {
  public:
   virtual ~IHealthSystem() = default;
-  virtual void Impact(engine::Vector3 force, engine::Vector3 point, bool stun, SpiderController* attacker) = 0;
-  virtual void Damage(float damage, engine::Vector2 worldPos, engine::Vector3 force, engine::Vector3 point, bool stun,
-                      SpiderController* attacker, bool isTear, bool isHeadshot, bool isShowDamage) = 0;
+  virtual void Impact(engine::Vector3 force, engine::Vector3 point, bool stun,
+                      SpiderController* attacker) = 0;
+  virtual void Damage(float damage, engine::Vector2 worldPos, engine::Vector3 force, engine::Vector3 point,
+                      bool stun, SpiderController* attacker, bool isTear, bool isHeadshot,
+                      bool isShowDamage) = 0;
   virtual void Disintegrate() = 0;
 };
 

@@ -153,7 +153,7 @@ std::optional<DateTime> DateTime::FromBinary(int64_t stamp) {
 std::string DateTime::ToString() const {
   int y, m, d;
   Civil(&y, &m, &d);
-  char buffer[32];
+  char buffer[96];  // room for any int, so the text is never cut
   std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, Hour(), Minute(), Second());
   return buffer;
 }

@@ -23,8 +23,9 @@ namespace {
 const engine::Color kButton = engine::Color(0.1f, 0.12f, 0.18f, 0.55f);
 const engine::Color kIcon = engine::Color(0.95f, 0.96f, 1.0f, 0.95f);
 
-engine::UISprite* AddSprite(engine::Scene& scene, GameObject* parent, const std::string& name, const std::string& shape,
-                            Vector2 pos, Vector2 size, engine::Color color, int depth) {
+engine::UISprite* AddSprite(engine::Scene& scene, GameObject* parent, const std::string& name,
+                            const std::string& shape, Vector2 pos, Vector2 size, engine::Color color,
+                            int depth) {
   GameObject* o = scene.CreateGameObject(name, parent);
   o->transform().SetLocalPosition(pos);
   auto* s = o->AddComponent<engine::UISprite>();
@@ -37,11 +38,12 @@ engine::UISprite* AddSprite(engine::Scene& scene, GameObject* parent, const std:
 }
 
 // A round button with an icon whose press and release go to the input controller.
-engine::Button* AddButton(engine::Scene& scene, GameObject* parent, const std::string& name, const std::string& icon,
-                          Vector2 pos, float size, float iconRotation) {
+engine::Button* AddButton(engine::Scene& scene, GameObject* parent, const std::string& name,
+                          const std::string& icon, Vector2 pos, float size, float iconRotation) {
   engine::UISprite* base = AddSprite(scene, parent, name, "circle", pos, {size, size}, kButton, 10);
   base->raycastTarget = true;
-  engine::UISprite* i = AddSprite(scene, &base->gameObject(), name + "Icon", icon, {}, {size * 0.5f, size * 0.5f}, kIcon, 11);
+  engine::UISprite* i =
+      AddSprite(scene, &base->gameObject(), name + "Icon", icon, {}, {size * 0.5f, size * 0.5f}, kIcon, 11);
   i->transform().SetLocalRotation(iconRotation);
   auto* b = base->gameObject().AddComponent<engine::Button>();
   b->navigable = false;
@@ -79,7 +81,8 @@ InputController* BuildControlOverlay(engine::Scene& scene) {
   // Left: the floating joystick's touch area, with the ring at rest in its lower left.
   GameObject* left = scene.CreateGameObject("MoveGroup", rootObj);
   left->transform().SetLocalPosition({-480, -200});
-  engine::UISprite* area = AddSprite(scene, left, "JoystickArea", "square", {}, {960, 680}, engine::Color::clear(), 0);
+  engine::UISprite* area =
+      AddSprite(scene, left, "JoystickArea", "square", {}, {960, 680}, engine::Color::clear(), 0);
   area->raycastTarget = true;
   area->outlineWidth = 0;
   engine::UISprite* ring = AddSprite(scene, left, "Ring", "ring", {-160, -120}, {260, 260}, kButton, 5);

@@ -38,11 +38,14 @@ void DesktopControls::Update() {
   }
   const bool jump = Input::GetKey(Key::W) || Input::GetKey(Key::Up) || Input::GetKey(Key::Space) ||
                     Input::GetButton(GamepadButton::A);
-  Edge(jump, jumpHeld_, [&] { input->PressJump(); }, [&] { input->ReleaseJump(); });
+  Edge(
+      jump, jumpHeld_, [&] { input->PressJump(); }, [&] { input->ReleaseJump(); });
   const bool fire = Input::GetKey(Key::J) || Input::GetTrigger(engine::GamepadTrigger::Right) > 0.5f;
-  Edge(fire, fireHeld_, [&] { input->PressFire(); }, [&] { input->ReleaseFire(); });
+  Edge(
+      fire, fireHeld_, [&] { input->PressFire(); }, [&] { input->ReleaseFire(); });
   const bool pick = Input::GetKey(Key::K) || Input::GetButton(GamepadButton::B);
-  Edge(pick, pickHeld_, [&] { input->PressPickUp(); }, [&] { input->ReleasePickUp(); });
+  Edge(
+      pick, pickHeld_, [&] { input->PressPickUp(); }, [&] { input->ReleasePickUp(); });
 }
 
 }  // namespace game

@@ -25,7 +25,8 @@ int Layer(const char* name) {
 }
 }  // namespace
 
-GameObject* AddGround(engine::Scene& scene, const std::string& name, Vector2 center, Vector2 size, float rotation) {
+GameObject* AddGround(engine::Scene& scene, const std::string& name, Vector2 center, Vector2 size,
+                      float rotation) {
   GameObject* o = scene.CreateGameObject(name);
   o->SetLayer(Layer("World"));
   o->transform().SetPositionAndRotation(center, rotation);
@@ -53,7 +54,8 @@ engine::Rigidbody2D* AddCrate(engine::Scene& scene, Vector2 center, float size, 
   return rb;
 }
 
-engine::Rigidbody2D* AddMovingPlatform(engine::Scene& scene, Vector2 from, Vector2 to, Vector2 size, float speed) {
+engine::Rigidbody2D* AddMovingPlatform(engine::Scene& scene, Vector2 from, Vector2 to, Vector2 size,
+                                       float speed) {
   GameObject* o = scene.CreateGameObject("MovingPlatform");
   o->SetLayer(Layer("DynamicWorld"));
   o->transform().SetPosition(from);
@@ -78,7 +80,9 @@ void BuildPlayground(engine::Scene& scene) {
   // A gentle and a steep slope up to a ledge on the right.
   AddGround(scene, "SlopeGentle", {150, 8}, {140, 20}, 15.0f);
   AddGround(scene, "Ledge", {300, 20}, {180, 40});
-  AddGround(scene, "SlopeSteep", {-230, 20}, {120, 20}, -35.0f);
+  // A steeper slope up to a higher ledge on the left.
+  AddGround(scene, "SlopeSteep", {-224, 31}, {160, 20}, -30.0f);
+  AddGround(scene, "LedgeLeft", {-340, 40}, {110, 80});
   AddCrate(scene, {-120, 8}, 16, 3.0f);
   AddMovingPlatform(scene, {-60, 90}, {120, 90}, {70, 8}, 30.0f);
 }

@@ -53,7 +53,8 @@ void TurnBone(engine::Transform& bone, Vector2 from, Vector2 to) {
 
 // Exact solution for two bones: the law of cosines places the middle joint, keeping the side
 // it bends to now.
-void SolveTwoBones(engine::Transform& upper, engine::Transform& lower, engine::Transform& tip, Vector2 target) {
+void SolveTwoBones(engine::Transform& upper, engine::Transform& lower, engine::Transform& tip,
+                   Vector2 target) {
   const Vector2 p0 = upper.position();
   const float l1 = Vector2::Distance(p0, lower.position());
   const float l2 = Vector2::Distance(lower.position(), tip.position());
@@ -75,7 +76,8 @@ float IKSolver2D::SolveChain(IKChain2D& chain, Vector2 target, int iterations, f
   if (!chain.effector || chain.bones.empty()) return 0.0f;
   auto tip = [&] { return chain.effector->transform().position(); };
   if (chain.bones.size() == 2 && chain.bones[0] && chain.bones[1]) {
-    SolveTwoBones(chain.bones[0]->transform(), chain.bones[1]->transform(), chain.effector->transform(), target);
+    SolveTwoBones(chain.bones[0]->transform(), chain.bones[1]->transform(), chain.effector->transform(),
+                  target);
     return (tip() - target).magnitude();
   }
   for (int it = 0; it < iterations; ++it) {

@@ -10,7 +10,8 @@ void IgnoreSelfCollision::Start() {
   auto colliders = GetComponentsInChildren<engine::Collider2D>(true);
   auto& world = engine::PhysicsWorld::Of(scene());
   for (size_t i = 0; i < colliders.size(); ++i)
-    for (size_t j = i + 1; j < colliders.size(); ++j) world.IgnoreCollision(*colliders[i], *colliders[j], true);
+    for (size_t j = i + 1; j < colliders.size(); ++j)
+      world.IgnoreCollision(*colliders[i], *colliders[j], true);
 }
 
 }  // namespace game

@@ -27,7 +27,8 @@ void InputController::Awake() {
 
 void InputController::Start() {
   if (joystickMove)
-    joystickSubscription_ = joystickMove->OnJoyStickMove.Subscribe([this](engine::Vector2 v) { OnJoystickMove(v); });
+    joystickSubscription_ =
+        joystickMove->OnJoyStickMove.Subscribe([this](engine::Vector2 v) { OnJoystickMove(v); });
 }
 
 void InputController::OnDestroy() {

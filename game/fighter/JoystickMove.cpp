@@ -25,8 +25,7 @@ void JoystickMove::OnPress(bool isDown) { PressAt(isDown, GetLocalMousePos()); }
 
 void JoystickMove::PressAt(bool isDown, Vector2 touch) {
   if (isDown) {
-    if (parent)
-      parent->transform().SetPosition(root ? root->transform().TransformPoint(touch) : touch);
+    if (parent) parent->transform().SetPosition(root ? root->transform().TransformPoint(touch) : touch);
     if (child) child->transform().SetLocalPosition({});
     isJoystickMove = true;
     SetBaseAlpha(1.0f);

@@ -26,8 +26,10 @@ engine::Vector2 NodeTween::Evaluate(float t) const {
 
 void NodeTween::Apply(float t) {
   const engine::Vector2 v = Evaluate(t);
-  if (kind == Kind::Scale) transform().SetLocalScale(v);
-  else transform().SetLocalPosition(v);
+  if (kind == Kind::Scale)
+    transform().SetLocalScale(v);
+  else
+    transform().SetLocalPosition(v);
 }
 
 void NodeTween::Update() {

@@ -16,7 +16,8 @@ const int kHanging = SpiderAnimator::StringToHash("Hanging");
 const int kJump = SpiderAnimator::StringToHash("Jump");
 constexpr float kTwoPi = 6.28318530718f;
 
-SpiderAnimator::LegPose ReadPose(const engine::JsonReader& r, const std::string& field, SpiderAnimator::LegPose d) {
+SpiderAnimator::LegPose ReadPose(const engine::JsonReader& r, const std::string& field,
+                                 SpiderAnimator::LegPose d) {
   if (!r.Has(field)) return d;
   engine::JsonReader p = r.Object(field);
   return {p.Float("thigh", d.thigh), p.Float("shin", d.shin)};
@@ -52,11 +53,16 @@ bool SpiderAnimator::IsTriggerSet(int id) const {
 
 const char* SpiderAnimator::StateName(State s) {
   switch (s) {
-    case State::Idle: return "idle";
-    case State::Walk: return "walk";
-    case State::Air: return "air";
-    case State::Hanging: return "hanging";
-    case State::Jump: return "jump";
+    case State::Idle:
+      return "idle";
+    case State::Walk:
+      return "walk";
+    case State::Air:
+      return "air";
+    case State::Hanging:
+      return "hanging";
+    case State::Jump:
+      return "jump";
   }
   return "?";
 }
@@ -87,11 +93,16 @@ void SpiderAnimator::FixedUpdate() {
     jumpUntil_ = now + tuning.jumpPoseTime;
   }
   const float speed = std::fabs(GetFloat(kMovementSpeed));
-  if (now < jumpUntil_) state_ = State::Jump;
-  else if (GetBool(kHanging)) state_ = State::Hanging;
-  else if (!GetBool(kGrounded)) state_ = State::Air;
-  else if (speed > 0.05f) state_ = State::Walk;
-  else state_ = State::Idle;
+  if (now < jumpUntil_)
+    state_ = State::Jump;
+  else if (GetBool(kHanging))
+    state_ = State::Hanging;
+  else if (!GetBool(kGrounded))
+    state_ = State::Air;
+  else if (speed > 0.05f)
+    state_ = State::Walk;
+  else
+    state_ = State::Idle;
 
   if (state_ == State::Walk) {
     const float dir = GetFloat(kMovement) < 0 ? -1.0f : 1.0f;
@@ -102,9 +113,12 @@ void SpiderAnimator::FixedUpdate() {
 
 SpiderAnimator::LegPose SpiderAnimator::PoseFor(const Leg& leg) const {
   switch (state_) {
-    case State::Jump: return tuning.jump;
-    case State::Hanging: return tuning.hanging;
-    case State::Air: return tuning.air;
+    case State::Jump:
+      return tuning.jump;
+    case State::Hanging:
+      return tuning.hanging;
+    case State::Air:
+      return tuning.air;
     case State::Idle: {
       float b = tuning.breathe * std::sin(clock_ * tuning.breatheRate + leg.phase);
       return {tuning.idle.thigh + b, tuning.idle.shin - b};

@@ -85,7 +85,8 @@ void SpiderController::CountDistance() {
 }
 
 Vector2 SpiderController::GroundTangent() const {
-  return bodyStabilizer ? Vector2Extension::Rotate(bodyStabilizer->closestGroundDirection, 90.0f) : Vector2::right();
+  return bodyStabilizer ? Vector2Extension::Rotate(bodyStabilizer->closestGroundDirection, 90.0f)
+                        : Vector2::right();
 }
 
 float SpiderController::GetForwardMagnitude(Vector2 v) const {
@@ -102,7 +103,8 @@ void SpiderController::HandleGroundMovement(Vector2 input) {
   const float r = stab.groundMaxVelocity != 0.0f ? g / stab.groundMaxVelocity : 0.0f;
   // The item and outfit factors add up: 2 with neither, 6 during a speed-up.
   if (bodyRigidbody)
-    bodyRigidbody->AddForce(drive * movementForce * (movementForceMultipliByTakeItem + GetTotalMoveSpeedMultiply()));
+    bodyRigidbody->AddForce(drive * movementForce *
+                            (movementForceMultipliByTakeItem + GetTotalMoveSpeedMultiply()));
   stab.stopping = std::fabs(f) < 0.5f;
   if (!stab.stopping) TryPushOff(-drive, movementForce / 200.0f);
   if (!bodyAnimator) return;
@@ -120,8 +122,8 @@ void SpiderController::HandleGroundMovement(Vector2 input) {
 
 void SpiderController::TryPushOff(Vector2 direction, float force) {
   if (!bodyRigidbody || !bodyStabilizer) return;
-  engine::RaycastHit2D hit = engine::Physics2D::Raycast(bodyRigidbody->position(), bodyStabilizer->closestGroundDirection,
-                                                        10.0f, bodyStabilizer->worldLayers);
+  engine::RaycastHit2D hit = engine::Physics2D::Raycast(
+      bodyRigidbody->position(), bodyStabilizer->closestGroundDirection, 10.0f, bodyStabilizer->worldLayers);
   if (!hit) return;
   // The ground piece may be a movable body: walking and jumping push it away.
   if (Rigidbody2D* groundBody = hit.transform().gameObject().GetComponent<Rigidbody2D>())
@@ -174,7 +176,9 @@ void SpiderController::PlayJumpSound() {
 
 // ------------------------------------------------------------------ input
 
-void SpiderController::OnMove(Vector2 value) { _movementInput = (_stunned || freeze) ? Vector2::zero() : value; }
+void SpiderController::OnMove(Vector2 value) {
+  _movementInput = (_stunned || freeze) ? Vector2::zero() : value;
+}
 
 void SpiderController::OnJump(bool isPress) {
   if (_stunned || freeze) return;

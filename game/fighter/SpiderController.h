@@ -172,12 +172,14 @@ class SpiderController : public engine::Component {
   float GetDistanceTo(engine::Vector2 target) const;
   std::vector<SpiderController*> GetPlayerPools() const;
   SpiderController* GetNearestEnemy() const;
-  /// The nearest collider on the ground layers within `radius` of `from` that belongs to a
-  /// ground piece other than `ignoreGround`; null when none.
-  engine::Collider2D* GetNearestGround(engine::Vector2 from, float radius, const engine::GameObject* ignoreGround) const;
-  engine::Collider2D* GetStandingGround() const;
+  /// Of the colliders on the ground layers overlapping the circle (`from`, `radius`), the ground
+  /// piece other than `ignoreGround` whose collider comes nearest to `from`; null when none.
+  WorldGround* GetNearestGround(engine::Vector2 from, float radius, const WorldGround* ignoreGround) const;
+  /// The ground piece within 30 units.
+  WorldGround* GetStandingGround() const;
   engine::Vector2 GetClosestPointGround() const;
-  bool CheckRaycastHitLayer(engine::Vector2 start, engine::Vector2 end, engine::LayerMask targetLayerMask) const;
+  bool CheckRaycastHitLayer(engine::Vector2 start, engine::Vector2 end,
+                            engine::LayerMask targetLayerMask) const;
 
   // --- the movement rules (public so the AI and tests can read them) ---
   /// The ground tangent: the ground direction turned 90 degrees (+x on a floor below).

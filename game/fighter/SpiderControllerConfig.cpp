@@ -66,10 +66,18 @@ void SpiderController::EquipEquipment(const std::optional<EquipmentProperty>& pi
   if (!piece) return;
   using T = EquipmentProperty::EquipmentType;
   switch (piece->type) {
-    case T::Hat: equipingHat = piece; break;
-    case T::Coat: equipingCoat = piece; break;
-    case T::Gloves: equipingGloves = piece; break;
-    case T::Shoes: equipingShoes = piece; break;
+    case T::Hat:
+      equipingHat = piece;
+      break;
+    case T::Coat:
+      equipingCoat = piece;
+      break;
+    case T::Gloves:
+      equipingGloves = piece;
+      break;
+    case T::Shoes:
+      equipingShoes = piece;
+      break;
   }
   RestoreHealth(100.0f);
   if (piece->id != -1 && equipEquipmentSound) equipEquipmentSound->PlaySounds();
@@ -160,12 +168,18 @@ void SpiderController::TakeItem(ItemType item) {
       if (spiderParticle) spiderParticle->PlayHeal();
       RestoreHealth(100.0f);
       break;
-    case ItemType::Freeze: onFreezeAllEnemy.Invoke(5.0f); break;
+    case ItemType::Freeze:
+      onFreezeAllEnemy.Invoke(5.0f);
+      break;
     case ItemType::AmmoRestore:
       if (IFighterWeapon* w = GetCurrentWeapon()) w->RestoreAmmo();
       break;
-    case ItemType::Immortal: SetImmortal(10.0f); break;
-    case ItemType::MoveSpeed: SpeedUp(10.0f); break;
+    case ItemType::Immortal:
+      SetImmortal(10.0f);
+      break;
+    case ItemType::MoveSpeed:
+      SpeedUp(10.0f);
+      break;
   }
   stat->pickupItem += 1.0f;
 }
@@ -182,16 +196,25 @@ void SpiderController::OnGetKill() {
   IFighterWeapon* w = GetCurrentWeapon();
   if (!w) return;
   switch (w->WeaponId()) {
-    case 4: stat->killWithRocket += 1; break;
-    case 8: stat->killWithSniper += 1; break;
-    case 14: stat->killWithLaserCanon += 1; break;
+    case 4:
+      stat->killWithRocket += 1;
+      break;
+    case 8:
+      stat->killWithSniper += 1;
+      break;
+    case 14:
+      stat->killWithLaserCanon += 1;
+      break;
     case 15:
-    case 16: stat->killWithSaber += 1; break;
+    case 16:
+      stat->killWithSaber += 1;
+      break;
     case -1:
       stat->killWithElectricGun += 1;
       stat->killWithWaterSpray += 1;
       break;
-    default: break;
+    default:
+      break;
   }
   if (!IsGrounded()) stat->killWhileAir += 1;
 }
@@ -203,7 +226,8 @@ void SpiderController::Teleport(Vector2 position, Vector2 forceDirection, Vector
   StartSequence(TeleportSequence(position, forceDirection, telegatePos));
 }
 
-engine::Sequence SpiderController::TeleportSequence(Vector2 position, Vector2 forceDirection, Vector2 telegatePos) {
+engine::Sequence SpiderController::TeleportSequence(Vector2 position, Vector2 forceDirection,
+                                                    Vector2 telegatePos) {
   teleporting = true;
   if (webMaker) webMaker->DisconnectWeb();
   Freeze(false);

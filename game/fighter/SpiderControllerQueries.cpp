@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/arena/WorldGround.h"
 #include "game/fighter/IFighterWeapon.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
@@ -52,7 +53,9 @@ Vector2 SpiderController::GetAimPosition() const {
   return aimPosition ? aimPosition->transform().position() : GetPosition();
 }
 
-float SpiderController::GetDistanceTo(Vector2 target) const { return Vector2::Distance(GetPosition(), target); }
+float SpiderController::GetDistanceTo(Vector2 target) const {
+  return Vector2::Distance(GetPosition(), target);
+}
 
 std::vector<SpiderController*> SpiderController::GetPlayerPools() const {
   std::vector<SpiderController*> out;
@@ -76,33 +79,34 @@ SpiderController* SpiderController::GetNearestEnemy() const {
   return best;
 }
 
-engine::Collider2D* SpiderController::GetNearestGround(Vector2 from, float radius,
-                                                       const engine::GameObject* ignoreGround) const {
-  engine::Collider2D* best = nullptr;
+WorldGround* SpiderController::GetNearestGround(Vector2 from, float radius,
+                                                const WorldGround* ignoreGround) const {
+  WorldGround* best = nullptr;
   float bestDistance = std::numeric_limits<float>::infinity();
   for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(from, radius, worldLayerMask)) {
-    if (ignoreGround && (&c->gameObject() == ignoreGround || c->transform().IsChildOf(&ignoreGround->transform())))
-      continue;
+    WorldGround* ground = c->GetComponent<WorldGround>();
+    if (!ground || ground == ignoreGround) continue;
     const float d = Vector2::Distance(c->ClosestPoint(from), from);
-    if (d < bestDistance) {
+    if (d < bestDistance) {  // strict: the earlier collider wins a tie
       bestDistance = d;
-      best = c;
+      best = ground;
     }
   }
   return best;
 }
 
-engine::Collider2D* SpiderController::GetStandingGround() const {
+WorldGround* SpiderController::GetStandingGround() const {
   return GetNearestGround(GetPosition(), 30.0f, nullptr);
 }
 
 Vector2 SpiderController::GetClosestPointGround() const {
   const Vector2 p = GetPosition();
-  engine::Collider2D* ground = GetNearestGround(p, 50.0f, nullptr);
-  return ground ? ground->ClosestPoint(p) : p;
+  WorldGround* ground = GetNearestGround(p, 50.0f, nullptr);
+  return ground && ground->col ? ground->col->ClosestPoint(p) : p;
 }
 
-bool SpiderController::CheckRaycastHitLayer(Vector2 start, Vector2 end, engine::LayerMask targetLayerMask) const {
+bool SpiderController::CheckRaycastHitLayer(Vector2 start, Vector2 end,
+                                            engine::LayerMask targetLayerMask) const {
   const Vector2 d = end - start;
   return static_cast<bool>(engine::Physics2D::Raycast(start, d.normalized(), d.magnitude(), targetLayerMask));
 }

@@ -41,7 +41,8 @@ void SpiderHealthSystem::RestoreHealth(float percent) { SetCurrentHealth(percent
 void SpiderHealthSystem::FixedUpdate() {
   if (!_spiderRigidbody) return;
   const Vector2 v = _spiderRigidbody->velocity();
-  if (v.magnitude() > maxVelocity) _spiderRigidbody->SetVelocity(Vector2::Lerp(v, v.normalized() * maxVelocity, 0.5f));
+  if (v.magnitude() > maxVelocity)
+    _spiderRigidbody->SetVelocity(Vector2::Lerp(v, v.normalized() * maxVelocity, 0.5f));
 }
 
 void SpiderHealthSystem::StunSpider(float time) {

@@ -60,7 +60,8 @@ class SpiderHealthSystem : public engine::Component,
   SpiderController* Spider() override;
   bool IsMain() override { return true; }
   engine::Vector2 GetPosition() override;
-  void Teleport(engine::Vector2 position, engine::Vector2 forceDirection, engine::Vector2 telegatePos) override;
+  void Teleport(engine::Vector2 position, engine::Vector2 forceDirection,
+                engine::Vector2 telegatePos) override;
   void Disintegrate(bool isStatic) override;
 
   void Start() override;

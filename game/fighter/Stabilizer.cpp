@@ -88,8 +88,7 @@ void Stabilizer::FixedUpdate() {
   }
   stopped = velocityRelativeToGround.magnitude() < maxIdleVelocity;
   if (grounded) {
-    if (stopping && !stopped)
-      rb.AddForce(-velocityRelativeToGround.normalized() * idleStabilizeForce);
+    if (stopping && !stopped) rb.AddForce(-velocityRelativeToGround.normalized() * idleStabilizeForce);
     return;
   }
   LimitAirVelocity();
@@ -100,7 +99,8 @@ void Stabilizer::GroundCheck(Rigidbody2D& rb, float radius, engine::LayerMask wo
   const Vector2 p = rb.position();
   // A fresh buffer each step; at most kGroundCheckCapacity colliders are seen.
   std::array<engine::Collider2D*, kGroundCheckCapacity> results{};
-  const int count = engine::Physics2D::OverlapCircle(p, radius, std::span<engine::Collider2D*>(results), worldLm);
+  const int count =
+      engine::Physics2D::OverlapCircle(p, radius, std::span<engine::Collider2D*>(results), worldLm);
   engine::Collider2D* closest = nullptr;
   Vector2 closestPoint;
   float closestDistance = std::numeric_limits<float>::infinity();
@@ -146,10 +146,12 @@ void Stabilizer::FixRotation(Rigidbody2D& rb, Vector2 direction, float force) {
 
 void Stabilizer::TrackGround() {
   if (!_groundTrackerRb && !groundTracker.empty()) {
-    engine::GameObject* t = scene().Instantiate(groundTracker, transform().position(), transform().rotation());
+    engine::GameObject* t =
+        scene().Instantiate(groundTracker, transform().position(), transform().rotation());
     if (t) _groundTrackerRb = t->GetComponent<Rigidbody2D>();
     if (!_groundTrackerRb) {
-      engine::Log::Error("ground tracker template \"" + groundTracker + "\" has no rigid body; moving grounds are not followed");
+      engine::Log::Error("ground tracker template \"" + groundTracker +
+                         "\" has no rigid body; moving grounds are not followed");
       groundTracker.clear();
     }
   }
@@ -161,12 +163,14 @@ void Stabilizer::TrackGround() {
     return;
   }
   if (!_groundTrackerRb) {
-    velocityRelativeToGround = targetRigidBody->velocity() - ground->GetPointVelocity(targetRigidBody->position());
+    velocityRelativeToGround =
+        targetRigidBody->velocity() - ground->GetPointVelocity(targetRigidBody->position());
     return;
   }
   engine::GameObject& tracker = _groundTrackerRb->gameObject();
   tracker.SetActive(true);
-  if (tracker.transform().parent() != &ground->transform()) tracker.transform().SetParent(&ground->transform(), true);
+  if (tracker.transform().parent() != &ground->transform())
+    tracker.transform().SetParent(&ground->transform(), true);
   // Re-anchored under the body each step, so the tracker moves as the ground does right here.
   auto* joint = tracker.GetComponent<engine::FixedJoint2D>();
   if (joint) joint->SetConnectedBody(nullptr);
@@ -183,7 +187,8 @@ void Stabilizer::LimitGroundVelocity() {
   const Vector2 v = rb.velocity();
   Vector2 target = v.normalized() * (groundMaxVelocity - p.magnitude());
   // The ground moves the body's way: allow its speed on top.
-  if ((v + p).magnitude() > (v - p).magnitude()) target = v.normalized() * (groundMaxVelocity + p.magnitude());
+  if ((v + p).magnitude() > (v - p).magnitude())
+    target = v.normalized() * (groundMaxVelocity + p.magnitude());
   rb.SetVelocity(Vector2::Lerp(v, target, 0.5f));
 }
 
@@ -193,7 +198,8 @@ void Stabilizer::LimitAirVelocity() {
   if (v.magnitude() > airMaxVelocity) rb.SetVelocity(Vector2::Lerp(v, v.normalized() * airMaxVelocity, 0.5f));
 }
 
-void Stabilizer::StickToGround(Rigidbody2D& rb, Vector2 downDir, float height, float maxOffset, float downForce) {
+void Stabilizer::StickToGround(Rigidbody2D& rb, Vector2 downDir, float height, float maxOffset,
+                               float downForce) {
   if (!grounded) {
     rb.AddForce(downDir * downForce);
     return;

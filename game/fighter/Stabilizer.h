@@ -85,7 +85,8 @@ class Stabilizer : public engine::Component {
   void TrackGround();
   void LimitGroundVelocity();
   void LimitAirVelocity();
-  void StickToGround(engine::Rigidbody2D& rb, engine::Vector2 downDir, float height, float maxOffset, float downForce);
+  void StickToGround(engine::Rigidbody2D& rb, engine::Vector2 downDir, float height, float maxOffset,
+                     float downForce);
 
   bool stunned() const { return _stunned; }
   float heightFromGround() const { return _heightFromGround; }

@@ -38,7 +38,8 @@ bool WebMaker::FindTarget(Vector2 o, Vector2 direction, Vector2& point, GameObje
     const float step = 40.0f * static_cast<float>(i);
     const float distance = webRange - step;
     if (distance < 0.0f) break;
-    hit = engine::Physics2D::CircleCast(o + dir * step, 20.0f * static_cast<float>(i), dir, distance, layerMask);
+    hit = engine::Physics2D::CircleCast(o + dir * step, 20.0f * static_cast<float>(i), dir, distance,
+                                        layerMask);
   }
   if (!hit) return false;
   point = hit.point;
@@ -68,7 +69,8 @@ void WebMaker::ShootWeb(GameObject* origin, Vector2 direction) {
     webAudio->Play();
   }
   _webConnected = true;
-  _attachedRigidBody2D = hit && hitBody && hitBody->bodyType() != engine::RigidbodyType2D::Static ? hitBody : nullptr;
+  _attachedRigidBody2D =
+      hit && hitBody && hitBody->bodyType() != engine::RigidbodyType2D::Static ? hitBody : nullptr;
   SetArmPhysics(false);
   if (hit) {
     AttachSpatter(point, hitObject);
@@ -122,8 +124,8 @@ void WebMaker::FixedUpdate() {
   // The web flies out over a few steps.
   if (_lineRenderer && _lineRenderer->positionCount() > 1 && _webSpatter) {
     const int last = _lineRenderer->positionCount() - 1;
-    _lineRenderer->SetPosition(last, Vector2::Lerp(_lineRenderer->GetPosition(last),
-                                                   _webSpatter->transform().position(), 0.5f));
+    _lineRenderer->SetPosition(
+        last, Vector2::Lerp(_lineRenderer->GetPosition(last), _webSpatter->transform().position(), 0.5f));
   }
   if ((_webConnected || now < _boostActiveTill) && _webSpatter && body) {
     engine::Rigidbody2D& rb = *body;
@@ -137,7 +139,8 @@ void WebMaker::FixedUpdate() {
     rb.AddForce(d * pullForce * (now < _boostActiveTill ? 1.25f : 1.0f));
     if (_attachedRigidBody2D) _attachedRigidBody2D->AddForceAtPosition(-d * pullForce / 7.5f, anchorPos);
   }
-  if (!_webConnected && _lineRenderer && _lineRenderer->positionCount() >= 2 && now > _boostActiveTill && !dangThuTay)
+  if (!_webConnected && _lineRenderer && _lineRenderer->positionCount() >= 2 && now > _boostActiveTill &&
+      !dangThuTay)
     StartSequence(thuTay());
 }
 
@@ -147,7 +150,8 @@ engine::Sequence WebMaker::thuTay() {
   auto originPos = [this] { return _origin ? _origin->transform().position() : transform().position(); };
   float length = _webSpatter ? Vector2::Distance(originPos(), _webSpatter->transform().position()) : 0.0f;
   float speed = 10.0f;
-  Vector2 dir = _webSpatter ? (_webSpatter->transform().position() - originPos()).normalized() : Vector2::right();
+  Vector2 dir =
+      _webSpatter ? (_webSpatter->transform().position() - originPos()).normalized() : Vector2::right();
   while (length > target) {
     length -= speed;
     speed += 1.0f;
@@ -176,7 +180,8 @@ void WebMaker::Update() {
       chain->target = nullptr;
       chain->targetPosition = _webSpatter->transform().position();
     }
-  if ((_webConnected || Time::time() < _boostActiveTill) && _lineRenderer && _lineRenderer->positionCount() > 0 && _origin)
+  if ((_webConnected || Time::time() < _boostActiveTill) && _lineRenderer &&
+      _lineRenderer->positionCount() > 0 && _origin)
     _lineRenderer->SetPosition(0, _origin->transform().position());
 }
 

@@ -2,12 +2,14 @@
 
 #include "engine/audio/AudioScenarios.h"
 #include "game/arena/ArenaScenes.h"
+#include "game/fighter/FighterScenes.h"
 
 namespace game {
 
 void RegisterAll() {
   engine::RegisterAudioScenarios();
   RegisterArenaScenes();
+  RegisterFighterScenes();
 }
 
 }  // namespace game

@@ -9,8 +9,8 @@
 namespace game {
 
 engine::GameObject* FighterLook::AddSprite(engine::GameObject* parent, const std::string& name,
-                                           const std::string& shape, engine::Vector2 local, engine::Vector2 size,
-                                           engine::Color color, int orderOffset) const {
+                                           const std::string& shape, engine::Vector2 local,
+                                           engine::Vector2 size, engine::Color color, int orderOffset) const {
   engine::GameObject* o = parent->scene().CreateGameObject(name, parent);
   o->transform().SetLocalPosition(local);
   auto* s = o->AddComponent<engine::SpriteRenderer>();

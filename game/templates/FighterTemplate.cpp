@@ -1,10 +1,10 @@
 #include "game/templates/FighterTemplate.h"
 
-#include "game/templates/FighterLook.h"
-
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -13,8 +13,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
-#include "engine/physics/RelativeJoint2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/RelativeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/fighter/HingeSpringToTarget.h"
 #include "game/fighter/IKSolver2D.h"
@@ -22,15 +22,17 @@
 #include "game/fighter/LimbLine.h"
 #include "game/fighter/NodeTween.h"
 #include "game/fighter/PickUpVacuum.h"
+#include "game/fighter/PlayRandomSound.h"
 #include "game/fighter/SpiderAnimator.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderFreePartPhysic.h"
 #include "game/fighter/SpiderHealthSystem.h"
-#include "game/fighter/SpiderParticle.h"
 #include "game/fighter/SpiderPart.h"
+#include "game/fighter/SpiderParticle.h"
 #include "game/fighter/Stabilizer.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/fighter/WebMaker.h"
+#include "game/templates/FighterLook.h"
 
 namespace game {
 
@@ -66,6 +68,12 @@ class FighterBuilder {
   }
 
  private:
+  engine::AudioSource* Sound(GameObject* o, const std::string& which) {
+    auto* src = o->AddComponent<engine::AudioSource>();
+    src->Configure(r_.Object("sounds").Object(which), engine::AudioLibrary::Game());
+    return src;
+  }
+
   int Layer(const char* name) {
     int l = engine::LayerMask::NameToLayer(name);
     return l < 0 ? 0 : l;
@@ -105,7 +113,8 @@ class FighterBuilder {
     auto* h = parent->AddComponent<engine::HingeJoint2D>();
     h->SetConnectedBody(child);
     h->SetAnchor(anchor);
-    h->SetConnectedAnchor(child->transform().InverseTransformPoint(parent->transform().TransformPoint(anchor)));
+    h->SetConnectedAnchor(
+        child->transform().InverseTransformPoint(parent->transform().TransformPoint(anchor)));
     if (limit > 0 && limit < 180) {
       h->SetLimits({-limit, limit});
       h->SetUseLimits(true);
@@ -137,8 +146,10 @@ class FighterBuilder {
     slide->kind = NodeTween::Kind::Position;
     slide->duration = grow->duration;
     // Abdomen behind, thorax in front; local +x is up, so sizes are (height, width).
-    Sprite(body_, "Abdomen", "circle", BodyLocal({-1.5f, 0.6f}), {radius * 2.0f, radius * 2.3f}, look_.skin, 2);
-    Sprite(body_, "Belly", "circle", BodyLocal({-1.3f, -0.4f}), {radius * 1.1f, radius * 1.3f}, look_.belly, 3);
+    Sprite(body_, "Abdomen", "circle", BodyLocal({-1.5f, 0.6f}), {radius * 2.0f, radius * 2.3f}, look_.skin,
+           2);
+    Sprite(body_, "Belly", "circle", BodyLocal({-1.3f, -0.4f}), {radius * 1.1f, radius * 1.3f}, look_.belly,
+           3);
     aim_ = scene_.CreateGameObject("AimPoint", body_);
     aim_->transform().SetLocalPosition(BodyLocal(r_.Vec2("aimPoint", {0, 1})));
     skeleton_ = scene_.CreateGameObject("Skeleton", body_);
@@ -156,9 +167,18 @@ class FighterBuilder {
     head->AddComponent<engine::CircleCollider2D>()->SetRadius(radius);
     head->AddComponent<SpiderPart>()->isHead = true;
     Sprite(head, "HeadSprite", "head", {}, {radius * 2, radius * 2}, look_.skin, 4);
-    // Two eyes looking forward (+x of an upright body is local -y).
-    Sprite(head, "EyeL", "eye", {radius * 0.15f, -radius * 0.1f}, {radius * 0.7f, radius * 0.7f}, look_.eye, 5);
-    Sprite(head, "EyeR", "eye", {radius * 0.15f, -radius * 0.65f}, {radius * 0.55f, radius * 0.55f}, look_.eye, 5);
+    // Two eyes looking forward (+x of an upright body is local -y), each a white with a pupil.
+    const struct {
+      Vector2 at;
+      float size;
+    } eyes[] = {{{radius * 0.2f, -radius * 0.05f}, 0.62f}, {{radius * 0.25f, -radius * 0.62f}, 0.5f}};
+    int e = 0;
+    for (const auto& eye : eyes) {
+      GameObject* white = Sprite(head, "Eye" + std::to_string(e++), "circle", eye.at,
+                                 Vector2::one() * radius * eye.size, look_.eye, 5);
+      Sprite(white, "Pupil", "circle", {radius * 0.02f, -radius * eye.size * 0.22f},
+             Vector2::one() * radius * eye.size * 0.45f, engine::Color(0.08f, 0.08f, 0.12f), 6);
+    }
     auto* hinge = Hinge(body_, rb, BodyLocal(h.Vec2("pivot")), h.Float("limit", 25.0f));
     auto* motor = head->AddComponent<HingeSpringToTarget>();
     motor->hingeJoint2D = hinge;
@@ -167,8 +187,8 @@ class FighterBuilder {
     motor->maxMotorStrength = h.Float("maxMotorStrength", 500.0f);
   }
 
-  GameObject* Segment(const std::string& name, GameObject* parent, Vector2 local, float rotation, float length,
-                      float width, float mass, bool collider) {
+  GameObject* Segment(const std::string& name, GameObject* parent, Vector2 local, float rotation,
+                      float length, float width, float mass, bool collider) {
     GameObject* o = scene_.CreateGameObject(name, parent);
     o->SetLayer(limbLayer_);
     o->transform().SetLocalPosition(local);
@@ -202,8 +222,9 @@ class FighterBuilder {
       const Vector2 hipLocal = BodyLocal(hip.Vec2("offset"));
       GameObject* thigh = Segment(id + "Thigh", body_, hipLocal, thighDir - 90.0f, thighLen, width,
                                   Positive(legs, "thighMass"), true);
-      GameObject* shin = Segment(id + "Shin", thigh, {thighLen, 0}, engine::Mathf::DeltaAngle(thighDir, shinDir),
-                                 shinLen, width, Positive(legs, "shinMass"), true);
+      GameObject* shin =
+          Segment(id + "Shin", thigh, {thighLen, 0}, engine::Mathf::DeltaAngle(thighDir, shinDir), shinLen,
+                  width, Positive(legs, "shinMass"), true);
       shin->GetComponent<engine::BoxCollider2D>()->SetSharedMaterial({friction, 0.0f});
       LegLine(thigh, thighLen, width, 0);
       LegLine(shin, shinLen, width * 0.85f, 1);
@@ -215,8 +236,10 @@ class FighterBuilder {
       kneeNode->transform().SetLocalPosition({thighLen, 0});
       kneeNode->transform().SetLocalRotation(shin->transform().localRotation());
       animator_->legs.push_back({hipNode, kneeNode, side, hip.Float("phase", 0.0f)});
-      auto* hipHinge = Hinge(body_, thigh->GetComponent<Rigidbody2D>(), hipLocal, legs.Float("hipLimit", 170.0f));
-      auto* kneeHinge = Hinge(thigh, shin->GetComponent<Rigidbody2D>(), {thighLen, 0}, legs.Float("kneeLimit", 170.0f));
+      auto* hipHinge =
+          Hinge(body_, thigh->GetComponent<Rigidbody2D>(), hipLocal, legs.Float("hipLimit", 170.0f));
+      auto* kneeHinge =
+          Hinge(thigh, shin->GetComponent<Rigidbody2D>(), {thighLen, 0}, legs.Float("kneeLimit", 170.0f));
       Motor(thigh, hipHinge, hipNode, hipMotor);
       Motor(shin, kneeHinge, kneeNode, kneeMotor);
     }
@@ -224,8 +247,8 @@ class FighterBuilder {
   }
 
   void LegLine(GameObject* segment, float length, float width, int orderOffset) {
-    Sprite(segment, segment->name + "Sprite", "capsule", {length * 0.5f, 0}, {length + width * 0.5f, width}, look_.skin,
-           orderOffset - 2);
+    Sprite(segment, segment->name + "Sprite", "capsule", {length * 0.5f, 0}, {length + width * 0.5f, width},
+           look_.skin, orderOffset - 2);
   }
 
   void Motor(GameObject* limb, engine::HingeJoint2D* hinge, GameObject* target, const JsonReader& m) {
@@ -254,14 +277,15 @@ class FighterBuilder {
     const float width = Positive(arms, "width");
     const float mass = Positive(arms, "mass");
     const Vector2 shoulder = BodyLocal(which.Vec2("shoulder"));
-    a.upper = Segment(name + "Upper", body_, shoulder, which.Float("rest") - 90.0f, upperLen, width, mass, false);
+    a.upper =
+        Segment(name + "Upper", body_, shoulder, which.Float("rest") - 90.0f, upperLen, width, mass, false);
     a.lower = Segment(name + "Lower", a.upper, {upperLen, 0}, -25.0f, lowerLen, width, mass, false);
     a.hand = Segment(name + "Hand", a.lower, {lowerLen, 0}, 0.0f, 0.0f, width, mass, false);
     auto* handCollider = a.hand->AddComponent<engine::CircleCollider2D>();
     handCollider->SetRadius(arms.Float("handRadius", 1.4f));
     handCollider->SetEnabled(false);  // hands touch nothing while the fighter lives
-    a.handSprite =
-        Sprite(a.hand, name + "HandSprite", "circle", {}, Vector2::one() * arms.Float("handRadius", 1.4f) * 2, look_.skin, 6);
+    a.handSprite = Sprite(a.hand, name + "HandSprite", "circle", {},
+                          Vector2::one() * arms.Float("handRadius", 1.4f) * 2, look_.skin, 6);
     for (GameObject* o : {a.upper, a.lower, a.hand}) a.bones.push_back(o->GetComponent<Rigidbody2D>());
     auto* shoulderHinge = Hinge(body_, a.bones[0], shoulder, 0);
     Hinge(a.upper, a.bones[1], {upperLen, 0}, 120.0f);
@@ -310,6 +334,7 @@ class FighterBuilder {
     webMaker_->webRange = Positive(w, "webRange");
     webMaker_->webDecals = kWebDecalTemplate;
     webMaker_->body = bodyRb_;
+    webMaker_->webAudio = Sound(web, "web");
     webMaker_->spiderHealthSystem = health_;
     webMaker_->ikTayPhai = webArm_.ik;
     webMaker_->renderTayPhai = {webArm_.handSprite};
@@ -335,6 +360,10 @@ class FighterBuilder {
     controller->startWebRigidbody = webArm_.bones[2];
     FighterLook::LinkDrawnWebArm(*controller, webArm_.line);
     controller->spiderParticle = root_->AddComponent<SpiderParticle>();
+    controller->jumpSound = Sound(body_, "jump");
+    GameObject* equip = scene_.CreateGameObject("EquipSound", root_);
+    Sound(equip, "equip");
+    controller->equipEquipmentSound = equip->AddComponent<PlayRandomSound>();
     webMaker_->spiderController = controller;
 
     JsonReader s = r_.Object("stabilizer");

@@ -16,11 +16,11 @@ constexpr float kUnitsPerMeter = 10.0f;
 /// Game mass units per Box2D kilogram (units per meter squared, so densities pass unchanged).
 constexpr float kMassPerKg = kUnitsPerMeter * kUnitsPerMeter;
 
-constexpr float kLength = 1.0f / kUnitsPerMeter;                 // game length -> meters
-constexpr float kMass = 1.0f / kMassPerKg;                       // game mass -> kg
-constexpr float kForce = kMass * kLength;                        // mass*length/s^2
-constexpr float kTorque = kMass * kLength * kLength;             // mass*length^2/s^2
-constexpr float kInertia = kTorque;                              // mass*length^2
+constexpr float kLength = 1.0f / kUnitsPerMeter;      // game length -> meters
+constexpr float kMass = 1.0f / kMassPerKg;            // game mass -> kg
+constexpr float kForce = kMass * kLength;             // mass*length/s^2
+constexpr float kTorque = kMass * kLength * kLength;  // mass*length^2/s^2
+constexpr float kInertia = kTorque;                   // mass*length^2
 
 inline b2Vec2 ToB2(Vector2 v) { return {v.x * kLength, v.y * kLength}; }
 inline Vector2 FromB2(const b2Vec2& v) { return {v.x / kLength, v.y / kLength}; }

@@ -45,8 +45,10 @@ bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 void ContactTracker::SetIgnored(uint32_t a, uint32_t b, bool ignore) {
-  if (ignore) ignored_.insert(Key(a, b));
-  else ignored_.erase(Key(a, b));
+  if (ignore)
+    ignored_.insert(Key(a, b));
+  else
+    ignored_.erase(Key(a, b));
 }
 
 bool ContactTracker::IsIgnored(uint32_t a, uint32_t b) const { return ignored_.count(Key(a, b)) > 0; }
@@ -188,20 +190,25 @@ void ContactTracker::DeliverSide(const Delivery& d, bool sideA) {
   if (!self || !other) return;
   GameObject& selfObject = self->gameObject();
   Rigidbody2D* selfBody = self->attachedRigidbody();
+  // Collected first (hooks may add components); each is checked again right before its call.
   recipients_.clear();
-  for (auto& c : selfObject.components())
-    if (c->isActiveAndEnabled()) recipients_.push_back(c.get());
-  if (selfBody && &selfBody->gameObject() != &selfObject)
+  if (selfObject.activeInHierarchy())
+    for (auto& c : selfObject.components())
+      if (c->enabled()) recipients_.push_back(c.get());
+  if (selfBody && &selfBody->gameObject() != &selfObject && selfBody->gameObject().activeInHierarchy())
     for (auto& c : selfBody->gameObject().components())
-      if (c->isActiveAndEnabled()) recipients_.push_back(c.get());
+      if (c->enabled()) recipients_.push_back(c.get());
   if (recipients_.empty()) return;
 
   if (d.trigger) {
     for (Component* c : recipients_) {
       if (!c->isActiveAndEnabled()) continue;
-      if (d.kind == Kind::Enter) c->OnTriggerEnter(*other);
-      else if (d.kind == Kind::Stay) c->OnTriggerStay(*other);
-      else c->OnTriggerExit(*other);
+      if (d.kind == Kind::Enter)
+        c->OnTriggerEnter(*other);
+      else if (d.kind == Kind::Stay)
+        c->OnTriggerStay(*other);
+      else
+        c->OnTriggerExit(*other);
     }
     return;
   }
@@ -222,9 +229,12 @@ void ContactTracker::DeliverSide(const Delivery& d, bool sideA) {
   }
   for (Component* c : recipients_) {
     if (!c->isActiveAndEnabled()) continue;
-    if (d.kind == Kind::Enter) c->OnCollisionEnter(col);
-    else if (d.kind == Kind::Stay) c->OnCollisionStay(col);
-    else c->OnCollisionExit(col);
+    if (d.kind == Kind::Enter)
+      c->OnCollisionEnter(col);
+    else if (d.kind == Kind::Stay)
+      c->OnCollisionStay(col);
+    else
+      c->OnCollisionExit(col);
   }
 }
 

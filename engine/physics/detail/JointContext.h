@@ -8,8 +8,8 @@ class Rigidbody2D;
 
 struct JointContext {
   b2World& world;
-  b2Body* bodyA;  // the joint's own body
-  b2Body* bodyB;  // the connected body, or the world's ground body
+  b2Body* bodyA;        // the joint's own body
+  b2Body* bodyB;        // the connected body, or the world's ground body
   b2Vec2 localAnchorA;  // meters, in bodyA's frame
   b2Vec2 localAnchorB;
   bool collideConnected;

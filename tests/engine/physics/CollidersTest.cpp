@@ -17,8 +17,8 @@ TEST_F(CollidersTest, ColliderOnAChildObjectAttachesToTheParentsBodyAtItsPlaceme
   hand->SetRadius(3);
   EXPECT_EQ(hand->attachedRigidbody(), body);
   EXPECT_EQ(Physics2D::OverlapPoint({20, 50}), hand);
-  EXPECT_GT(body->mass(), 100.0f);                 // the hand adds its mass
-  EXPECT_GT(body->centerOfMass().x, 0.5f);         // and pulls the centre toward it
+  EXPECT_GT(body->mass(), 100.0f);          // the hand adds its mass
+  EXPECT_GT(body->centerOfMass().x, 0.5f);  // and pulls the centre toward it
 
   body->SetRotation(90);  // the child turns with the body: the hand is now above
   EXPECT_EQ(Physics2D::OverlapPoint({0, 70}), hand);

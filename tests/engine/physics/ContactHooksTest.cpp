@@ -46,6 +46,9 @@ TEST_F(ContactHooksTest, LandingBodyGetsEnterThenStayEveryStepThenExitWhenLifted
   EXPECT_EQ(groundHooks->enter, 1);
   EXPECT_GT(hooks->stay, 10);
   EXPECT_EQ(hooks->exit, 0);
+  EXPECT_TRUE(ball->IsTouching(*ground));
+  EXPECT_TRUE(ground->IsTouchingLayers(LayerMask::GetMask("Default")));
+  EXPECT_FALSE(ball->IsTouchingLayers(LayerMask::GetMask("Player")));
   // The landing as the ball saw it: the other side is the ground, the normal points up at it.
   EXPECT_EQ(hooks->last.collider, ground);
   EXPECT_EQ(hooks->last.otherRigidbody, ball);
@@ -60,6 +63,7 @@ TEST_F(ContactHooksTest, LandingBodyGetsEnterThenStayEveryStepThenExitWhenLifted
   EXPECT_EQ(hooks->exit, 1);
   EXPECT_EQ(groundHooks->exit, 1);
   EXPECT_EQ(hooks->stay, stays);
+  EXPECT_FALSE(ball->IsTouching(*ground));
 }
 
 TEST_F(ContactHooksTest, TriggersReportEnterStayExitToBothSidesAndPushNothing) {
@@ -78,7 +82,7 @@ TEST_F(ContactHooksTest, TriggersReportEnterStayExitToBothSidesAndPushNothing) {
   EXPECT_EQ(zoneHooks->lastTrigger, ball->GetComponent<CircleCollider2D>());
   EXPECT_EQ(zoneHooks->enter, 0);
   EXPECT_NEAR(ball->position().y, 2.0f, 0.2f);  // the trigger did not hold it up
-  EXPECT_EQ(hooks->enter, 1);                    // the ground did
+  EXPECT_EQ(hooks->enter, 1);                   // the ground did
 }
 
 TEST_F(ContactHooksTest, DisablingOrDeactivatingEndsContactsWithExit) {
@@ -88,7 +92,8 @@ TEST_F(ContactHooksTest, DisablingOrDeactivatingEndsContactsWithExit) {
     bool ballHears;
   };
   std::vector<Case> cases = {
-      {"collider disabled", [](Rigidbody2D& b) { b.GetComponent<CircleCollider2D>()->SetEnabled(false); }, true},
+      {"collider disabled", [](Rigidbody2D& b) { b.GetComponent<CircleCollider2D>()->SetEnabled(false); },
+       true},
       {"body not simulated", [](Rigidbody2D& b) { b.SetSimulated(false); }, true},
       {"object deactivated", [](Rigidbody2D& b) { b.gameObject().SetActive(false); }, false},
       {"object destroyed", [](Rigidbody2D& b) { Destroy(&b.gameObject()); }, false},
@@ -187,10 +192,11 @@ TEST_F(ContactHooksTest, LayerMatrixAndLayerChangesDecideWhoCollides) {
   EXPECT_NEAR(limb->position().y, 12.0f, 0.3f);  // on the fighter
   limb->gameObject().SetLayer(LayerMask::NameToLayer("WorldOnly"));
   Steps(60);
-  EXPECT_NEAR(limb->position().y, 2.0f, 0.3f);   // through it, on the ground
+  EXPECT_NEAR(limb->position().y, 2.0f, 0.3f);  // through it, on the ground
 
   Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer("WorldOnly"), LayerMask::NameToLayer("World"));
-  EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(LayerMask::NameToLayer("World"), LayerMask::NameToLayer("WorldOnly")));
+  EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(LayerMask::NameToLayer("World"),
+                                                 LayerMask::NameToLayer("WorldOnly")));
   Steps(30);
   EXPECT_LT(limb->position().y, -5.0f);
 }

@@ -1,9 +1,7 @@
-// The demo lives with the app, whose sources are linked into the executable only; the test
-// compiles it in directly.
-#include "app/demos/PhysicsDemo.cpp"  // NOLINT(bugprone-suspicious-include)
-
 #include <gtest/gtest.h>
 
+#include "app/demos/PhysicsDemo.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
@@ -36,5 +34,6 @@ TEST(PhysicsDemo, EverythingComesToRestOnTheGround) {
   for (int i = 0; i < 900; ++i) scene.FixedStep();
   engine::Json s = demos::PhysicsDemoSummary(scene);
   EXPECT_EQ(s["atRest"], s["bodies"]);
-  for (auto* rb : scene.FindObjectsOfType<engine::Rigidbody2D>()) EXPECT_GT(rb->position().y, -60.0f) << rb->name();
+  for (auto* rb : scene.FindObjectsOfType<engine::Rigidbody2D>())
+    EXPECT_GT(rb->position().y, -60.0f) << rb->name();
 }

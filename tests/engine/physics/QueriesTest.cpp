@@ -52,14 +52,41 @@ TEST_F(QueriesTest, EveryQueryKindHonoursTheLayerMask) {
   };
   // Each query aims at the player box and the ground behind it.
   std::vector<Case> cases = {
-      {"Raycast", [](LayerMask m) { return Physics2D::Raycast({50, 100}, {0, -1}, 200, m).collider; }},
-      {"RaycastAll", [](LayerMask m) { auto h = Physics2D::RaycastAll({50, 100}, {0, -1}, 200, m); return h.empty() ? nullptr : h[0].collider; }},
-      {"CircleCast", [](LayerMask m) { return Physics2D::CircleCast({50, 100}, 2, {0, -1}, 200, m).collider; }},
-      {"CircleCastAll", [](LayerMask m) { auto h = Physics2D::CircleCastAll({50, 100}, 2, {0, -1}, 200, m); return h.empty() ? nullptr : h[0].collider; }},
-      {"OverlapCircle", [](LayerMask m) { return Physics2D::OverlapCircle({50, 14}, 18, m); }},
-      {"OverlapCircleAll", [](LayerMask m) { auto h = Physics2D::OverlapCircleAll({50, 14}, 18, m); return h.empty() ? nullptr : h.back(); }},
-      {"OverlapPoint", [](LayerMask m) { return Physics2D::OverlapPoint({50, 20}, m); }},
-      {"OverlapBox", [](LayerMask m) { return Physics2D::OverlapBox({50, 10}, {4, 40}, 0, m); }},
+      {"Raycast",
+       [](LayerMask m) {
+         return Physics2D::Raycast({50, 100}, {0, -1}, 200, m).collider;
+       }},
+      {"RaycastAll",
+       [](LayerMask m) {
+         auto h = Physics2D::RaycastAll({50, 100}, {0, -1}, 200, m);
+         return h.empty() ? nullptr : h[0].collider;
+       }},
+      {"CircleCast",
+       [](LayerMask m) {
+         return Physics2D::CircleCast({50, 100}, 2, {0, -1}, 200, m).collider;
+       }},
+      {"CircleCastAll",
+       [](LayerMask m) {
+         auto h = Physics2D::CircleCastAll({50, 100}, 2, {0, -1}, 200, m);
+         return h.empty() ? nullptr : h[0].collider;
+       }},
+      {"OverlapCircle",
+       [](LayerMask m) {
+         return Physics2D::OverlapCircle({50, 14}, 18, m);
+       }},
+      {"OverlapCircleAll",
+       [](LayerMask m) {
+         auto h = Physics2D::OverlapCircleAll({50, 14}, 18, m);
+         return h.empty() ? nullptr : h.back();
+       }},
+      {"OverlapPoint",
+       [](LayerMask m) {
+         return Physics2D::OverlapPoint({50, 20}, m);
+       }},
+      {"OverlapBox",
+       [](LayerMask m) {
+         return Physics2D::OverlapBox({50, 10}, {4, 40}, 0, m);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -33,7 +33,7 @@ TEST_F(ZeroGravityTest, ForcesImpulsesAndTorquesActInGameUnits) {
   box->SetAngularDrag(0);
 
   for (int i = 0; i < 60; ++i) {
-    box->AddForce({1000, 0});  // a = 10 units/s^2 for one second
+    box->AddForce({1000, 0});                          // a = 10 units/s^2 for one second
     box->AddTorque(box->inertia() * 90.0f * Deg2Rad);  // 90 deg/s^2
     Steps(1);
   }

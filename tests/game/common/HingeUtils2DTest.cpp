@@ -13,17 +13,14 @@ struct RotationCase {
 
 TEST(HingeUtils2D, GetClosestRotationGivesShortestSignedTurn) {
   const RotationCase cases[] = {
-      {10, 40, 30},    // counter-clockwise
-      {40, 10, -30},   // clockwise
-      {350, 10, 20},   // across 0, counter-clockwise
-      {10, 350, -20},  // across 0, clockwise
-      {0, 180, 180},   // half a turn counts as counter-clockwise
-      {90, 90, 0},
-      {359, 1, 2},
-      {-10, 20, 0},    // start outside [0, 360)
-      {360, 20, 0},
-      {20, 360, 0},    // target outside
-      {20, -90, 0},    // a negative target (ceiling) gives no offset
+      {10, 40, 30},                                // counter-clockwise
+      {40, 10, -30},                               // clockwise
+      {350, 10, 20},                               // across 0, counter-clockwise
+      {10, 350, -20},                              // across 0, clockwise
+      {0, 180, 180},                               // half a turn counts as counter-clockwise
+      {90, 90, 0},    {359, 1, 2},  {-10, 20, 0},  // start outside [0, 360)
+      {360, 20, 0},   {20, 360, 0},                // target outside
+      {20, -90, 0},                                // a negative target (ceiling) gives no offset
   };
   for (const auto& c : cases)
     EXPECT_NEAR(HingeUtils2D::GetClosestRotation(c.start, c.target), c.expected, 1e-3f)

@@ -3,8 +3,8 @@
 // from content, and the sandbox's ground builders.
 #include <gtest/gtest.h>
 
-#include "engine/core/Scene.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSettings.h"

@@ -44,7 +44,8 @@ TEST(IKSolver2D, ReachesPointsWithinTheArmsLength) {
     arm.ik->Solve();
     EXPECT_LT(Vector2::Distance(arm.tip->transform().position(), t), 0.1f) << t.x << "," << t.y;
     // Bone lengths are kept: only rotations change.
-    EXPECT_NEAR(Vector2::Distance(arm.upper->transform().position(), arm.lower->transform().position()), 6, 1e-3f);
+    EXPECT_NEAR(Vector2::Distance(arm.upper->transform().position(), arm.lower->transform().position()), 6,
+                1e-3f);
   }
 }
 

@@ -49,7 +49,9 @@ struct OverlayFixture : FighterTest {
     Input::InjectFingerUp(1, Screen(ref));
     Frames(1);
   }
-  Vector2 RingCentre() const { return root->transform().InverseTransformPoint(joy->parent->transform().position()); }
+  Vector2 RingCentre() const {
+    return root->transform().InverseTransformPoint(joy->parent->transform().position());
+  }
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/RelativeJoint2D.h"
 #include "game/fighter/HingeSpringToTarget.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/SpiderPart.h"
@@ -130,4 +131,21 @@ TEST_F(FighterTest, LimbsHandItemsToTheFighterOnlyWhenItMayTakeThem) {
   EXPECT_TRUE(s->IsImmortal());
   EXPECT_EQ(part->Spider(), s);
   EXPECT_FALSE(part->IsMain());
+}
+
+TEST_F(FighterTest, LooseHandsAreHeldOnlyWhileStandingStillAlive) {
+  SpiderController* s = SettledOnFloor();
+  auto* hold = s->transform().Find("Body/WebArmUpper")->gameObject().GetComponent<engine::RelativeJoint2D>();
+  ASSERT_NE(hold, nullptr);
+  struct Case {
+    Vector2 move;
+    bool dead, held;
+  } cases[] = {
+      {{0, 0}, false, true}, {{1, 0}, false, false}, {{0.05f, 0}, false, true}, {{0, 0}, true, false}};
+  for (const auto& k : cases) {
+    s->health->dead = k.dead;
+    s->OnMove(k.move);
+    Frames(1);
+    EXPECT_EQ(hold->enabled(), k.held) << k.move.x << " dead " << k.dead;
+  }
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/arena/WorldGround.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/SpiderParticle.h"
 #include "game/fighter/WeaponManager.h"
@@ -85,8 +86,8 @@ TEST_F(FighterTest, KillsAreCountedByWeapon) {
     int rocket, sniper, laser, saber, electric, water, air;
   } cases[] = {
       {0, true, 0, 0, 0, 0, 0, 0, 0},  // unarmed kills count only as kills
-      {4, false, 1, 0, 0, 0, 0, 0, 0},  {8, false, 0, 1, 0, 0, 0, 0, 0},  {14, false, 0, 0, 1, 0, 0, 0, 0},
-      {15, false, 0, 0, 0, 1, 0, 0, 0}, {16, true, 0, 0, 0, 1, 0, 0, 1},  {-1, false, 0, 0, 0, 0, 1, 1, 0},
+      {4, false, 1, 0, 0, 0, 0, 0, 0},  {8, false, 0, 1, 0, 0, 0, 0, 0}, {14, false, 0, 0, 1, 0, 0, 0, 0},
+      {15, false, 0, 0, 0, 1, 0, 0, 0}, {16, true, 0, 0, 0, 1, 0, 0, 1}, {-1, false, 0, 0, 0, 0, 1, 1, 0},
       {7, true, 0, 0, 0, 0, 0, 0, 1},
   };
   FighterSandbox::AddFloor(scene);
@@ -212,4 +213,24 @@ TEST_F(FighterTest, TeleportMovesOnceAndIgnoresARequestWhileRunning) {
   EXPECT_FALSE(s->IsFreeze());
   EXPECT_NEAR(s->health->transform().localScale().x, 1.0f, 1e-3f);  // grown back
   EXPECT_GT(s->GetPosition().x, 140);
+}
+
+TEST_F(FighterTest, NearestGroundIsTheClosestGroundPieceNotIgnored) {
+  FighterSandbox::AddFloor(scene);
+  SpiderController* s = Spawn({0, 0});
+  s->Freeze(false);
+  engine::GameObject* floor = scene.Find("Floor");
+  auto* floorGround = floor->AddComponent<WorldGround>();
+  engine::GameObject* block = FighterSandbox::AddGround(scene, "Block", {20, 10}, {10, 10});
+  auto* blockGround = block->AddComponent<WorldGround>();
+  FighterSandbox::AddGround(scene, "Plain", {0, 20}, {10, 4});  // nearer than the block, but no ground piece
+  Frames(1);
+  const engine::Vector2 p = s->GetPosition();
+  EXPECT_EQ(s->GetNearestGround(p, 40, nullptr), floorGround);
+  EXPECT_EQ(s->GetNearestGround(p, 40, floorGround), blockGround);
+  EXPECT_EQ(s->GetNearestGround(p + engine::Vector2(0, 300), 40, nullptr), nullptr);
+  EXPECT_EQ(s->GetStandingGround(), floorGround);
+  EXPECT_NEAR(s->GetClosestPointGround().y, 0, 0.2f);
+  s->transform().Find("Body")->SetPosition({0, 500});
+  EXPECT_EQ(s->GetClosestPointGround(), s->GetPosition());  // no ground: the position itself
 }

@@ -50,12 +50,12 @@ TEST_F(BareFighter, ForwardMagnitudeIsTheProjectionWhenSmallElseTheSignedLength)
     Vector2 groundDir, input;
     float expected;
   } cases[] = {
-      {{0, -1}, {0.05f, 1}, 0.05f},            // below 0.1: the projection itself
+      {{0, -1}, {0.05f, 1}, 0.05f},              // below 0.1: the projection itself
       {{0, -1}, {0.5f, 0.5f}, std::sqrt(0.5f)},  // otherwise the full length
       {{0, -1}, {-0.5f, 0.5f}, -std::sqrt(0.5f)},
       {{0, -1}, {0, 1}, 0.0f},
-      {{0, 1}, {1, 0}, -1.0f},                 // on a ceiling the tangent is -x
-      {{-1, 0}, {0, 0.8f}, -0.8f},             // a wall on the left: tangent points down
+      {{0, 1}, {1, 0}, -1.0f},      // on a ceiling the tangent is -x
+      {{-1, 0}, {0, 0.8f}, -0.8f},  // a wall on the left: tangent points down
   };
   for (const auto& k : cases) {
     stab->closestGroundDirection = k.groundDir;

@@ -137,8 +137,10 @@ TEST_F(StabilizerFixture, HeightHoldOnlyPullsDown) {
     stab->StickToGround(*rb, stab->closestGroundDirection, stab->targetHeight, stab->heightOffsetTolerance,
                         stab->drownForce);
     world.Step(engine::Time::fixedDeltaTime());
-    if (k.pulled) EXPECT_LT(rb->velocity().y, -1.0f) << k.y;
-    else EXPECT_NEAR(rb->velocity().y, 0.0f, 1e-4f) << k.y;
+    if (k.pulled)
+      EXPECT_LT(rb->velocity().y, -1.0f) << k.y;
+    else
+      EXPECT_NEAR(rb->velocity().y, 0.0f, 1e-4f) << k.y;
   }
 }
 
