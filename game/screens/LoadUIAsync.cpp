@@ -6,13 +6,20 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UISprite.h"
+#include "game/screens/LoadFirst.h"
 #include "game/screens/ScreenKit.h"
 
 namespace game {
 
 void LoadUIAsync::Start() {
   SetProgress(0.0f);
-  if (autoLoadMenu) Invoke("LoadMenu", delayLoadMenu, [this] { LoadMenu(); });
+  if (!autoLoadMenu) return;
+  // Without its content the game cannot start: the screen keeps the reason up instead.
+  if (LoadFirst* loader = LoadFirst::gInstance(); loader && !loader->error.empty()) {
+    if (lblText) lblText->text = "[FF6060]The game's content did not load[-]\n" + loader->error;
+    return;
+  }
+  Invoke("LoadMenu", delayLoadMenu, [this] { LoadMenu(); });
 }
 
 void LoadUIAsync::SetProgress(float fill) {
@@ -75,7 +82,9 @@ LoadUIAsync* LoadUIAsync::Build(engine::GameObject* uiRoot) {
   back->outlineWidth = 0;
   back->raycastTarget = true;
   back->depth = 0;
-  UIFactory::Sprite(parts.group, "Emblem", "spiderBody", {0, 120}, {300, 220}, ScreenKit::kPanelLight)->depth = 1;
+  engine::Label* title = UIFactory::Text(parts.group, "Title", "SILK[FFD040]STRIKE[-]", {0, 110}, 130);
+  title->outlineWidth = 6.0f;
+  title->depth = 1;
   engine::UISprite* track =
       UIFactory::Sprite(parts.group, "Track", "capsule", {0, -120}, {900, 50}, engine::Color(0.08f, 0.09f, 0.13f, 1));
   track->depth = 2;
@@ -83,7 +92,9 @@ LoadUIAsync* LoadUIAsync::Build(engine::GameObject* uiRoot) {
   bar->type = engine::UISpriteType::Filled;
   bar->fillAmount = 0;
   bar->depth = 3;
-  engine::Label* text = UIFactory::Text(parts.group, "Text", "Loading", {0, -210}, 48);
+  engine::Label* text = UIFactory::Text(parts.group, "Text", "Loading", {0, -240}, 48);
+  text->overflow = engine::UITextOverflow::ResizeHeight;
+  text->size = {1600, 0};
   text->depth = 4;
   screen->_group = parts.group;
   screen->sprProgress = bar;
