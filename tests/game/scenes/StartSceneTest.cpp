@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -9,6 +12,7 @@
 #include "game/data/GameData.h"
 #include "game/data/UserData.h"
 #include "game/scenes/MatchScenes.h"
+#include "engine/ui/Label.h"
 #include "game/screens/LoadUIAsync.h"
 #include "game/screens/MenuUI.h"
 
@@ -45,6 +49,34 @@ TEST(StartScene, LoadsTheCatalogueThenTheGameplaySceneBehindTheLoadingBar) {
   EXPECT_TRUE(MenuUI::gInstance()->IsShow);
   scenes.ResetToEmpty();
   engine::Input::Reset();
+}
+
+TEST(StartScene, ContentThatDoesNotLoadIsShownAndTheGameStaysPut) {
+  namespace fs = std::filesystem;
+  engine::Time::Reset();
+  engine::Input::Reset();
+  engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+  const std::string good = engine::Content::Root();
+  fs::path bad = fs::temp_directory_path() / "silkstrike-bad-content";
+  fs::remove_all(bad);
+  fs::copy(good, bad, fs::copy_options::recursive);
+  { std::ofstream(bad / "outfits.json") << "{\"hats\": ["; }
+  engine::Content::SetRoot(bad.string());
+  GameData::Clear();
+  RegisterMatchScenes();
+  auto& scenes = engine::SceneManager::Instance();
+  ASSERT_TRUE(scenes.LoadScene("Start"));
+  for (int i = 0; i < 150; ++i) {
+    engine::Input::TickScene(scenes.current(), 1.0f / 60.0f);
+    scenes.AdvanceLoads();
+  }
+  EXPECT_EQ(scenes.current().name(), "Start");
+  ASSERT_TRUE(LoadUIAsync::gInstance());
+  EXPECT_NE(LoadUIAsync::gInstance()->lblText->text.find("outfits.json"), std::string::npos);
+  scenes.ResetToEmpty();
+  engine::Content::SetRoot(good);
+  GameData::Clear();
+  fs::remove_all(bad);
 }
 
 }  // namespace
