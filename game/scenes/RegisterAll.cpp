@@ -3,6 +3,7 @@
 #include "engine/audio/AudioScenarios.h"
 #include "game/arena/ArenaScenes.h"
 #include "game/fighter/FighterScenes.h"
+#include "game/scenes/MatchScenes.h"  // LOCAL-ONLY
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterAll() {
   engine::RegisterAudioScenarios();
   RegisterArenaScenes();
   RegisterFighterScenes();
+  RegisterMatchScenes();  // LOCAL-ONLY
 }
 
 }  // namespace game

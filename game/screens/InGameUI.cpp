@@ -122,14 +122,16 @@ InGameUI* InGameUI::Build(engine::GameObject* uiRoot) {
   engine::UISprite* star = UIFactory::Sprite(top, "Star", "trophy", {350, -26}, {70, 70}, ScreenKit::kGold);
   star->depth = 3;
 
-  // The centre text pops in: it grows from nothing and drops into place.
+  // The centre text pops in: it overshoots, settles and drops into place, then shrinks away at
+  // the end of its time, so "Fight!" does not stay over the match.
   engine::Label* centre = UIFactory::Text(parts.group, "ShowTime", "", {0, 120}, 220, ScreenKit::kGold);
   centre->outlineWidth = 9.0f;
   centre->depth = 10;
   auto* pop = centre->gameObject().AddComponent<engine::TweenScale>();
-  pop->from = {0.2f, 0.2f};
+  pop->from = {0.0f, 0.0f};
   pop->to = {1.0f, 1.0f};
-  pop->method = engine::UIEase::BounceOut;
+  pop->animationCurve = engine::TweenCurve(
+      {{0.0f, 0.2f, 0, 0}, {0.22f, 1.2f, 0, 0}, {0.38f, 1.0f, 0, 0}, {0.82f, 1.0f, 0, 0}, {1.0f, 0.0f, 0, 0}});
   pop->tweenGroup = 20;
   pop->SetEnabled(false);
   auto* drop = centre->gameObject().AddComponent<engine::TweenPosition>();

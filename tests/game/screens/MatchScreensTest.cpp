@@ -126,16 +126,19 @@ TEST(InGameDisplay, ProgressBarGlidesAndAnInstantZeroDoesNotAnimateBack) {
   EXPECT_FLOAT_EQ(bar->_sprite->fillAmount, 0.0f);
 }
 
-TEST(InGameDisplay, CountdownTextPopsInOverItsDuration) {
+TEST(InGameDisplay, CountdownTextPopsInAndLeavesOverItsDuration) {
   MatchScene m;
   InGameUI* hud = InGameUI::gInstance();
   hud->SShow();
-  hud->ShowTime("3", 0.25f);
-  EXPECT_EQ(hud->txtShowTme->text, "3");
+  hud->ShowTime("Fight!", 0.5f);
+  EXPECT_EQ(hud->txtShowTme->text, "Fight!");
+  auto scale = [&] { return hud->txtShowTme->transform().localScale().x; };
   m.Frames(2);
-  EXPECT_LT(hud->txtShowTme->transform().localScale().x, 1.0f);
-  m.Frames(20);
-  EXPECT_FLOAT_EQ(hud->txtShowTme->transform().localScale().x, 1.0f);
+  EXPECT_LT(scale(), 1.0f) << "growing";
+  m.Frames(16);
+  EXPECT_NEAR(scale(), 1.0f, 0.05f) << "settled for most of its time";
+  m.Frames(16);
+  EXPECT_NEAR(scale(), 0.0f, 1e-3f) << "gone at the end";
   hud->ShowTime("", 0.0f);
   EXPECT_EQ(hud->txtShowTme->text, "");
 }
