@@ -3,7 +3,7 @@
 #include "engine/audio/AudioScenarios.h"
 #include "game/arena/ArenaScenes.h"
 #include "game/fighter/FighterScenes.h"
-#include "game/scenes/MatchScenes.h"  // LOCAL-ONLY
+#include "game/scenes/ArenaWalkScene.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ void RegisterAll() {
   engine::RegisterAudioScenarios();
   RegisterArenaScenes();
   RegisterFighterScenes();
-  RegisterMatchScenes();  // LOCAL-ONLY
+  RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
 }
 
 }  // namespace game
