@@ -25,7 +25,9 @@ void CameraController::LoadOnceTime() {
   if (uiSliderCameraFOV) uiSliderCameraFOV->SetValue(StoredCameraFOV());
 }
 
-float CameraController::StoredCameraFOV() { return engine::PreferenceStore::Current().GetFloat(kFovKey, 0.5f); }
+float CameraController::StoredCameraFOV() {
+  return engine::PreferenceStore::Current().GetFloat(kFovKey, 0.5f);
+}
 
 void CameraController::SetCameraFOV(float value) {
   // NaN from a bad stored value would poison the lens; it counts as the default.
@@ -47,18 +49,22 @@ void CameraController::CleanTargetArray() {
   if (_cameraTargetGroup) _cameraTargetGroup->RemoveMissing();
 }
 
-float CameraController::OverviewRadius(const engine::Bounds2D& bounds, float screenWidth, float screenHeight) {
+float CameraController::OverviewRadius(const engine::Bounds2D& bounds, float screenWidth,
+                                       float screenHeight) {
   engine::Vector2 size = bounds.size();
   float aspectInverse = screenWidth > 0 ? screenHeight / screenWidth : 0.0f;
   return std::max(size.x * aspectInverse * kOverviewRadiusFactor, size.y * kOverviewRadiusFactor);
 }
 
-float CameraController::EnemyWeight(float distance) { return 0.8f * engine::Mathf::Clamp01(2.0f - distance / 300.0f); }
+float CameraController::EnemyWeight(float distance) {
+  return 0.8f * engine::Mathf::Clamp01(2.0f - distance / 300.0f);
+}
 
 void CameraController::EnableOverviewCamera(const engine::Bounds2D& bounds) {
   if (AnchorPoint000) AnchorPoint000->transform().SetPosition(bounds.center());
   if (!_cameraTargetGroup || _cameraTargetGroup->targets.size() <= kAnchorEntry) return;
-  engine::Camera* cam = _virtualCamera && _virtualCamera->output ? _virtualCamera->output.get() : engine::Camera::main(scene());
+  engine::Camera* cam =
+      _virtualCamera && _virtualCamera->output ? _virtualCamera->output.get() : engine::Camera::main(scene());
   float w = cam ? static_cast<float>(cam->pixelWidth()) : 1280.0f;
   float h = cam ? static_cast<float>(cam->pixelHeight()) : 720.0f;
   auto& anchor = _cameraTargetGroup->targets[kAnchorEntry];

@@ -13,6 +13,8 @@ void CameraEffects::DoScreenShake(float amplitude, float frequency) {
   impulseSource->GenerateImpulse();
 }
 
-void CameraEffects::DoChromaticAberration(float /*intensity*/, float fadeOut) { _chromaticEffectFadeRatio = fadeOut; }
+void CameraEffects::DoChromaticAberration(float /*intensity*/, float fadeOut) {
+  _chromaticEffectFadeRatio = fadeOut;
+}
 
 }  // namespace game

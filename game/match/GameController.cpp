@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/arena/BackgroundManager.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/FollowTransform.h"
 #include "game/arena/Map.h"
@@ -30,7 +31,6 @@
 #include "game/screens/NumberExtension.h"
 #include "game/screens/RevivalUI_Rewarded.h"
 #include "game/screens/RevivalUI_RewardedInterstitial.h"
-#include "game/arena/BackgroundManager.h"
 #include "game/services/CorvaneBridge.h"
 
 namespace game {
@@ -106,7 +106,9 @@ float GameController::TargetPointFor(int level, const AnimationCurve& curve) {
   return curve.Evaluate(progress) * 1000.0f + BASE_POINT;
 }
 
-float GameController::TargetPoint() const { return TargetPointFor(UserData::CurrentLevel(), curveIncreasePoint); }
+float GameController::TargetPoint() const {
+  return TargetPointFor(UserData::CurrentLevel(), curveIncreasePoint);
+}
 
 void GameController::SetCurrentMatchPoint(float value) {
   _currentMatchPoint = value;
@@ -114,7 +116,9 @@ void GameController::SetCurrentMatchPoint(float value) {
   OnProgressPointChange.Invoke(target > 0 ? _currentMatchPoint / target : 1.0f, false);
 }
 
-std::string GameController::PlayEventName(int level) { return "play_" + NumberExtension::Mordify000Number(level / 10); }
+std::string GameController::PlayEventName(int level) {
+  return "play_" + NumberExtension::Mordify000Number(level / 10);
+}
 
 void GameController::OnSpiderDie(SpiderController* caller, SpiderController* attacker) {
   if (_isEndGame) return;
@@ -316,7 +320,8 @@ engine::Sequence GameController::EndGame(bool isWin) {
     BattlePassStandIn::AddMissionProgress("WinLevel", 1);
     UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
   }
-  if (player && player->GetHealthPercent() > 50.0f) BattlePassStandIn::AddMissionProgress("CompleteLevelWith50Heal", 1);
+  if (player && player->GetHealthPercent() > 50.0f)
+    BattlePassStandIn::AddMissionProgress("CompleteLevelWith50Heal", 1);
   if (Map* map = currentPlayingMap.get()) {
     map->StartSpawnEnemy(false);
     map->StartSpawnItem(false);
@@ -356,8 +361,8 @@ void GameController::UpdateStat() {
 
 // --- the arena ------------------------------------------------------------------------------
 
-int GameController::ChooseMapId(int level, const std::function<int()>& drawEasy, const std::function<int()>& drawAll,
-                                const std::function<bool(int)>& known) {
+int GameController::ChooseMapId(int level, const std::function<int()>& drawEasy,
+                                const std::function<int()>& drawAll, const std::function<bool(int)>& known) {
   int id = -1;
   int draws = 0;
   while (!known(id)) {
@@ -373,7 +378,8 @@ int GameController::ChooseMapId(int level, const std::function<int()>& drawEasy,
 
 void GameController::CreateMap() {
   int id = ChooseMapId(
-      UserData::CurrentLevel(), [] { return UserData::GetRandomEasyMapId(); }, [] { return UserData::GetRandomMapId(); },
+      UserData::CurrentLevel(), [] { return UserData::GetRandomEasyMapId(); },
+      [] { return UserData::GetRandomMapId(); },
       [](int candidate) { return GameData::GetMap(candidate) != nullptr; });
 
   const auto& styles = GameData::mapStyles();
@@ -433,8 +439,8 @@ void GameController::ShowMenu() {
 
 void GameController::SubscribeDeath(SpiderController* spider) {
   if (!spider) return;
-  deathSubscriptions_.push_back(
-      spider->OnSpiderDie.Subscribe([this](SpiderController* caller, SpiderController* attacker) { OnSpiderDie(caller, attacker); }));
+  deathSubscriptions_.push_back(spider->OnSpiderDie.Subscribe(
+      [this](SpiderController* caller, SpiderController* attacker) { OnSpiderDie(caller, attacker); }));
 }
 
 SpiderController* GameController::SpawnPlayer(engine::Vector2 position) {
@@ -514,7 +520,8 @@ SpiderController* GameController::SpawnEnemy(engine::Vector2 position, bool push
   e->SetHealBarColor(engine::Color::red());
 
   if (pushEventDie) SubscribeDeath(e);
-  if (CameraController* camera = CameraController::gInstance()) camera->AddSubTarget(HealthNode(e), kEnemyCameraRadius);
+  if (CameraController* camera = CameraController::gInstance())
+    camera->AddSubTarget(HealthNode(e), kEnemyCameraRadius);
   RegisterAsEnemies(e, player.get());
   return e;
 }

@@ -1,6 +1,5 @@
 #include "game/match/MatchStandIns.h"
 
-
 namespace game {
 
 FighterSkillStandIn& FighterSkillStandIn::On(engine::GameObject& fighter) {

@@ -52,7 +52,9 @@ class MissionsStandIn {
   }
 
  private:
-  static void Record(const std::string& type, int value, bool set) { reports().push_back({"mission", type, value, set}); }
+  static void Record(const std::string& type, int value, bool set) {
+    reports().push_back({"mission", type, value, set});
+  }
 };
 
 /// Stand-in for the battle-pass manager: records the reports in the same list.

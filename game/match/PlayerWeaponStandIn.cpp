@@ -11,7 +11,8 @@ namespace game {
 
 engine::GameObject* PlayerWeaponStandIn::Equip(SpiderController& fighter, const CatalogueWeapon& weapon,
                                                std::vector<WeaponParameterData> parameterDatas) {
-  engine::GameObject* hand = fighter.weaponManager ? &fighter.weaponManager->gameObject() : &fighter.gameObject();
+  engine::GameObject* hand =
+      fighter.weaponManager ? &fighter.weaponManager->gameObject() : &fighter.gameObject();
   engine::GameObject* go = fighter.scene().CreateGameObject("Weapon " + weapon.identifier.weaponName, hand);
   auto* sprite = go->AddComponent<engine::SpriteRenderer>();
   sprite->sprite = engine::Sprite::Of(ScreenKit::WeaponShape(weapon));

@@ -13,7 +13,8 @@ void WeaponSpawnedManager::AddToList(ISpawnedWeapon* weapon) {
 
 void WeaponSpawnedManager::RemoveFromList(ISpawnedWeapon* weapon) {
   // A weapon removing itself while being destroyed already reads as gone: drop every gone entry.
-  std::erase_if(_weaponList, [weapon](const engine::Ref<ISpawnedWeapon>& w) { return !w || w.get() == weapon; });
+  std::erase_if(_weaponList,
+                [weapon](const engine::Ref<ISpawnedWeapon>& w) { return !w || w.get() == weapon; });
 }
 
 std::vector<ISpawnedWeapon*> WeaponSpawnedManager::GetCanPickupWeaponList() const {

@@ -115,7 +115,8 @@ CameraParts BuildCamera(engine::Scene& scene, const engine::Json& values) {
   return parts;
 }
 
-engine::AudioSource* Music(engine::GameObject* owner, const char* name, const char* clip, const char* mixerGroup, bool loop) {
+engine::AudioSource* Music(engine::GameObject* owner, const char* name, const char* clip,
+                           const char* mixerGroup, bool loop) {
   auto* source = owner->scene().CreateGameObject(name, owner)->AddComponent<engine::AudioSource>();
   source->SetClip(engine::AudioLibrary::Game().Find(clip));
   source->SetLoop(loop);

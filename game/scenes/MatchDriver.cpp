@@ -58,7 +58,8 @@ bool MatchDriver::WaitUntil(const std::function<bool()>& pred, float maxRealSeco
 }
 
 bool MatchDriver::WaitFor(MatchPhase phase, float maxRealSeconds) {
-  return WaitUntil([this, phase] { return GameController::gInstance() && game().phase() == phase; }, maxRealSeconds);
+  return WaitUntil([this, phase] { return GameController::gInstance() && game().phase() == phase; },
+                   maxRealSeconds);
 }
 
 void MatchDriver::Run(float realSeconds) {

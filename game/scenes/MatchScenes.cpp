@@ -58,8 +58,8 @@ Json MatchFlow(engine::ScenarioContext& ctx) {
   auto Shot = [&](const std::string& name) {
     if (shots.empty()) return;
     std::string path = shots + "/" + std::to_string(shot++) + "-" + name + ".png";
-    engine::Screenshot::RenderSceneToPng(ctx.scene(), ctx.options().value("width", 1280), ctx.options().value("height", 720),
-                                         path);
+    engine::Screenshot::RenderSceneToPng(ctx.scene(), ctx.options().value("width", 1280),
+                                         ctx.options().value("height", 720), path);
   };
   driver.onPhase = [&](const MatchDriver::PhaseStamp& s) { ctx.Emit(Stamp(s)); };
 

@@ -7,7 +7,7 @@
 namespace engine {
 class GameObject;
 class Grid;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -43,15 +43,18 @@ void ChooseEquipmentItemUI::ClickThis() {
   if (ChooseWeaponPregameUI* choice = ChooseWeaponPregameUI::gInstance()) choice->ChooseEquipment(type, id());
 }
 
-ChooseEquipmentItemUI* ChooseEquipmentItemUI::Build(engine::GameObject* parent, EquipmentProperty::EquipmentType type) {
+ChooseEquipmentItemUI* ChooseEquipmentItemUI::Build(engine::GameObject* parent,
+                                                    EquipmentProperty::EquipmentType type) {
   using engine::UIFactory;
   engine::GameObject* root = UIFactory::Object(parent, "Outfit");
   auto* item = root->AddComponent<ChooseEquipmentItemUI>();
   item->type = type;
 
-  engine::UISprite* mark = UIFactory::Box(root, "Choosing", {0, 0}, {kItemSize + 18, kItemSize + 18}, ScreenKit::kGold);
+  engine::UISprite* mark =
+      UIFactory::Box(root, "Choosing", {0, 0}, {kItemSize + 18, kItemSize + 18}, ScreenKit::kGold);
   mark->depth = 0;
-  engine::UISprite* back = UIFactory::Box(root, "Back", {0, 0}, {kItemSize, kItemSize}, ScreenKit::kPanelLight);
+  engine::UISprite* back =
+      UIFactory::Box(root, "Back", {0, 0}, {kItemSize, kItemSize}, ScreenKit::kPanelLight);
   back->depth = 1;
   back->cornerRadius = 14;
 
@@ -60,7 +63,8 @@ ChooseEquipmentItemUI* ChooseEquipmentItemUI::Build(engine::GameObject* parent, 
   cross->depth = 2;
 
   engine::GameObject* piece = UIFactory::Object(root, "Piece");
-  engine::UISprite* picture = UIFactory::Sprite(piece, "Picture", "hat", {0, 10}, {76, 76}, engine::Color::white());
+  engine::UISprite* picture =
+      UIFactory::Sprite(piece, "Picture", "hat", {0, 10}, {76, 76}, engine::Color::white());
   picture->depth = 2;
   engine::Label* name = UIFactory::Text(piece, "Name", "", {0, -38}, 20);
   name->overflow = engine::UITextOverflow::ShrinkContent;

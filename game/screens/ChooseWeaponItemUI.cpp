@@ -30,7 +30,8 @@ void ChooseWeaponItemUI::ClickThis() {
 }
 
 ChooseWeaponItemUI* ChooseWeaponItemUI::Build(engine::GameObject* parent, const CatalogueWeapon& weapon) {
-  engine::GameObject* root = engine::UIFactory::Object(parent, "Weapon " + std::to_string(weapon.identifier.weaponId));
+  engine::GameObject* root =
+      engine::UIFactory::Object(parent, "Weapon " + std::to_string(weapon.identifier.weaponId));
   auto* item = root->AddComponent<ChooseWeaponItemUI>();
   item->chanDe = UIChanDeWeapon::Build(root);
   // The hit area over the whole card.

@@ -94,20 +94,28 @@ void ChooseWeaponPregameUI::ClickFight() {
 
 engine::Grid* ChooseWeaponPregameUI::GridOf(EquipmentType type) const {
   switch (type) {
-    case EquipmentType::Hat: return _gridHat.get();
-    case EquipmentType::Coat: return _gridCoat.get();
-    case EquipmentType::Gloves: return _gridGloves.get();
-    case EquipmentType::Shoes: return _gridShoes.get();
+    case EquipmentType::Hat:
+      return _gridHat.get();
+    case EquipmentType::Coat:
+      return _gridCoat.get();
+    case EquipmentType::Gloves:
+      return _gridGloves.get();
+    case EquipmentType::Shoes:
+      return _gridShoes.get();
   }
   return nullptr;
 }
 
 std::vector<engine::Ref<ChooseEquipmentItemUI>>& ChooseWeaponPregameUI::ItemsOf(EquipmentType type) {
   switch (type) {
-    case EquipmentType::Coat: return _chooseCoatUis;
-    case EquipmentType::Gloves: return _chooseGlovesUis;
-    case EquipmentType::Shoes: return _chooseShoesUis;
-    default: return _chooseHatUis;
+    case EquipmentType::Coat:
+      return _chooseCoatUis;
+    case EquipmentType::Gloves:
+      return _chooseGlovesUis;
+    case EquipmentType::Shoes:
+      return _chooseShoesUis;
+    default:
+      return _chooseHatUis;
   }
 }
 
@@ -116,12 +124,13 @@ std::vector<engine::Ref<ChooseEquipmentItemUI>>& ChooseWeaponPregameUI::ItemsOf(
 namespace {
 
 // A clipped, horizontally scrolling strip with a grid inside.
-engine::Grid* Strip(engine::GameObject* parent, const std::string& name, engine::Vector2 centre, engine::Vector2 window,
-                    float cell, int depth) {
+engine::Grid* Strip(engine::GameObject* parent, const std::string& name, engine::Vector2 centre,
+                    engine::Vector2 window, float cell, int depth) {
   engine::UIPanel* view = engine::UIFactory::Panel(parent, name, depth, window);
   view->transform().SetLocalPosition(centre);
   view->gameObject().AddComponent<engine::ScrollView>();
-  engine::GameObject* gridObject = engine::UIFactory::Object(&view->gameObject(), "Grid", {-window.x / 2 + cell / 2 + 6, 0});
+  engine::GameObject* gridObject =
+      engine::UIFactory::Object(&view->gameObject(), "Grid", {-window.x / 2 + cell / 2 + 6, 0});
   auto* grid = gridObject->AddComponent<engine::Grid>();
   grid->cellWidth = cell;
   grid->cellHeight = window.y;
@@ -146,7 +155,8 @@ ChooseWeaponPregameUI* ChooseWeaponPregameUI::Build(engine::GameObject* uiRoot) 
   engine::Label* title = UIFactory::Text(content, "Title", "Choose your [FFD040]loadout[-]", {0, 392}, 54);
   title->depth = 2;
 
-  engine::Label* weapons = UIFactory::Text(content, "WeaponsLabel", "WEAPON", {-410, 330}, 32, ScreenKit::kGold);
+  engine::Label* weapons =
+      UIFactory::Text(content, "WeaponsLabel", "WEAPON", {-410, 330}, 32, ScreenKit::kGold);
   weapons->depth = 2;
   screen->_gridWeapon = Strip(content, "Weapons", {0, 175}, {950, 290}, UIChanDeWeapon::kCardWidth + 30, 21);
 
@@ -155,19 +165,19 @@ ChooseWeaponPregameUI* ChooseWeaponPregameUI::Build(engine::GameObject* uiRoot) 
                                             &screen->_gridShoes};
   for (int i = 0; i < 4; ++i) {
     float y = -20.0f - i * 112.0f;
-    engine::Label* label = UIFactory::Text(content, std::string(slotNames[i]) + "Label", slotNames[i], {-400, y}, 32,
-                                           ScreenKit::kGold);
+    engine::Label* label = UIFactory::Text(content, std::string(slotNames[i]) + "Label", slotNames[i],
+                                           {-400, y}, 32, ScreenKit::kGold);
     label->depth = 2;
     *slotGrids[i] = Strip(content, slotNames[i], {-40, y}, {500, 128}, 132, 22);
   }
 
-  engine::Button* fight = ScreenKit::Button(content, "Fight", "FIGHT!", {355, -245}, {250, 300}, ScreenKit::kRed,
-                                            [screen] { screen->ClickFight(); });
+  engine::Button* fight = ScreenKit::Button(content, "Fight", "FIGHT!", {355, -245}, {250, 300},
+                                            ScreenKit::kRed, [screen] { screen->ClickFight(); });
   engine::Label* fightLabel = fight->gameObject().FindChild("Label")->GetComponent<engine::Label>();
   fightLabel->fontSize = 58;
   fightLabel->transform().SetLocalPosition({0, -40});
-  engine::UISprite* swords = UIFactory::Sprite(&fight->gameObject(), "Icon", "target", {0, 55}, {110, 110},
-                                               engine::Color::white());
+  engine::UISprite* swords =
+      UIFactory::Sprite(&fight->gameObject(), "Icon", "target", {0, 55}, {110, 110}, engine::Color::white());
   swords->depth = fight->widget()->depth + 2;
 
   screen->_group = parts.group;

@@ -25,7 +25,8 @@ class ChooseWeaponPregameUI : public GameUI<ChooseWeaponPregameUI> {
 
   engine::Ref<engine::Grid> _gridWeapon, _gridHat, _gridCoat, _gridGloves, _gridShoes;
   std::vector<engine::Ref<ChooseWeaponItemUI>> _chooseWeaponItemUis;
-  std::vector<engine::Ref<ChooseEquipmentItemUI>> _chooseHatUis, _chooseCoatUis, _chooseGlovesUis, _chooseShoesUis;
+  std::vector<engine::Ref<ChooseEquipmentItemUI>> _chooseHatUis, _chooseCoatUis, _chooseGlovesUis,
+      _chooseShoesUis;
   std::function<void()> OnChooseDone;
 
   /// Shows the choice with the stored weapon and outfit selected; `onChooseDone` runs on Fight.

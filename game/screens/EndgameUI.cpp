@@ -150,12 +150,14 @@ EndgameUI* EndgameUI::Build(engine::GameObject* uiRoot) {
   loseText->outlineWidth = 7.0f;
   loseText->depth = 3;
 
-  engine::Label* result = UIFactory::Text(content, "Result", "", {0, 110}, 56, engine::Color(0.85f, 0.88f, 0.95f, 1));
+  engine::Label* result =
+      UIFactory::Text(content, "Result", "", {0, 110}, 56, engine::Color(0.85f, 0.88f, 0.95f, 1));
   result->depth = 2;
 
-  engine::Button* watch = ScreenKit::Button(content, "WatchVideo", "+0", {0, -40}, {440, 120}, ScreenKit::kOrange,
-                                            [screen] { screen->ClickWatchVideo(); });
-  UIFactory::Sprite(&watch->gameObject(), "Icon", "video", {-160, 0}, {70, 70}, engine::Color::white())->depth = 4;
+  engine::Button* watch = ScreenKit::Button(content, "WatchVideo", "+0", {0, -40}, {440, 120},
+                                            ScreenKit::kOrange, [screen] { screen->ClickWatchVideo(); });
+  UIFactory::Sprite(&watch->gameObject(), "Icon", "video", {-160, 0}, {70, 70}, engine::Color::white())
+      ->depth = 4;
   auto* grow = watch->gameObject().AddComponent<engine::TweenScale>();
   grow->from = {0, 0};
   grow->to = {1, 1};

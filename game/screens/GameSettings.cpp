@@ -4,9 +4,7 @@
 
 namespace game {
 
-void GameSettings::LoadOnceTime() {
-  _defaultTimeScale = engine::Time::timeScale();
-}
+void GameSettings::LoadOnceTime() { _defaultTimeScale = engine::Time::timeScale(); }
 
 void GameSettings::PauseGame() {
   _gamePaused = true;

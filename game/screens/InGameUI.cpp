@@ -46,7 +46,8 @@ void InGameUI::Awake() {
 void InGameUI::Start() {
   ShowTime("", 0.0f);
   if (GameController* game = GameController::gInstance())
-    progressSub_ = game->OnProgressPointChange.Subscribe([this](float p, bool instant) { UpdateProgressBar(p, instant); });
+    progressSub_ = game->OnProgressPointChange.Subscribe(
+        [this](float p, bool instant) { UpdateProgressBar(p, instant); });
 }
 
 void InGameUI::SShow() {
@@ -111,7 +112,8 @@ InGameUI* InGameUI::Build(engine::GameObject* uiRoot) {
   plate->depth = 0;
   engine::Label* level = UIFactory::Text(top, "Level", "Level 1", {0, 22}, 44);
   level->depth = 3;
-  engine::UISprite* track = UIFactory::Sprite(top, "Track", "capsule", {0, -26}, {640, 34}, engine::Color(0.08f, 0.09f, 0.13f, 1));
+  engine::UISprite* track =
+      UIFactory::Sprite(top, "Track", "capsule", {0, -26}, {640, 34}, engine::Color(0.08f, 0.09f, 0.13f, 1));
   track->depth = 1;
   engine::UISprite* bar = UIFactory::Sprite(top, "Bar", "capsule", {0, -26}, {640, 34}, ScreenKit::kGold);
   bar->type = engine::UISpriteType::Filled;
@@ -130,8 +132,11 @@ InGameUI* InGameUI::Build(engine::GameObject* uiRoot) {
   auto* pop = centre->gameObject().AddComponent<engine::TweenScale>();
   pop->from = {0.0f, 0.0f};
   pop->to = {1.0f, 1.0f};
-  pop->animationCurve = engine::TweenCurve(
-      {{0.0f, 0.2f, 0, 0}, {0.22f, 1.2f, 0, 0}, {0.38f, 1.0f, 0, 0}, {0.82f, 1.0f, 0, 0}, {1.0f, 0.0f, 0, 0}});
+  pop->animationCurve = engine::TweenCurve({{0.0f, 0.2f, 0, 0},
+                                            {0.22f, 1.2f, 0, 0},
+                                            {0.38f, 1.0f, 0, 0},
+                                            {0.82f, 1.0f, 0, 0},
+                                            {1.0f, 0.0f, 0, 0}});
   pop->tweenGroup = 20;
   pop->SetEnabled(false);
   auto* drop = centre->gameObject().AddComponent<engine::TweenPosition>();
@@ -141,7 +146,8 @@ InGameUI* InGameUI::Build(engine::GameObject* uiRoot) {
   drop->tweenGroup = 20;
   drop->SetEnabled(false);
 
-  engine::Button* gear = UIFactory::IconButton(parts.group, "Setting", "pause", {840, 440}, 110, ScreenKit::kBlue);
+  engine::Button* gear =
+      UIFactory::IconButton(parts.group, "Setting", "pause", {840, 440}, 110, ScreenKit::kBlue);
   gear->widget()->anchor = engine::UIAnchor::TopRight;
   gear->widget()->anchorOffset = {-95, -95};
   gear->onClick.Add([hud] { hud->ClickSetting(); });

@@ -78,17 +78,19 @@ LoadUIAsync* LoadUIAsync::Build(engine::GameObject* uiRoot) {
   engine::Scene::BuildScope build(uiRoot->scene());
   ScreenKit::Parts parts = ScreenKit::MakeScreen(uiRoot, "LoadUIAsync", 100);
   auto* screen = parts.root->AddComponent<LoadUIAsync>();
-  engine::UISprite* back = UIFactory::Sprite(parts.group, "Back", "square", {0, 0}, {4000, 3000}, engine::Color::FromHex(0x151B28));
+  engine::UISprite* back = UIFactory::Sprite(parts.group, "Back", "square", {0, 0}, {4000, 3000},
+                                             engine::Color::FromHex(0x151B28));
   back->outlineWidth = 0;
   back->raycastTarget = true;
   back->depth = 0;
   engine::Label* title = UIFactory::Text(parts.group, "Title", "SILK[FFD040]STRIKE[-]", {0, 110}, 130);
   title->outlineWidth = 6.0f;
   title->depth = 1;
-  engine::UISprite* track =
-      UIFactory::Sprite(parts.group, "Track", "capsule", {0, -120}, {900, 50}, engine::Color(0.08f, 0.09f, 0.13f, 1));
+  engine::UISprite* track = UIFactory::Sprite(parts.group, "Track", "capsule", {0, -120}, {900, 50},
+                                              engine::Color(0.08f, 0.09f, 0.13f, 1));
   track->depth = 2;
-  engine::UISprite* bar = UIFactory::Sprite(parts.group, "Bar", "capsule", {0, -120}, {900, 50}, ScreenKit::kGold);
+  engine::UISprite* bar =
+      UIFactory::Sprite(parts.group, "Bar", "capsule", {0, -120}, {900, 50}, ScreenKit::kGold);
   bar->type = engine::UISpriteType::Filled;
   bar->fillAmount = 0;
   bar->depth = 3;

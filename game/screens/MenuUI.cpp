@@ -50,8 +50,8 @@ MenuUI* MenuUI::Build(engine::GameObject* uiRoot) {
   level->depth = 4;
 
   auto* menu = parts.root->AddComponent<MenuUI>();
-  engine::Button* play =
-      ScreenKit::Button(content, "Play", "PLAY", {0, -200}, {560, 180}, ScreenKit::kGreen, [menu] { menu->ClickPlay(); });
+  engine::Button* play = ScreenKit::Button(content, "Play", "PLAY", {0, -200}, {560, 180}, ScreenKit::kGreen,
+                                           [menu] { menu->ClickPlay(); });
   auto* pulse = play->gameObject().AddComponent<engine::TweenScale>();
   pulse->from = {1, 1};
   pulse->to = {1.05f, 1.05f};
@@ -63,7 +63,8 @@ MenuUI* MenuUI::Build(engine::GameObject* uiRoot) {
   engine::Label* playLabel = play->gameObject().FindChild("Label")->GetComponent<engine::Label>();
   playLabel->fontSize = 88;
 
-  engine::Button* gear = UIFactory::IconButton(parts.group, "Setting", "gear", {-840, 440}, 120, ScreenKit::kBlue);
+  engine::Button* gear =
+      UIFactory::IconButton(parts.group, "Setting", "gear", {-840, 440}, 120, ScreenKit::kBlue);
   gear->widget()->anchor = engine::UIAnchor::TopLeft;
   gear->widget()->anchorOffset = {100, -100};
   gear->onClick.Add([menu] { menu->ClickSetting(); });

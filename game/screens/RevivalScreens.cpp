@@ -44,7 +44,8 @@ OfferParts BuildOffer(engine::GameObject* uiRoot, const std::string& name, const
   UIFactory::Box(o.content, "Back", {0, 0}, {900, 760}, ScreenKit::kPanel)->depth = 0;
   engine::Label* title = UIFactory::Text(o.content, "Title", "[FF5A5A]K.O.[-]  Fight on?", {0, 290}, 76);
   title->depth = 2;
-  engine::Label* sub = UIFactory::Text(o.content, "Subtitle", subtitle, {0, 205}, 36, engine::Color(0.8f, 0.84f, 0.92f, 1));
+  engine::Label* sub =
+      UIFactory::Text(o.content, "Subtitle", subtitle, {0, 205}, 36, engine::Color(0.8f, 0.84f, 0.92f, 1));
   sub->depth = 2;
   engine::UISprite* track = UIFactory::Sprite(o.content, "RingTrack", "circle", {0, 20}, {250, 250},
                                               engine::Color(0.08f, 0.09f, 0.13f, 1));
@@ -53,7 +54,8 @@ OfferParts BuildOffer(engine::GameObject* uiRoot, const std::string& name, const
   o.ring->type = engine::UISpriteType::Filled;
   o.ring->fillDirection = engine::UIFillDirection::Radial360;
   o.ring->depth = 2;
-  engine::UISprite* hole = UIFactory::Sprite(o.content, "Hole", "circle", {0, 20}, {180, 180}, ScreenKit::kPanelLight);
+  engine::UISprite* hole =
+      UIFactory::Sprite(o.content, "Hole", "circle", {0, 20}, {180, 180}, ScreenKit::kPanelLight);
   hole->depth = 3;
   o.count = UIFactory::Text(o.content, "Count", "5", {0, 20}, 120);
   o.count->depth = 4;
@@ -76,10 +78,10 @@ RevivalUI_Rewarded* RevivalUI_Rewarded::Build(engine::GameObject* uiRoot) {
   engine::Scene::BuildScope build(uiRoot->scene());
   OfferParts o = BuildOffer(uiRoot, "RevivalUI_Rewarded", "Watch a video to revive");
   auto* screen = o.parts.root->AddComponent<RevivalUI_Rewarded>();
-  engine::Button* watch = ScreenKit::Button(o.content, "WatchVideo", "REVIVE", {0, -200}, {480, 130}, ScreenKit::kGreen,
-                                            [screen] { screen->ClickWatchVideo(); });
-  engine::UISprite* icon = engine::UIFactory::Sprite(&watch->gameObject(), "Icon", "video", {-170, 0}, {70, 70},
-                                                     engine::Color::white());
+  engine::Button* watch = ScreenKit::Button(o.content, "WatchVideo", "REVIVE", {0, -200}, {480, 130},
+                                            ScreenKit::kGreen, [screen] { screen->ClickWatchVideo(); });
+  engine::UISprite* icon = engine::UIFactory::Sprite(&watch->gameObject(), "Icon", "video", {-170, 0},
+                                                     {70, 70}, engine::Color::white());
   icon->depth = watch->widget()->depth + 2;
   watch->gameObject().FindChild("Label")->transform().SetLocalPosition({40, 0});
   ScreenKit::Button(o.content, "NoThanks", "No thanks", {0, -330}, {300, 80}, ScreenKit::kGrey,

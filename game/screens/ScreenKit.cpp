@@ -40,8 +40,8 @@ TweenManager* Manager(const Parts& parts, const std::string& name, float group) 
 }
 }  // namespace
 
-std::pair<TweenManager*, TweenManager*> AddFade(const Parts& parts, engine::GameObject* content, float showSeconds,
-                                                float hideSeconds) {
+std::pair<TweenManager*, TweenManager*> AddFade(const Parts& parts, engine::GameObject* content,
+                                                float showSeconds, float hideSeconds) {
   auto* in = Tween<engine::TweenAlpha>(parts.group, kShowGroup, showSeconds);
   in->from = 0.0f;
   in->to = 1.0f;
@@ -63,8 +63,9 @@ void AddVeil(engine::GameObject* group, engine::Color color) {
   veil->depth = -10;
 }
 
-engine::Button* Button(engine::GameObject* parent, const std::string& name, const std::string& text, engine::Vector2 pos,
-                       engine::Vector2 size, engine::Color color, std::function<void()> onClick) {
+engine::Button* Button(engine::GameObject* parent, const std::string& name, const std::string& text,
+                       engine::Vector2 pos, engine::Vector2 size, engine::Color color,
+                       std::function<void()> onClick) {
   engine::Button* b = engine::UIFactory::TextButton(parent, name, text, pos, size, color);
   b->widget()->raycastTarget = true;
   if (onClick) b->onClick.Add(std::move(onClick));
@@ -76,12 +77,21 @@ std::string ShapeOr(const std::string& picture, const std::string& fallback) {
 }
 
 std::string WeaponShape(const CatalogueWeapon& weapon) {
-  static const std::pair<const char*, const char*> kFamilies[] = {
-      {"RifleGun", "rifle"},         {"TwoMuzzleGun", "rifle"},   {"BurstGun", "rifle"},
-      {"MultiShootGun", "shotgun"},  {"Shotgun", "shotgun"},      {"SingleShotGun", "pistol"},
-      {"SingleShotGunReload", "pistol"}, {"Rocket", "rocket"},    {"FlameGun", "flame"},
-      {"LaserCannon", "launcher"},   {"XGun", "lightning"},       {"ParticleBlade", "blade"},
-      {"ParticleBlade2Direction", "blade"}, {"Grenade", "grenade"}, {"Mine", "mine"}};
+  static const std::pair<const char*, const char*> kFamilies[] = {{"RifleGun", "rifle"},
+                                                                  {"TwoMuzzleGun", "rifle"},
+                                                                  {"BurstGun", "rifle"},
+                                                                  {"MultiShootGun", "shotgun"},
+                                                                  {"Shotgun", "shotgun"},
+                                                                  {"SingleShotGun", "pistol"},
+                                                                  {"SingleShotGunReload", "pistol"},
+                                                                  {"Rocket", "rocket"},
+                                                                  {"FlameGun", "flame"},
+                                                                  {"LaserCannon", "launcher"},
+                                                                  {"XGun", "lightning"},
+                                                                  {"ParticleBlade", "blade"},
+                                                                  {"ParticleBlade2Direction", "blade"},
+                                                                  {"Grenade", "grenade"},
+                                                                  {"Mine", "mine"}};
   std::string fallback = "rifle";
   for (auto [kind, shape] : kFamilies)
     if (weapon.kind == kind) fallback = shape;

@@ -47,13 +47,14 @@ struct Parts {
 Parts MakeScreen(engine::GameObject* uiRoot, const std::string& name, int depth);
 /// A fade in (and a slight grow of `content`, when given) on show and a fade out on hide.
 /// Returns the two managers (show, hide).
-std::pair<TweenManager*, TweenManager*> AddFade(const Parts& parts, engine::GameObject* content, float showSeconds = 0.2f,
-                                                float hideSeconds = 0.15f);
+std::pair<TweenManager*, TweenManager*> AddFade(const Parts& parts, engine::GameObject* content,
+                                                float showSeconds = 0.2f, float hideSeconds = 0.15f);
 /// A full-screen veil behind a dialog (taking presses, so the world behind is not touched).
 void AddVeil(engine::GameObject* group, engine::Color color = kDim);
 /// A rounded button with a centred label; `onClick` runs on every click.
-engine::Button* Button(engine::GameObject* parent, const std::string& name, const std::string& text, engine::Vector2 pos,
-                       engine::Vector2 size, engine::Color color, std::function<void()> onClick);
+engine::Button* Button(engine::GameObject* parent, const std::string& name, const std::string& text,
+                       engine::Vector2 pos, engine::Vector2 size, engine::Color color,
+                       std::function<void()> onClick);
 /// The shape to draw for a picture name: the name itself when the shape library knows it,
 /// else `fallback`.
 std::string ShapeOr(const std::string& picture, const std::string& fallback);

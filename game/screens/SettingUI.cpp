@@ -9,8 +9,8 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "game/arena/CameraController.h"
-#include "game/match/GameController.h"
 #include "game/fighter/InputController.h"
+#include "game/match/GameController.h"
 #include "game/screens/GameSettings.h"
 #include "game/screens/InGameUI.h"
 #include "game/screens/LoadUIAsync.h"
@@ -90,8 +90,8 @@ SettingUI* SettingUI::Build(engine::GameObject* uiRoot) {
     if (auto* c = CameraController::gInstance()) c->SetCameraFOV(v);
   });
 
-  engine::Button* close = ScreenKit::Button(content, "Close", "CLOSE", {170, -260}, {340, 110}, ScreenKit::kGreen,
-                                            [screen] { screen->ClickClose(); });
+  engine::Button* close = ScreenKit::Button(content, "Close", "CLOSE", {170, -260}, {340, 110},
+                                            ScreenKit::kGreen, [screen] { screen->ClickClose(); });
   screen->btnClose = &close->gameObject();
   engine::Button* home = ScreenKit::Button(content, "Home", "HOME", {-200, -260}, {300, 110}, ScreenKit::kRed,
                                            [screen] { screen->ClickHome(); });

@@ -18,7 +18,8 @@ void UIChanDeWeapon::Set(const CatalogueWeapon& weapon) {
     // Catalogue placements are in picture units (one = kPictureUnit reference units), applied
     // in whole reference units.
     auto whole = [](float v) { return static_cast<float>(static_cast<int>(v * kPictureUnit)); };
-    sprWeaponImage->transform().SetLocalPosition({whole(id.displayOffset.x), 20.0f + whole(id.displayOffset.y)});
+    sprWeaponImage->transform().SetLocalPosition(
+        {whole(id.displayOffset.x), 20.0f + whole(id.displayOffset.y)});
     sprWeaponImage->size = {whole(id.displaySize.x), whole(id.displaySize.y)};
   }
   if (groupBlue) groupBlue->SetActive(id.colorMain == WeaponColorMain::Blue);
@@ -34,14 +35,16 @@ void UIChanDeWeapon::ActiveLight(bool enable) {
 UIChanDeWeapon* UIChanDeWeapon::Build(engine::GameObject* parent) {
   using engine::UIFactory;
   engine::Vector2 size{kCardWidth, kCardHeight};
-  engine::UISprite* light = UIFactory::Box(parent, "Light", {0, 0}, size + engine::Vector2{26, 26}, ScreenKit::kGold);
+  engine::UISprite* light =
+      UIFactory::Box(parent, "Light", {0, 0}, size + engine::Vector2{26, 26}, ScreenKit::kGold);
   light->borderColor = engine::Color(1.0f, 0.95f, 0.6f, 1.0f);
   light->depth = 0;
   auto frame = [&](const char* name, engine::Color c) {
     engine::UISprite* box = UIFactory::Box(parent, name, {0, 0}, size, c);
     box->depth = 1;
-    engine::UISprite* shade = UIFactory::Sprite(&box->gameObject(), "Shade", "roundedBox", {0, -95}, {kCardWidth - 22, 56},
-                                                engine::Color(0.0f, 0.0f, 0.0f, 0.28f));
+    engine::UISprite* shade =
+        UIFactory::Sprite(&box->gameObject(), "Shade", "roundedBox", {0, -95}, {kCardWidth - 22, 56},
+                          engine::Color(0.0f, 0.0f, 0.0f, 0.28f));
     shade->outlineWidth = 0;
     shade->depth = 2;
     return &box->gameObject();
@@ -50,7 +53,8 @@ UIChanDeWeapon* UIChanDeWeapon::Build(engine::GameObject* parent) {
   card->groupBlue = frame("Blue", ScreenKit::kBlue);
   card->groupGreen = frame("Green", ScreenKit::kGreen);
   card->groupOrange = frame("Orange", ScreenKit::kOrange);
-  engine::UISprite* picture = UIFactory::Sprite(parent, "Picture", "rifle", {0, 20}, {160, 110}, engine::Color::white());
+  engine::UISprite* picture =
+      UIFactory::Sprite(parent, "Picture", "rifle", {0, 20}, {160, 110}, engine::Color::white());
   picture->depth = 4;
   engine::Label* name = UIFactory::Text(parent, "Name", "", {0, -95}, 28);
   name->overflow = engine::UITextOverflow::ShrinkContent;

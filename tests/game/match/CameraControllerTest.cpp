@@ -52,7 +52,8 @@ TEST(CameraController, StoredFovIsClampedStoredAndMappedToTheLensLimit) {
   struct Case {
     float stored, expectStored, expectMaxFov;
   };
-  for (Case c : {Case{0.0f, 0.001f, 60.02f}, Case{1.0f, 1.0f, 80.0f}, Case{0.5f, 0.5f, 70.0f}, Case{3.0f, 1.0f, 80.0f}}) {
+  for (Case c : {Case{0.0f, 0.001f, 60.02f}, Case{1.0f, 1.0f, 80.0f}, Case{0.5f, 0.5f, 70.0f},
+                 Case{3.0f, 1.0f, 80.0f}}) {
     CameraScene s(c.stored);
     EXPECT_NEAR(s.rig->maximumFOV, c.expectMaxFov, 1e-4f) << "stored " << c.stored;
     EXPECT_FLOAT_EQ(engine::PreferenceStore::Current().GetFloat("CameraFOV", -1), c.expectStored);
@@ -95,8 +96,8 @@ TEST(CameraController, OverviewFramesTheArenaWithTheAnchor) {
   s.controller->DisableOverviewCamera();
   EXPECT_FLOAT_EQ(s.group->targets[0].weight, 0.0f);
   // A tall arena: its height decides.
-  EXPECT_NEAR(CameraController::OverviewRadius(engine::Bounds2D::FromCenterSize({}, {100, 300}), 1920, 1080), 140.0f,
-              1e-3f);
+  EXPECT_NEAR(CameraController::OverviewRadius(engine::Bounds2D::FromCenterSize({}, {100, 300}), 1920, 1080),
+              140.0f, 1e-3f);
 }
 
 TEST(CameraController, WeaponChoiceViewShiftsThePlayerLeftAndKeepsTheHeight) {

@@ -32,18 +32,28 @@ TEST(GameControllerRules, HealthAndSpeedScaleWithTheLevel) {
 }
 
 TEST(GameControllerRules, PlayEventNamesUseTheLevelTensWithThreeDigits) {
-  for (auto [level, name] : {std::pair{1, "play_000"}, {9, "play_000"}, {10, "play_001"}, {125, "play_012"},
-                             {129, "play_012"}, {999, "play_099"}, {1000, "play_100"}, {12345, "play_1234"}})
+  for (auto [level, name] : {std::pair{1, "play_000"},
+                             {9, "play_000"},
+                             {10, "play_001"},
+                             {125, "play_012"},
+                             {129, "play_012"},
+                             {999, "play_099"},
+                             {1000, "play_100"},
+                             {12345, "play_1234"}})
     EXPECT_EQ(GameController::PlayEventName(level), name) << level;
 }
 
 TEST(GameControllerRules, MapDrawUsesTheEasyPoolBelowLevelTen) {
   int easy = 0, all = 0;
   auto known = [](int id) { return id >= 0; };
-  EXPECT_EQ(GameController::ChooseMapId(9, [&] { return ++easy, 4; }, [&] { return ++all, 7; }, known), 4);
+  EXPECT_EQ(GameController::ChooseMapId(
+                9, [&] { return ++easy, 4; }, [&] { return ++all, 7; }, known),
+            4);
   EXPECT_EQ(easy, 1);
   EXPECT_EQ(all, 0);
-  EXPECT_EQ(GameController::ChooseMapId(10, [&] { return ++easy, 4; }, [&] { return ++all, 7; }, known), 7);
+  EXPECT_EQ(GameController::ChooseMapId(
+                10, [&] { return ++easy, 4; }, [&] { return ++all, 7; }, known),
+            7);
   EXPECT_EQ(all, 1);
 }
 
@@ -51,12 +61,16 @@ TEST(GameControllerRules, UnknownMapsAreDrawnAgainAndTenMissesFallBackToMapZero)
   std::vector<int> deck = {42, 43, 5};
   size_t next = 0;
   auto known = [](int id) { return id >= 0 && id < 10; };
-  EXPECT_EQ(GameController::ChooseMapId(20, [] { return 0; }, [&] { return deck[next++]; }, known), 5);
+  EXPECT_EQ(GameController::ChooseMapId(
+                20, [] { return 0; }, [&] { return deck[next++]; }, known),
+            5);
   EXPECT_EQ(next, 3u);
 
   int draws = 0;
   engine::Log::Capture log;
-  EXPECT_EQ(GameController::ChooseMapId(20, [] { return 0; }, [&] { return ++draws, 99; }, known), 0);
+  EXPECT_EQ(GameController::ChooseMapId(
+                20, [] { return 0; }, [&] { return ++draws, 99; }, known),
+            0);
   EXPECT_EQ(draws, 10);
   EXPECT_TRUE(log.Contains("map 0"));
 }

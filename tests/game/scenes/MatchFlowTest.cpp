@@ -24,8 +24,8 @@ bool Logged(const std::string& name) {
 
 int Count(const std::string& manager, const std::string& type) {
   const auto& r = MissionsStandIn::reports();
-  return static_cast<int>(
-      std::count_if(r.begin(), r.end(), [&](const ProgressReport& p) { return p.manager == manager && p.type == type; }));
+  return static_cast<int>(std::count_if(
+      r.begin(), r.end(), [&](const ProgressReport& p) { return p.manager == manager && p.type == type; }));
 }
 
 TEST(MatchFlow, ALevelRunsFromThePlayButtonToTheFightWithItsTimedSteps) {
@@ -33,8 +33,9 @@ TEST(MatchFlow, ALevelRunsFromThePlayButtonToTheFightWithItsTimedSteps) {
   ASSERT_TRUE(m.StartFight());
   std::vector<MatchPhase> seen;
   for (const auto& s : m.driver->phases()) seen.push_back(s.phase);
-  EXPECT_EQ(seen, (std::vector<MatchPhase>{MatchPhase::Overview, MatchPhase::PlayerDropped, MatchPhase::ChooseWeapon,
-                                           MatchPhase::Countdown, MatchPhase::Fight}));
+  EXPECT_EQ(seen,
+            (std::vector<MatchPhase>{MatchPhase::Overview, MatchPhase::PlayerDropped,
+                                     MatchPhase::ChooseWeapon, MatchPhase::Countdown, MatchPhase::Fight}));
   const auto& p = m.driver->phases();
   EXPECT_NEAR(p[1].gameTime - p[0].gameTime, 3.0f, 0.05f) << "the overview lasts 3 s";
   EXPECT_NEAR(p[2].gameTime - p[1].gameTime, 1.0f, 0.05f) << "the frozen player waits 1 s";
@@ -89,20 +90,41 @@ TEST(MatchFlow, AWinRaisesTheStoredLevelByOneAndReportsTheStatisticsInOrder) {
   MatchDriver::Kill(m.Enemy(60), player);
   MatchDriver::Kill(m.Enemy(-60), nullptr);
   ASSERT_TRUE(m.driver->WaitFor(MatchPhase::EndScreen, 4));
-  EXPECT_NEAR(m.driver->phases().back().realTime - m.driver->phases()[m.driver->phases().size() - 2].realTime, 2.0f,
-              0.05f)
+  EXPECT_NEAR(m.driver->phases().back().realTime - m.driver->phases()[m.driver->phases().size() - 2].realTime,
+              2.0f, 0.05f)
       << "the end waits 2 s of real time in slow motion";
   EXPECT_EQ(UserData::CurrentLevel(), 2);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   EXPECT_TRUE(EndgameUI::gInstance()->IsShow);
 
   std::vector<std::string> order;
-  for (const ProgressReport& r : MissionsStandIn::reports()) order.push_back(r.manager[0] + std::string(":") + r.type);
-  std::vector<std::string> expected = {
-      "m:Headshot", "m:Kill", "m:Move", "m:Shooting", "m:DealDamage", "m:PickupWeapon", "m:WebMaker",
-      "b:Headshot", "b:Kill", "b:Shoot", "b:DealDamage", "b:PickUpWeapon", "b:KillWithRocket", "b:KillWithSaber",
-      "b:KillWithSniper", "b:KillWithElectricGun", "b:KillWithLaserCanon", "b:KillWithWaterSpray", "b:KillWhileAir",
-      "b:PickUpItem", "b:CompleteLevel", "m:Victory", "b:WinLevel", "b:CompleteLevelWith50Heal", "m:EarnCoin"};
+  for (const ProgressReport& r : MissionsStandIn::reports())
+    order.push_back(r.manager[0] + std::string(":") + r.type);
+  std::vector<std::string> expected = {"m:Headshot",
+                                       "m:Kill",
+                                       "m:Move",
+                                       "m:Shooting",
+                                       "m:DealDamage",
+                                       "m:PickupWeapon",
+                                       "m:WebMaker",
+                                       "b:Headshot",
+                                       "b:Kill",
+                                       "b:Shoot",
+                                       "b:DealDamage",
+                                       "b:PickUpWeapon",
+                                       "b:KillWithRocket",
+                                       "b:KillWithSaber",
+                                       "b:KillWithSniper",
+                                       "b:KillWithElectricGun",
+                                       "b:KillWithLaserCanon",
+                                       "b:KillWithWaterSpray",
+                                       "b:KillWhileAir",
+                                       "b:PickUpItem",
+                                       "b:CompleteLevel",
+                                       "m:Victory",
+                                       "b:WinLevel",
+                                       "b:CompleteLevelWith50Heal",
+                                       "m:EarnCoin"};
   EXPECT_EQ(order, expected);
   const auto& r = MissionsStandIn::reports();
   EXPECT_EQ(r[0].value, 2);

@@ -9,10 +9,10 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Label.h"
 #include "game/data/GameData.h"
 #include "game/data/UserData.h"
 #include "game/scenes/MatchScenes.h"
-#include "engine/ui/Label.h"
 #include "game/screens/LoadUIAsync.h"
 #include "game/screens/MenuUI.h"
 
@@ -36,7 +36,8 @@ TEST(StartScene, LoadsTheCatalogueThenTheGameplaySceneBehindTheLoadingBar) {
   float sawProgress = 0.0f;
   int frames = 0;
   while (scenes.current().name() != "Menu" && frames < 600) {
-    if (LoadUIAsync* loading = LoadUIAsync::gInstance()) sawProgress = std::max(sawProgress, loading->progress());
+    if (LoadUIAsync* loading = LoadUIAsync::gInstance())
+      sawProgress = std::max(sawProgress, loading->progress());
     engine::Input::TickScene(scenes.current(), 1.0f / 60.0f);
     scenes.AdvanceLoads();
     ++frames;
