@@ -40,7 +40,8 @@ void SceneManager::Swap(const std::string& name, const LaunchOptions& options) {
   if (current_) current_->Clear();
   current_.reset();
   current_ = std::make_unique<Scene>(name);
-  Scene::BuildScope scope(*current_);
+  // The builder runs like game code at run time: each component added wakes at once, so
+  // it can call into what it just made (templates it instantiates wake when built).
   (*builder)(*current_, options);
 }
 

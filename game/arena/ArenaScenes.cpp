@@ -84,10 +84,6 @@ void BuildArenaScene(engine::Scene& scene, const engine::LaunchOptions& options)
       if (ref) SpawnPointMarker::ShowAllIn(ref->gameObject(), true);
     });
   }
-  // The player's fighter walks the arena once its template exists; driving it from the
-  // keyboard is the fighter's input controller's job.
-  if (engine::TemplateRegistry::Global().Has("Fighter"))
-    scene.Instantiate("Fighter", map->GetPlayerSpawnPosition(), 0.0f);
 }
 
 Json ArenaCheck(engine::ScenarioContext& ctx) {
@@ -95,6 +91,8 @@ Json ArenaCheck(engine::ScenarioContext& ctx) {
 }
 
 }  // namespace
+
+void BuildArena(engine::Scene& scene, const engine::LaunchOptions& options) { BuildArenaScene(scene, options); }
 
 void RegisterArenaScenes() {
   engine::Registry::RegisterScene("arena", BuildArenaScene);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/runtime/Registry.h"
 #include <string>
 
 namespace game {
@@ -10,6 +11,10 @@ namespace game {
 /// - scenario "arena-check" loads and checks every map and style, builds each map and prints
 ///   per map its id, ground count, path lengths and spawn counts, then totals and failures.
 void RegisterArenaScenes();
+
+/// Builds the arena viewer into a scene: camera, background, weather and the map chosen by the
+/// options ("map", "style", "markers").
+void BuildArena(engine::Scene& scene, const engine::LaunchOptions& options);
 
 /// Writes one PNG per map (each in its preview style) into `dir`, made if missing. Returns 0
 /// when every map was written, 1 otherwise (each failure is logged).
