@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/demos/Demos.h"
 #include "engine/audio/AudioEngine.h"
@@ -174,10 +175,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (headless) engine::Log::SetQuiet(!f.scenario.empty());
-  // The profile, the log file and the service stand-ins all live in the data folder.
-  engine::PreferenceStore::SetCurrent(engine::OpenStoreIn(dataDir));
-  engine::Log::SetFile(dataDir + "/silkstrike.log");
-  engine::Services::Get().Configure(dataDir);
+  // The profile, the log file and the service stand-ins all live in the data folder. A
+  // scenario without --data-dir plays on a fresh profile in memory, so test runs neither read
+  // nor change the player's own save.
+  if (!f.scenario.empty() && f.dataDir.empty()) {
+    engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+    std::error_code ec;
+    std::string scratch = (std::filesystem::temp_directory_path(ec) / "silkstrike-scenarios").string();
+    std::filesystem::create_directories(scratch, ec);
+    engine::Services::Get().Configure(scratch);
+  } else {
+    engine::PreferenceStore::SetCurrent(engine::OpenStoreIn(dataDir));
+    engine::Log::SetFile(dataDir + "/silkstrike.log");
+    engine::Services::Get().Configure(dataDir);
+  }
 
   engine::PresenterSetup setup;
   setup.window = !headless;
