@@ -1,6 +1,7 @@
 #include "game/screens/InGameUI.h"
 
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenPosition.h"
@@ -92,6 +93,16 @@ void InGameUI::ShowButtonSetting(bool isShow) {
 void InGameUI::ClickSetting() {
   if (!CanClick()) return;
   if (SettingUI* settings = SettingUI::gInstance()) settings->SShow(true);
+}
+
+void InGameUI::Update() {
+  using engine::Input;
+  bool pressed = Input::GetKeyDown(SDL_SCANCODE_ESCAPE) || Input::GetButtonDown(engine::GamepadButton::Start);
+  if (!pressed || !IsShow) return;
+  SettingUI* settings = SettingUI::gInstance();
+  if (!settings) return;
+  if (settings->IsShow) settings->ClickClose();
+  else if (btnSetting && btnSetting->activeSelf()) ClickSetting();
 }
 
 void InGameUI::ClickMenu() {
