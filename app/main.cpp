@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/demos/Demos.h"
 #include "engine/audio/AudioEngine.h"
@@ -45,6 +46,8 @@ struct Flags {
   int map = -1;
   int style = -1;
   bool lose = false;
+  bool decline = false;
+  std::string shots;
   bool profile = false;
   bool catalogue = false;
   std::string screenshotMaps;
@@ -71,6 +74,8 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_option("--map", f.map, "Arena id for scenes and scenarios that take one")->check(CLI::NonNegativeNumber);
   app.add_option("--style", f.style, "Map style id for scenes that take one")->check(CLI::NonNegativeNumber);
   app.add_flag("--lose", f.lose, "Scenario variant in which the player loses");
+  app.add_flag("--decline", f.decline, "With --lose: turn the revival offer down");
+  app.add_option("--shots", f.shots, "Folder where a scenario writes a picture of each step");
   app.add_flag("--profile", f.profile, "Print the stored profile as JSON and exit");
   app.add_flag("--catalogue", f.catalogue, "Print a summary of the loaded content catalogue and exit");
   app.add_option("--screenshot-maps", f.screenshotMaps, "Write one picture per arena into this folder and exit");
@@ -84,6 +89,12 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
   if (f.map >= 0) o["map"] = f.map;
   if (f.style >= 0) o["style"] = f.style;
   if (f.lose) o["lose"] = true;
+  if (f.decline) o["decline"] = true;
+  if (!f.shots.empty()) {
+    o["shots"] = f.shots;
+    o["width"] = f.width;
+    o["height"] = f.height;
+  }
   if (f.autoplay) o["autoplay"] = true;
   if (f.seconds >= 0) o["seconds"] = f.seconds;
   if (!f.wavDir.empty()) o["wavDir"] = f.wavDir;
@@ -164,10 +175,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (headless) engine::Log::SetQuiet(!f.scenario.empty());
-  // The profile, the log file and the service stand-ins all live in the data folder.
-  engine::PreferenceStore::SetCurrent(engine::OpenStoreIn(dataDir));
-  engine::Log::SetFile(dataDir + "/silkstrike.log");
-  engine::Services::Get().Configure(dataDir);
+  // The profile, the log file and the service stand-ins all live in the data folder. A
+  // scenario without --data-dir plays on a fresh profile in memory, so test runs neither read
+  // nor change the player's own save.
+  if (!f.scenario.empty() && f.dataDir.empty()) {
+    engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+    std::error_code ec;
+    std::string scratch = (std::filesystem::temp_directory_path(ec) / "silkstrike-scenarios").string();
+    std::filesystem::create_directories(scratch, ec);
+    engine::Services::Get().Configure(scratch);
+  } else {
+    engine::PreferenceStore::SetCurrent(engine::OpenStoreIn(dataDir));
+    engine::Log::SetFile(dataDir + "/silkstrike.log");
+    engine::Services::Get().Configure(dataDir);
+  }
 
   engine::PresenterSetup setup;
   setup.window = !headless;

@@ -4,6 +4,7 @@
 #include "game/arena/ArenaScenes.h"
 #include "game/fighter/FighterScenes.h"
 #include "game/scenes/ArenaWalkScene.h"
+#include "game/scenes/MatchScenes.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterAll() {
   RegisterArenaScenes();
   RegisterFighterScenes();
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
+  RegisterMatchScenes();
 }
 
 }  // namespace game

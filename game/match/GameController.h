@@ -1,0 +1,139 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Json.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/LayerMask.h"
+#include "game/common/AnimationCurve.h"
+#include "game/common/GameplayStat.h"
+#include "game/data/EquipmentProperty.h"
+#include "game/match/MatchPhase.h"
+#include "game/screens/Singleton.h"
+
+namespace game {
+
+class Map;
+class SpiderController;
+
+/// Runs the game's main loop in the gameplay scene. At start-up it routes the player to the
+/// menu; for each level it builds the arena, drops the player's fighter in frozen, lets the
+/// player choose a weapon, counts down, lets enemies in, keeps the match points, offers one
+/// revival when the player dies and ends the level in a win or a loss, reporting the level's
+/// statistics. Every fighter, the player's and the enemies', is made from `spiderPrefab` and
+/// configured here with the numbers that scale with the player's level.
+class GameController : public Singleton<GameController> {
+ public:
+  static constexpr float BASE_POINT = 150.0f;
+  static constexpr float POINT_KILL = 100.0f;
+  static constexpr float POINT_ASSIST = 60.0f;
+
+  // --- template values ---
+  /// Layers of world geometry, for ray tests against the world.
+  engine::LayerMask worldLayers;
+  /// Template every fighter is made from.
+  std::string spiderPrefab = "Fighter";
+  /// Level progress (0..1, level / 200) to the factor of 1000 the target adds.
+  AnimationCurve curveIncreasePoint;
+
+  // --- state ---
+  /// The player's current fighter (replaced on revival).
+  engine::Ref<SpiderController> player;
+  engine::Ref<Map> currentPlayingMap;
+  /// The revival offer of this level has been made.
+  bool IsShowRevival = false;
+  /// The player's statistics, carried over to the revived fighter.
+  GameplayStatPtr savedStat = std::make_shared<GameplayStat>();
+  /// The weapon the controller made for the player from the profile's choice.
+  engine::Ref<engine::GameObject> equippingWeapon;
+
+  /// (points / target, isInstant) whenever the points are set; the progress bar listens.
+  engine::Event<float, bool> OnProgressPointChange;
+  /// Every change of phase (not in the original game; the scenario and tests follow it).
+  engine::Event<MatchPhase> OnPhaseChange;
+
+  /// Reads the template values: "spiderPrefab", "worldLayers", "curveIncreasePoint".
+  void Configure(const engine::JsonReader& values);
+
+  // --- points ---
+  float currentMatchPoint() const { return _currentMatchPoint; }
+  /// Sets the points and raises OnProgressPointChange.
+  void SetCurrentMatchPoint(float value);
+  /// 1000 x the curve at clamp(level / 200, 0, 1), plus 150; follows the stored level.
+  float TargetPoint() const;
+  bool IsEnoughPoints() const { return _currentMatchPoint >= TargetPoint(); }
+  bool isEndGame() const { return _isEndGame; }
+  MatchPhase phase() const { return _phase; }
+
+  // --- the numbers that scale with the level ---
+  static float TargetPointFor(int level, const AnimationCurve& curve);
+  static float PlayerBaseHealth(int level) { return static_cast<float>(level * 2 + 300); }
+  static float EnemyBaseHealth(int level) { return static_cast<float>(level * 2 + 100); }
+  static float EnemySpeedLimit(int level) { return static_cast<float>(level + 150); }
+  /// "play_" + level / 10 written with at least three digits ("play_000" for levels 1..9).
+  static std::string PlayEventName(int level);
+
+  // --- operations ---
+  /// The menu's play button.
+  void PlayPlay();
+  /// The end screen's continue: tear down, then the next level.
+  void ContinuePlay();
+  /// Destroys the arena, the player's fighter, every enemy and spawned weapon, the decals and
+  /// the background; stops a level sequence still running.
+  void DestroyOld();
+  SpiderController* SpawnPlayer(engine::Vector2 position);
+  SpiderController* SpawnEnemy(engine::Vector2 position, bool pushEventDie);
+  /// Every fighter's death reaches this.
+  void OnSpiderDie(SpiderController* caller, SpiderController* attacker);
+  /// Freezes every enemy now and unfreezes them `time` seconds later (a second freeze restarts
+  /// the timer).
+  void FreezeAllEnemy(float time);
+  void FreezeAllEnemy();
+  void DeFreezeAllEnemy();
+  /// The profile's weapon choice changed: the player's fighter gets that weapon.
+  void EquipWeaponForPlayer();
+  /// The profile's outfit choice changed: the player's fighter wears it.
+  void EquipEquipmentForPlayer(EquipmentProperty::EquipmentType type, int id);
+  void CheckDailyReward();
+  void ShowMenu();
+  /// Ends the level in a win once the target is reached and no enemy is left.
+  void CheckEndGame();
+  /// Builds the level's arena with a map and a style dealt from the profile.
+  void CreateMap();
+  /// Reports the player's statistics to the missions and the battle pass.
+  void UpdateStat();
+
+  /// A map id drawn as the level asks (easy maps below level 10), retried until the catalogue
+  /// knows it; after ten draws id 0. `draw` deals one id.
+  static int ChooseMapId(int level, const std::function<int()>& drawEasy, const std::function<int()>& drawAll,
+                         const std::function<bool(int)>& known);
+
+  void LoadOnceTime() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Sequence PlayFromMenu();
+  engine::Sequence CreateGame();
+  engine::Sequence StartGame();
+  void showRevival();
+  void OnRevivalAnswer(bool isRevival);
+  engine::Sequence revival();
+  engine::Sequence EndGame(bool isWin);
+  void StartLevelSequence(engine::Sequence seq);
+  void ShowWeaponChoice();
+  void SubscribeDeath(SpiderController* spider);
+  void SetPhase(MatchPhase phase);
+  void ShowTime(const std::string& text, float duration);
+
+  float _currentMatchPoint = 0.0f;
+  bool _isEndGame = false;
+  MatchPhase _phase = MatchPhase::Menu;
+  std::vector<engine::SequenceHandle> levelSequences_;
+  std::vector<engine::Subscription> deathSubscriptions_;
+  engine::Subscription equipWeaponSub_, equipOutfitSub_;
+};
+
+}  // namespace game

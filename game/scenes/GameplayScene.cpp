@@ -1,0 +1,234 @@
+#include "game/scenes/GameplayScene.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraRig.h"
+#include "engine/render/ImpulseSource.h"
+#include "engine/render/TargetGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "game/arena/ArenaStage.h"
+#include "game/arena/CameraController.h"
+#include "game/arena/CameraEffects.h"
+#include "game/arena/FollowTransform.h"
+#include "game/arena/MapStyle.h"
+#include "game/data/GameData.h"
+#include "game/fighter/ControlOverlay.h"
+#include "game/match/EnemySpawnManager.h"
+#include "game/match/GameController.h"
+#include "game/match/WeaponSpawnedManager.h"
+#include "game/screens/App.h"
+#include "game/screens/ButtonCoinAndGemUI.h"
+#include "game/screens/ChooseWeaponPregameUI.h"
+#include "game/screens/DecalManager.h"
+#include "game/screens/EndgameUI.h"
+#include "game/screens/GameSettings.h"
+#include "game/screens/InGameUI.h"
+#include "game/screens/LoadFirst.h"
+#include "game/screens/LoadUIAsync.h"
+#include "game/screens/MenuUI.h"
+#include "game/screens/RevivalUI_Rewarded.h"
+#include "game/screens/RevivalUI_RewardedInterstitial.h"
+#include "game/screens/ScreenKit.h"
+#include "game/screens/SettingUI.h"
+#include "game/screens/SoundAndMusicController.h"
+#include "game/services/AdsManager.h"
+#include "game/templates/FighterTemplate.h"
+
+namespace game {
+
+namespace {
+
+engine::Json MatchValues() {
+  try {
+    return engine::Content::LoadJson(engine::Content::Path("match.json"));
+  } catch (const engine::ContentError& e) {
+    engine::Log::Error(std::string(e.what()) + " (the match runs with its built-in values)");
+    return engine::Json::object();
+  }
+}
+
+std::vector<MapStyle> CatalogueStyles() {
+  std::vector<MapStyle> styles;
+  for (const MapStyleAsset& asset : GameData::mapStyles()) {
+    try {
+      styles.push_back(MapStyle::FromJson(asset.json, asset.file));
+    } catch (const engine::ContentError& e) {
+      engine::Log::Error(e.what());
+    }
+  }
+  return styles;
+}
+
+struct CameraParts {
+  engine::Camera* camera = nullptr;
+  CameraController* controller = nullptr;
+};
+
+CameraParts BuildCamera(engine::Scene& scene, const engine::Json& values) {
+  const engine::Json cameraValues = values.is_object() ? values : engine::Json::object();
+  engine::JsonReader r(cameraValues, "match.json", "camera");
+  CameraParts parts;
+  parts.camera = ArenaStage::Setup(scene, CatalogueStyles());
+  parts.camera->gradientBackground = true;
+  parts.camera->backgroundColor = engine::Color::FromHex(0x25314A);
+  parts.camera->backgroundBottomColor = engine::Color::FromHex(0x0C1019);
+
+  engine::GameObject* rigObject = scene.CreateGameObject("CameraRig");
+  auto* group = rigObject->AddComponent<engine::CameraTargetGroup>();
+  engine::GameObject* anchor = scene.CreateGameObject("AnchorPoint000", rigObject);
+  engine::GameObject* follower = scene.CreateGameObject("PlayerFollow", rigObject);
+  auto* follow = follower->AddComponent<FollowTransform>();
+  auto* controller = rigObject->AddComponent<CameraController>();
+  controller->radiusChooseWeapon = r.Float("radiusChooseWeapon", controller->radiusChooseWeapon);
+  controller->radiusPlaying = r.Float("radiusPlaying", controller->radiusPlaying);
+  controller->minFOV = r.Float("minFOV", controller->minFOV);
+  controller->maxFOV = r.Float("maxFOV", controller->maxFOV);
+  group->AddMember(anchor, 0.0f, 10.0f);
+  group->AddMember(follower, 1.0f, controller->radiusPlaying);
+
+  auto* rig = rigObject->AddComponent<engine::VirtualCamera>();
+  rig->follow = group;
+  rig->output = parts.camera;
+  rig->groupFramingSize = r.Float("framingSize", 0.75f);
+  rig->minimumFOV = r.Float("minimumFOV", 34.0f);
+  rig->damping = r.Float("damping", 0.35f);
+  rig->screenY = r.Float("screenY", 0.6f);
+
+  auto* impulse = rigObject->AddComponent<engine::ImpulseSource>();
+  auto* effects = rigObject->AddComponent<CameraEffects>();
+  effects->impulseSource = impulse;
+
+  controller->AnchorPoint000 = anchor;
+  controller->_cameraTargetGroup = group;
+  controller->followTransform = follow;
+  controller->_virtualCamera = rig;
+  parts.controller = controller;
+  return parts;
+}
+
+engine::AudioSource* Music(engine::GameObject* owner, const char* name, const char* clip,
+                           const char* mixerGroup, bool loop) {
+  auto* source = owner->scene().CreateGameObject(name, owner)->AddComponent<engine::AudioSource>();
+  source->SetClip(engine::AudioLibrary::Game().Find(clip));
+  source->SetLoop(loop);
+  source->SetOutputAudioMixerGroup(engine::AudioEngine::Instance().mixer().FindGroup(mixerGroup));
+  return source;
+}
+
+SoundAndMusicController* BuildServices(engine::Scene& scene) {
+  engine::GameObject* services = scene.CreateGameObject("Services");
+  services->AddComponent<App>();
+  services->AddComponent<GameSettings>();
+  services->AddComponent<AdsManager>();
+  auto* sound = services->AddComponent<SoundAndMusicController>();
+  sound->click = Music(services, "Click", "click", "Sound", false);
+  sound->menuMusic = Music(services, "MenuMusic", "music_menu", "Music", true);
+  sound->inGameMusic = Music(services, "InGameMusic", "music_fight", "Music", true);
+  scene.CreateGameObject("EnemySpawnManager")->AddComponent<EnemySpawnManager>();
+  scene.CreateGameObject("WeaponSpawnedManager")->AddComponent<WeaponSpawnedManager>();
+  scene.CreateGameObject("Decals")->AddComponent<DecalManager>();
+  return sound;
+}
+
+void BuildPurse(engine::GameObject* uiRoot) {
+  using engine::UIFactory;
+  engine::GameObject* purse = UIFactory::Object(uiRoot, "ButtonCoinAndGemUI", {0, 0});
+  engine::UISprite* plate = UIFactory::Box(purse, "Plate", {0, 0}, {520, 96}, ScreenKit::kPanel);
+  plate->anchor = engine::UIAnchor::TopRight;
+  plate->anchorOffset = {-290, -70};
+  plate->depth = 0;
+  engine::Label* coin = UIFactory::Text(&plate->gameObject(), "Coin", "0 :coin", {-120, 0}, 44);
+  coin->depth = 2;
+  engine::Label* gem = UIFactory::Text(&plate->gameObject(), "Gem", "0 :gem", {140, 0}, 44);
+  gem->depth = 2;
+  auto* counter = purse->AddComponent<ButtonCoinAndGemUI>();
+  counter->lblCoin = coin;
+  counter->lblGem = gem;
+}
+
+void BuildScreens(engine::Scene& scene, SoundAndMusicController* sound, CameraController* camera) {
+  engine::GameObject* ui = &engine::UIFactory::Root(scene, "UI Root")->gameObject();
+  InGameUI::Build(ui);
+  MenuUI::Build(ui);
+  BuildPurse(ui);
+  ChooseWeaponPregameUI::Build(ui);
+  EndgameUI::Build(ui);
+  RevivalUI_Rewarded::Build(ui);
+  RevivalUI_RewardedInterstitial::Build(ui);
+  SettingUI* settings = SettingUI::Build(ui);
+  LoadUIAsync::Build(ui);
+  if (sound) {
+    sound->_uiScrollBarSound = settings->sliderSound;
+    sound->_uiScrollBarMusic = settings->sliderMusic;
+  }
+  if (camera) camera->uiSliderCameraFOV = settings->sliderCameraFOV;
+}
+
+}  // namespace
+
+bool EnsureGameContent(std::string* error) {
+  engine::PhysicsSettings::EnsureLoaded();
+  if (!GameData::IsLoaded()) {
+    try {
+      GameData::LoadData();
+    } catch (const engine::ContentError& e) {
+      engine::Log::Error(std::string("the game's content did not load: ") + e.what());
+      if (error) *error = e.what();
+      return false;
+    }
+  }
+  if (!engine::TemplateRegistry::Global().Has(kFighterTemplate)) {
+    try {
+      RegisterFighterTemplates();
+    } catch (const engine::ContentError& e) {
+      engine::Log::Error(std::string("the fighter template did not load: ") + e.what());
+      if (error) *error = e.what();
+      return false;
+    }
+  }
+  ArenaStage::EnsureMapTemplates();
+  return true;
+}
+
+void BuildGameplayScene(engine::Scene& scene, const engine::Json& /*options*/) {
+  EnsureGameContent();
+  engine::Json values = MatchValues();
+  // The control overlay's root comes first, so that every screen draws over the controls.
+  BuildControlOverlay(scene);
+  engine::Scene::BuildScope build(scene);
+  CameraParts camera = BuildCamera(scene, values.value("camera", engine::Json::object()));
+  // Singletons register when the build ends, so the parts are handed over directly.
+  SoundAndMusicController* sound = BuildServices(scene);
+  auto* game = scene.CreateGameObject("GameController")->AddComponent<GameController>();
+  const engine::Json controllerValues = values.value("gameController", engine::Json::object());
+  try {
+    game->Configure(engine::JsonReader(controllerValues, "match.json", "gameController"));
+  } catch (const engine::ContentError& e) {
+    engine::Log::Error(e.what());
+  }
+  BuildScreens(scene, sound, camera.controller);
+}
+
+void BuildStartScene(engine::Scene& scene, const engine::Json& /*options*/) {
+  engine::Scene::BuildScope build(scene);
+  auto* camera = scene.CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
+  camera->gameObject().tag = "MainCamera";
+  camera->backgroundColor = engine::Color::FromHex(0x151B28);
+  auto* loader = scene.CreateGameObject("LoadFirst")->AddComponent<LoadFirst>();
+  engine::GameObject* ui = &engine::UIFactory::Root(scene, "UI Root")->gameObject();
+  LoadUIAsync* loading = LoadUIAsync::Build(ui);
+  loading->_startAction = LoadUIAsync::StartAction::Show;
+  loading->autoLoadMenu = true;
+  (void)loader;
+}
+
+}  // namespace game

@@ -1,0 +1,149 @@
+#include "game/scenes/MatchScenes.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screenshot.h"
+#include "engine/runtime/Registry.h"
+#include "engine/runtime/ScenarioContext.h"
+#include "engine/services/Services.h"
+#include "game/data/UserData.h"
+#include "game/fighter/SpiderController.h"
+#include "game/match/EnemySpawnManager.h"
+#include "game/match/GameController.h"
+#include "game/match/MatchStandIns.h"
+#include "game/scenes/GameplayScene.h"
+#include "game/scenes/MatchDriver.h"
+
+namespace game {
+
+using engine::Json;
+
+namespace {
+
+Json Stamp(const MatchDriver::PhaseStamp& s) {
+  return {{"phase", MatchPhaseName(s.phase)}, {"gameTime", s.gameTime}, {"realTime", s.realTime}};
+}
+
+Json Reports() {
+  Json out = Json::array();
+  for (const ProgressReport& r : MissionsStandIn::reports())
+    out.push_back({{"to", r.manager}, {"type", r.type}, {"value", r.value}, {"set", r.set}});
+  return out;
+}
+
+Json Points(GameController& g, Json line = Json::object()) {
+  line["points"] = g.currentMatchPoint();
+  line["target"] = g.TargetPoint();
+  return line;
+}
+
+Json MatchFlow(engine::ScenarioContext& ctx) {
+  const bool lose = ctx.Flag("lose");
+  const bool decline = ctx.Flag("decline");
+  const std::string shots = ctx.options().value("shots", std::string());
+  std::string contentError;
+  if (!EnsureGameContent(&contentError)) return {{"ok", false}, {"error", contentError}};
+
+  MissionsStandIn::Clear();
+  BuildGameplayScene(ctx.scene(), ctx.options());
+  ctx.Step(2);
+  GameController* game = GameController::gInstance();
+  if (!game) return {{"ok", false}, {"error", "the gameplay scene has no match controller"}};
+  MatchDriver driver(ctx.scene(), [&ctx](int n) { ctx.Step(n); });
+  if (!shots.empty()) std::filesystem::create_directories(shots);
+  int shot = 0;
+  auto Shot = [&](const std::string& name) {
+    if (shots.empty()) return;
+    std::string path = shots + "/" + std::to_string(shot++) + "-" + name + ".png";
+    engine::Screenshot::RenderSceneToPng(ctx.scene(), ctx.options().value("width", 1280),
+                                         ctx.options().value("height", 720), path);
+  };
+  driver.onPhase = [&](const MatchDriver::PhaseStamp& s) { ctx.Emit(Stamp(s)); };
+
+  const int levelBefore = UserData::CurrentLevel();
+  Json summary = {{"levelBefore", levelBefore}, {"lose", lose}};
+  auto fail = [&](const std::string& why) {
+    summary["ok"] = false;
+    summary["error"] = why;
+    return summary;
+  };
+
+  driver.Run(0.5f);
+  Shot("menu");
+  if (!driver.Tap("MenuUI", "Group/Content/Play")) return fail("no play button on the menu");
+  if (!driver.WaitFor(MatchPhase::Overview, 2)) return fail("the level never started");
+  driver.Run(1.5f);
+  Shot("overview");
+  if (!driver.WaitFor(MatchPhase::ChooseWeapon, 8)) return fail("the weapon choice never opened");
+  driver.Run(0.6f);
+  Shot("weapon-choice");
+  if (!driver.Tap("ChooseWeaponPregameUI", "Group/Content/Fight")) return fail("no fight button");
+  if (!driver.WaitFor(MatchPhase::Countdown, 2)) return fail("the countdown never started");
+  driver.Run(1.15f);
+  Shot("countdown");
+  if (!driver.WaitFor(MatchPhase::Fight, 6)) return fail("the fight never started");
+  driver.Run(1.2f);
+
+  SpiderController* player = game->player.get();
+  if (!player) return fail("no player fighter");
+  engine::Vector2 p = player->GetPosition();
+  SpiderController* first = game->SpawnEnemy(p + engine::Vector2{70, 10}, true);
+  SpiderController* second = game->SpawnEnemy(p + engine::Vector2{-70, 10}, true);
+  if (!first || !second) return fail("enemies could not be made");
+  ctx.Emit({{"spawned", 2}, {"alive", EnemySpawnManager::gInstance()->GetAliveEnemyCount()}});
+  driver.Run(0.5f);
+  Shot("play");
+
+  if (!lose) {
+    MatchDriver::Kill(first, player);
+    ctx.Emit(Points(*game, {{"killed", "by the player"}}));
+    driver.Run(0.3f);
+    MatchDriver::Kill(second, nullptr);
+    ctx.Emit(Points(*game, {{"killed", "by nobody"}}));
+  } else {
+    MatchDriver::Kill(player, first);
+    ctx.Emit({{"killed", "the player"}});
+    if (!driver.WaitFor(MatchPhase::RevivalOffer, 2)) return fail("no revival offer");
+    driver.Run(0.5f);
+    Shot("revival-offer");
+    if (decline) {
+      if (!driver.Tap("RevivalUI_Rewarded", "Group/Content/NoThanks")) return fail("no decline button");
+    } else {
+      if (!driver.Tap("RevivalUI_Rewarded", "Group/Content/WatchVideo")) return fail("no watch button");
+      if (!driver.WaitFor(MatchPhase::Fight, 8)) return fail("the revival never came");
+      driver.Run(0.5f);
+      MatchDriver::Kill(game->player.get(), second);
+      ctx.Emit({{"killed", "the revived player"}});
+    }
+  }
+  if (!driver.WaitFor(MatchPhase::EndScreen, 10)) return fail("the level never ended");
+  driver.Run(1.0f);
+  Shot("end");
+
+  summary["ok"] = true;
+  summary["win"] = UserData::CurrentLevel() > levelBefore;
+  summary["levelAfter"] = UserData::CurrentLevel();
+  summary.update(Points(*game));
+  summary["revivalOffered"] = game->IsShowRevival;
+  Json phases = Json::array();
+  for (const auto& s : driver.phases()) phases.push_back(Stamp(s));
+  summary["phases"] = phases;
+  summary["reports"] = Reports();
+  Json events = Json::array();
+  for (const std::string& name : engine::Services::Get().analytics().RecentNames()) events.push_back(name);
+  summary["analytics"] = events;
+  return summary;
+}
+
+}  // namespace
+
+void RegisterMatchScenes() {
+  engine::Registry::RegisterScene("Start", BuildStartScene);
+  engine::Registry::RegisterScene("Menu", BuildGameplayScene);
+  engine::Registry::RegisterScenario("match-flow", MatchFlow);
+}
+
+}  // namespace game

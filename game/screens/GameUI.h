@@ -1,0 +1,92 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "game/screens/ClickSound.h"
+#include "game/screens/Singleton.h"
+#include "game/screens/TweenManager.h"
+
+namespace game {
+
+/// The base of every screen: a scene singleton whose `_group` (the screen's content) is switched
+/// on to show and off to hide, with an optional show and hide animation. `IsShow` flips when a
+/// transition starts, not when it ends. Screens override the four hooks and call the base.
+template <class T>
+class GameUI : public Singleton<T> {
+ public:
+  enum class StartAction { Show = 0, Hide = 1 };
+
+  /// Log every show and hide.
+  bool debug = false;
+  /// The screen's content, switched on and off.
+  engine::Ref<engine::GameObject> _group;
+  /// Played on show / on hide (optional).
+  engine::Ref<TweenManager> _tweenManagerSHOW;
+  engine::Ref<TweenManager> _tweenManagerHIDE;
+  /// State when created.
+  StartAction _startAction = StartAction::Hide;
+  /// Shown, or being shown.
+  bool IsShow = false;
+  /// Real time of the last accepted click.
+  float lastTimeClick = -1000.0f;
+
+  void Awake() override {
+    Singleton<T>::Awake();
+    if (!this->IsSingletonInstance()) return;
+    bool show = _startAction == StartAction::Show;
+    SetGroup(show);
+    IsShow = show;
+  }
+
+  virtual void SShow() {
+    if (IsShow) return;
+    if (debug) engine::Log::Info("Show: " + this->gameObject().name);
+    if (!_tweenManagerSHOW) {
+      SetGroup(true);
+      IsShow = true;
+      return;
+    }
+    if (_tweenManagerSHOW->animating()) return;
+    IsShow = true;
+    SetGroup(true);
+    if (_tweenManagerHIDE) _tweenManagerHIDE->StopPlay();
+    _tweenManagerSHOW->ResetToBeginning();
+    _tweenManagerSHOW->Play([this] { OnShowDone(); });
+  }
+
+  virtual void HHide() {
+    if (!IsShow) return;
+    if (debug) engine::Log::Info("Hide: " + this->gameObject().name);
+    if (!_tweenManagerHIDE) {
+      SetGroup(false);
+      IsShow = false;
+      return;
+    }
+    if (_tweenManagerHIDE->animating()) return;
+    IsShow = false;
+    if (_tweenManagerSHOW) _tweenManagerSHOW->StopPlay();
+    _tweenManagerHIDE->Play([this] { OnHideDone(); });
+  }
+
+  virtual void OnShowDone() {}
+  virtual void OnHideDone() { SetGroup(false); }
+
+  /// The screen's own click debounce: true (with the click sound) when more than 0.5 s of real
+  /// time passed since the last accepted click. Works while the game is paused.
+  bool CanClick() {
+    float now = engine::Time::unscaledTime();
+    if (now - lastTimeClick <= 0.5f) return false;
+    lastTimeClick = now;
+    ClickSound::Play();
+    return true;
+  }
+
+ protected:
+  void SetGroup(bool on) {
+    if (_group) _group->SetActive(on);
+  }
+};
+
+}  // namespace game

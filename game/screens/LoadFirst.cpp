@@ -1,0 +1,19 @@
+#include "game/screens/LoadFirst.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "game/data/GameData.h"
+
+namespace game {
+
+void LoadFirst::LoadOnceTime() {
+  if (GameData::IsLoaded()) return;
+  try {
+    GameData::LoadData();
+  } catch (const engine::ContentError& e) {
+    error = e.what();
+    engine::Log::Error(std::string("the game's content did not load: ") + e.what());
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+#include "game/screens/RevivalUIBase.h"
+
+namespace game {
+
+/// The revival offer after the player's fighter dies: watch a rewarded video within 5 s to fight
+/// on, or decline.
+class RevivalUI_Rewarded : public RevivalUIBase<RevivalUI_Rewarded> {
+ public:
+  /// Asks for a rewarded video; when it completes the offer closes with revival (the countdown
+  /// keeps running while the video plays).
+  void ClickWatchVideo();
+
+  static RevivalUI_Rewarded* Build(engine::GameObject* uiRoot);
+};
+
+}  // namespace game

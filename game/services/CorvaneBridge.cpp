@@ -1,0 +1,23 @@
+#include "game/services/CorvaneBridge.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/services/Services.h"
+
+namespace game {
+
+void CorvaneBridge::LogEvent(const std::string& eventName) {
+  // Analytics must never break the game: whatever goes wrong is a log line.
+  try {
+    engine::Services::Get().analytics().LogEvent(eventName);
+  } catch (const std::exception& e) {
+    engine::Log::Warn("analytics event " + eventName + " not logged: " + e.what());
+  }
+}
+
+std::string CorvaneBridge::GetConfig(const std::string& cfgName) {
+  return engine::Services::Get().remoteConfig().GetString(cfgName, "");
+}
+
+}  // namespace game

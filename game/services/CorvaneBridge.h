@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+namespace game {
+
+/// The game's side of the publisher services: analytics events by name and remote settings by
+/// key, over the platform services (engine::Services). The services live for the whole process,
+/// so the bridge needs no object of its own and works from every scene.
+class CorvaneBridge {
+ public:
+  /// Logs an analytics event with that name and no parameters. Never fails for the caller.
+  static void LogEvent(const std::string& eventName);
+  /// The remote setting of that key as text ("" when there is none).
+  static std::string GetConfig(const std::string& cfgName);
+  /// Sharing the game: a hook with no effect on this platform.
+  static void ShareGame() {}
+};
+
+}  // namespace game

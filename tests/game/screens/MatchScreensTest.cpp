@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "../scenes/MatchSceneFixture.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TweenScale.h"
+#include "engine/ui/UISprite.h"
+#include "game/fighter/WeaponManager.h"
+#include "game/match/PlayerWeaponStandIn.h"
+#include "game/screens/ButtonCoinAndGemUI.h"
+#include "game/screens/ChooseEquipmentItemUI.h"
+#include "game/screens/ChooseWeaponItemUI.h"
+#include "game/screens/ChooseWeaponPregameUI.h"
+#include "game/screens/InGameUI.h"
+#include "game/screens/RevivalUI_Rewarded.h"
+#include "game/screens/SettingUI.h"
+#include "game/screens/UIChanDeWeapon.h"
+
+namespace game::testing {
+namespace {
+
+using engine::Time;
+
+struct Answers {
+  std::vector<bool> got;
+  std::function<void(bool)> Callback() {
+    return [this](bool b) { got.push_back(b); };
+  }
+};
+
+TEST(RevivalOffer, CountsDownFiveSecondsOfRealTimeThenClosesWithoutRevival) {
+  MatchScene m;
+  Time::SetTimeScale(0.1f);
+  RevivalUI_Rewarded* offer = RevivalUI_Rewarded::gInstance();
+  Answers answers;
+  offer->Show(answers.Callback());
+  std::vector<std::string> shown;
+  float lastFill = 2.0f;
+  bool ringEmpties = true;
+  for (int frame = 0; frame < 5 * 60 + 10; ++frame) {
+    const std::string& text = offer->lblCount->text;
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+    ringEmpties = ringEmpties && offer->sprFill->fillAmount <= lastFill;
+    lastFill = offer->sprFill->fillAmount;
+    m.Frames(1);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+  EXPECT_TRUE(ringEmpties);
+  EXPECT_EQ(answers.got, std::vector<bool>{false});
+  EXPECT_FALSE(offer->IsShow);
+}
+
+TEST(RevivalOffer, AWatchedVideoRevivesAndNoThanksDeclinesOnce) {
+  MatchScene m;
+  m.driver->Run(1.5f);  // the first ad loads
+  RevivalUI_Rewarded* offer = RevivalUI_Rewarded::gInstance();
+  Answers watched;
+  offer->Show(watched.Callback());
+  m.driver->Run(0.6f);
+  ASSERT_TRUE(m.driver->Tap("RevivalUI_Rewarded", "Group/Content/WatchVideo"));
+  EXPECT_TRUE(engine::Services::Get().ads().card().visible);
+  m.driver->Run(4.2f);
+  EXPECT_EQ(watched.got, std::vector<bool>{true});
+  auto names = engine::Services::Get().analytics().RecentNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), "Rewarded_Revival"), names.end());
+  m.driver->Run(1.0f);
+  EXPECT_EQ(watched.got.size(), 1u) << "the countdown does not answer again";
+
+  Answers declined;
+  offer->Show(declined.Callback());
+  m.driver->Run(0.6f);
+  ASSERT_TRUE(m.driver->Tap("RevivalUI_Rewarded", "Group/Content/NoThanks"));
+  m.driver->Run(5.0f);
+  EXPECT_EQ(declined.got, std::vector<bool>{false});
+}
+
+TEST(WeaponChoice, ChoosingMarksOnlyThatCardStoresItAndArmsTheWaitingFighter) {
+  MatchScene m;
+  ASSERT_TRUE(m.driver->Tap("MenuUI", "Group/Content/Play"));
+  ASSERT_TRUE(m.driver->WaitFor(MatchPhase::ChooseWeapon, 8));
+  m.driver->Run(0.6f);
+  ChooseWeaponPregameUI* choice = ChooseWeaponPregameUI::gInstance();
+  ASSERT_GE(choice->_chooseWeaponItemUis.size(), 2u) << "the starter weapons are owned";
+  auto lit = [&] {
+    std::vector<int> ids;
+    for (auto& item : choice->_chooseWeaponItemUis)
+      if (item->chanDe->lights[0]->activeSelf()) ids.push_back(item->weaponId());
+    return ids;
+  };
+  EXPECT_EQ(lit(), std::vector<int>{UserData::EquippingWeaponID()});
+
+  ChooseWeaponItemUI* other = nullptr;
+  for (auto& item : choice->_chooseWeaponItemUis)
+    if (item->weaponId() != UserData::EquippingWeaponID()) other = item.get();
+  ASSERT_TRUE(other);
+  ASSERT_TRUE(m.driver->Tap(other->gameObject().FindChild("Hit")));
+  EXPECT_EQ(UserData::EquippingWeaponID(), other->weaponId());
+  EXPECT_EQ(lit(), std::vector<int>{other->weaponId()});
+  SpiderController* player = m.game().player.get();
+  auto* held = dynamic_cast<PlayerWeaponStandIn*>(player->weaponManager->GetEquippedWeapon());
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->weaponId, other->weaponId());
+
+  ChooseEquipmentItemUI* vipHat = choice->_chooseHatUis.back().get();
+  ASSERT_EQ(vipHat->id(), GameData::outfitData().idVIP);
+  ASSERT_TRUE(m.driver->Tap(vipHat->gameObject().FindChild("Back")));
+  EXPECT_EQ(UserData::EquippingHatID(), GameData::outfitData().idVIP);
+  EXPECT_TRUE(vipHat->choosing->activeSelf());
+  EXPECT_FALSE(choice->_chooseHatUis.front()->choosing->activeSelf());
+  ASSERT_TRUE(player->equipingHat);
+  EXPECT_EQ(player->equipingHat->id, GameData::outfitData().idVIP);
+}
+
+TEST(InGameDisplay, ProgressBarGlidesAndAnInstantZeroDoesNotAnimateBack) {
+  MatchScene m;
+  FillTargetUI* bar = InGameUI::gInstance()->progressBar.get();
+  InGameUI::gInstance()->SShow();
+  bar->SetTarget(0.8f, false);
+  m.Frames(1);
+  EXPECT_NEAR(bar->_current, 0.04f, 1e-4f) << "5 % of the way each frame";
+  m.Frames(200);
+  EXPECT_NEAR(bar->_sprite->fillAmount, 0.8f, 1e-3f);
+  bar->SetTarget(0.0f, true);
+  EXPECT_FLOAT_EQ(bar->_sprite->fillAmount, 0.0f);
+  m.Frames(3);
+  EXPECT_FLOAT_EQ(bar->_sprite->fillAmount, 0.0f);
+}
+
+TEST(InGameDisplay, CountdownTextPopsInAndLeavesOverItsDuration) {
+  MatchScene m;
+  InGameUI* hud = InGameUI::gInstance();
+  hud->SShow();
+  hud->ShowTime("Fight!", 0.5f);
+  EXPECT_EQ(hud->txtShowTme->text, "Fight!");
+  auto scale = [&] { return hud->txtShowTme->transform().localScale().x; };
+  m.Frames(2);
+  EXPECT_LT(scale(), 1.0f) << "growing";
+  m.Frames(16);
+  EXPECT_NEAR(scale(), 1.0f, 0.05f) << "settled for most of its time";
+  m.Frames(16);
+  EXPECT_NEAR(scale(), 0.0f, 1e-3f) << "gone at the end";
+  hud->ShowTime("", 0.0f);
+  EXPECT_EQ(hud->txtShowTme->text, "");
+}
+
+TEST(Purse, CountersApproachByAFifthAndSnapWhenClose) {
+  MatchScene m;
+  ButtonCoinAndGemUI* purse = ButtonCoinAndGemUI::gInstance();
+  UserData::SetCoin(1000);
+  purse->SetCoin(true);
+  UserData::SetCoin(1500);
+  UserData::SetGem(20);
+  m.Frames(1);
+  EXPECT_FLOAT_EQ(purse->currentCoin, 1100.0f);
+  float last = purse->currentCoin;
+  int frames = 1;
+  while (purse->currentCoin != 1500.0f && frames < 100) {
+    m.Frames(1);
+    ++frames;
+    if (1500.0f - last >= 10.0f)
+      EXPECT_NEAR(purse->currentCoin - last, 0.2f * (1500.0f - last), 1e-2f);
+    else
+      EXPECT_FLOAT_EQ(purse->currentCoin, 1500.0f) << "snaps once within 10";
+    last = purse->currentCoin;
+  }
+  EXPECT_FLOAT_EQ(purse->currentCoin, 1500.0f);
+  EXPECT_EQ(purse->lblCoin->text, "1500 :coin");
+  EXPECT_FLOAT_EQ(purse->currentGem, 20.0f) << "the gem counter snapped within 5";
+}
+
+TEST(Settings, OpenedFromTheMatchPausesUntilClosed) {
+  MatchScene m;
+  ASSERT_TRUE(m.StartFight());
+  ASSERT_TRUE(m.driver->Tap("InGameUI", "Group/Setting"));
+  EXPECT_TRUE(SettingUI::gInstance()->IsShow);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+  float gameTime = Time::time();
+  m.driver->Run(1.0f);
+  EXPECT_FLOAT_EQ(Time::time(), gameTime);
+  ASSERT_TRUE(m.driver->Tap("SettingUI", "Group/Content/Close"));
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.016666668f);
+}
+
+}  // namespace
+}  // namespace game::testing
