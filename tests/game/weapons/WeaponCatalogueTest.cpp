@@ -43,6 +43,7 @@ TEST(AnimationCurve, EvaluatesHermiteSegmentsAndHoldsItsEnds) {
 }
 
 TEST(WeaponParameter, ValuesAndPricesFollowTheStraightLineWithoutCurves) {
+  GameData::Clear();  // the straight line: no catalogue curves left by earlier tests
   WeaponParameter p = Param(T::Damage, 10, 100);
   struct Case {
     int level;
@@ -62,6 +63,7 @@ TEST(WeaponParameter, ValuesAndPricesFollowTheStraightLineWithoutCurves) {
 }
 
 TEST(WeaponParameter, CurvesShapeValuesAndPricesAndHoldBeyondTheLastKey) {
+  GameData::Clear();  // the straight line: no catalogue curves left by earlier tests
   WeaponParameter p = Param(T::Damage, 10, 100);
   AnimationCurve smooth({{0, 0, 0, 0}, {1, 1, 0, 0}});
   float t = 4.0f / 9.0f;
@@ -76,6 +78,7 @@ TEST(WeaponParameter, CurvesShapeValuesAndPricesAndHoldBeyondTheLastKey) {
 }
 
 TEST(WeaponParameter, NotUpgradableOrTooFewLevelsKeepTheBaseValueAndCostNothing) {
+  GameData::Clear();  // the straight line: no catalogue curves left by earlier tests
   WeaponParameter fixed = Param(T::Ammo, 30, 90);
   fixed.IsUpgradable = false;
   WeaponParameter oneLevel = Param(T::Ammo, 30, 90, 1);
@@ -92,6 +95,7 @@ TEST(WeaponParameter, NotUpgradableOrTooFewLevelsKeepTheBaseValueAndCostNothing)
 }
 
 TEST(WeaponParameter, DisplaysNamesMaximaAndFormattedValues) {
+  GameData::Clear();  // the straight line: no catalogue curves left by earlier tests
   struct NameCase {
     T type;
     const char* name;
