@@ -17,8 +17,9 @@
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
-#include "game/weapons/ISpawnedWeaponRegistry.h"
+#include "game/match/WeaponSpawnedManager.h"
 #include "game/weapons/PickupEffects.h"
+#include "game/weapons/SpawnedWeaponEntry.h"
 
 namespace game {
 
@@ -63,16 +64,19 @@ void Weapon::Awake() {
 }
 
 void Weapon::Start() {
-  if (ISpawnedWeaponRegistry* registry = ISpawnedWeaponRegistry::Current()) {
-    registry->AddWeapon(this);
-    registered_ = true;
+  if (WeaponSpawnedManager* registry = WeaponSpawnedManager::gInstance()) {
+    if (!_spawnedEntry) {
+      _spawnedEntry = gameObject().AddComponent<SpawnedWeaponEntry>();
+      _spawnedEntry->weapon = this;
+    }
+    registry->AddToList(_spawnedEntry.get());
   }
   CanPickUp = true;
 }
 
 void Weapon::OnDestroy() {
-  if (registered_ && ISpawnedWeaponRegistry::Current()) ISpawnedWeaponRegistry::Current()->RemoveWeapon(this);
-  registered_ = false;
+  if (WeaponSpawnedManager* registry = WeaponSpawnedManager::gInstance())
+    if (_spawnedEntry) registry->RemoveFromList(_spawnedEntry.get());
 }
 
 void Weapon::FixedUpdate() {

@@ -23,6 +23,7 @@ namespace game {
 
 class PhaseInEffect;
 class PickupEffects;
+class SpawnedWeaponEntry;
 class WeaponManager;
 
 /// The base of everything a fighter can pick up and use. A free body in the arena ("Pickup"
@@ -136,7 +137,8 @@ class Weapon : public engine::Component, public IDamageable, public IDisintegrat
  protected:
   /// True when this record object was already taken this frame; otherwise remembers it.
   bool TakeOncePerFrame(const DamageInformationPtr& info);
-  bool registered_ = false;
+  /// Its entry in the match's spawned-weapon register, made when a register exists.
+  engine::Ref<SpawnedWeaponEntry> _spawnedEntry;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "game/fighter/SpiderHealthSystem.h"
+#include "game/match/WeaponSpawnedManager.h"
 #include "game/weapons/RifleGun.h"
 #include "game/weapons/Weapon.h"
 #include "tests/game/weapons/WeaponTestScene.h"
@@ -120,6 +121,29 @@ TEST_F(WeaponTest, AmmunitionChangesRaiseTheEventAndCountIntoTheShootStatistic) 
   s->weaponManager->ThrowWeapon();
   gun->RestoreAmmo();  // still remembers its owner: a refill lowers the count
   EXPECT_EQ(s->stat->shoot, 0);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(WeaponTest, AWeaponJoinsTheSpawnedWeaponRegisterAndLeavesItWhenDestroyed) {
+  auto* registry = scene.CreateGameObject("Spawned")->AddComponent<WeaponSpawnedManager>();
+  auto* gun = MakeGun(GunContent("RifleGun", 10, 5, 5));
+  Frames(1);
+  auto listed = [&] {
+    int n = 0;
+    for (auto& w : registry->GetWeaponList()) n += w ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(listed(), 1);
+  ASSERT_FALSE(registry->GetWeaponList().empty());
+  EXPECT_TRUE(registry->GetWeaponList()[0]->CanPickUp());
+  scene.Destroy(&gun->gameObject());
+  Frames(1);
+  EXPECT_EQ(listed(), 0);
 }
 
 }  // namespace
