@@ -5,6 +5,8 @@
 #include "game/fighter/FighterScenes.h"
 #include "game/scenes/ArenaWalkScene.h"
 #include "game/scenes/MatchScenes.h"
+#include "game/templates/WeaponTemplate.h"
+#include "game/weapons/WeaponRange.h"
 
 namespace game {
 
@@ -14,6 +16,8 @@ void RegisterAll() {
   RegisterFighterScenes();
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
   RegisterMatchScenes();
+  RegisterWeaponTemplates();
+  RegisterWeaponScenes();
 }
 
 }  // namespace game
