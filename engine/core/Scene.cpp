@@ -181,53 +181,52 @@ void Scene::DisableForDestroy(GameObject& obj) {
 }
 
 void Scene::DestroyNow(GameObject* obj) {
-  // Children first, each removed from the flat list.
+  // Children first. The lists are compacted once at the end of the flush, not per object.
   for (Transform* t : std::vector<Transform*>(obj->transform().children())) DestroyNow(&t->gameObject());
   for (auto& c : obj->components_)
-    if (c->awoken_) c->OnDestroy();
-  obj->transform().DetachSilently();
-  for (auto& c : obj->components_) {
-    std::erase(components_, c.get());
-    std::erase(pendingStart_, c.get());
-    std::erase(pendingAwake_, c.get());
-  }
-  for (auto it = objects_.begin(); it != objects_.end(); ++it)
-    if (it->get() == obj) {
-      objects_.erase(it);
-      break;
+    if (c->awoken_) {
+      c->awoken_ = false;  // OnDestroy runs once, even for one destroyed alone just before
+      c->OnDestroy();
     }
+  obj->transform().DetachSilently();
 }
 
 void Scene::FlushDestroyed() {
-  while (!componentsToRemove_.empty()) {
+  if (componentsToRemove_.empty() && toRemove_.empty()) return;
+  // Every component or object marked destroyed is queued here, so after the hooks have run
+  // one pass over each list drops exactly the dead entries (a long flush stays linear).
+  bool removed = false;
+  std::vector<Component*> loose;  // destroyed alone; freed after the lists drop them
+  while (!componentsToRemove_.empty() || !toRemove_.empty()) {
     std::vector<Component*> comps;
     comps.swap(componentsToRemove_);
-    for (Component* c : comps) {
-      if (c->awoken_) c->OnDestroy();
-      std::erase(components_, c);
-      std::erase(pendingStart_, c);
-      std::erase(pendingAwake_, c);
-      GameObject& o = c->gameObject();
-      for (auto it = o.components_.begin(); it != o.components_.end(); ++it)
-        if (it->get() == c) {
-          o.components_.erase(it);
-          break;
-        }
-    }
-  }
-  while (!toRemove_.empty()) {
+    for (Component* c : comps)
+      if (c->awoken_) {
+        c->awoken_ = false;
+        c->OnDestroy();
+      }
     std::vector<GameObject*> objs;
     objs.swap(toRemove_);
     // A child queued with its parent goes with the parent.
-    std::vector<GameObject*> roots;
     for (GameObject* o : objs) {
       bool underQueued = false;
-      for (GameObject* p = o->parent(); p; p = p->parent())
-        if (std::find(objs.begin(), objs.end(), p) != objs.end()) underQueued = true;
-      if (!underQueued) roots.push_back(o);
+      for (GameObject* p = o->parent(); p && !underQueued; p = p->parent())
+        underQueued = std::find(objs.begin(), objs.end(), p) != objs.end();
+      if (!underQueued) DestroyNow(o);
     }
-    for (GameObject* o : roots) DestroyNow(o);
+    removed = true;
+    loose.insert(loose.end(), comps.begin(), comps.end());
   }
+  if (!removed) return;
+  auto dead = [](Component* c) { return !c->alive(); };
+  std::erase_if(components_, dead);
+  std::erase_if(pendingStart_, dead);
+  std::erase_if(pendingAwake_, dead);
+  for (Component* c : loose) {
+    GameObject& o = c->gameObject();
+    if (o.alive()) std::erase_if(o.components_, [c](const auto& p) { return p.get() == c; });
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
 }
 
 void Scene::Clear() {

@@ -7,15 +7,24 @@
 
 namespace engine {
 
+// Busy scenes add and remove renderables by the hundred each second (bullets, effects), so
+// both are constant time: the index map says where each item sits.
 void RenderList::Add(Renderable* r) {
-  if (std::find(items_.begin(), items_.end(), r) == items_.end()) items_.push_back(r);
+  if (!index_.emplace(r, items_.size()).second) return;
+  items_.push_back(r);
 }
 
 void RenderList::Remove(Renderable* r) {
-  auto it = std::find(items_.begin(), items_.end(), r);
-  if (it == items_.end()) return;
-  *it = items_.back();
+  auto it = index_.find(r);
+  if (it == index_.end()) return;
+  size_t at = it->second;
+  index_.erase(it);
+  Renderable* last = items_.back();
   items_.pop_back();
+  if (last != r) {
+    items_[at] = last;
+    index_[last] = at;
+  }
 }
 
 const std::vector<Renderable*>& RenderList::Sorted() {

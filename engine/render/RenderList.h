@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -20,6 +21,7 @@ class RenderList : public SceneSystem {
 
  private:
   std::vector<Renderable*> items_;
+  std::unordered_map<const Renderable*, size_t> index_;  // position of each item in items_
   std::vector<Renderable*> sorted_;
 };
 
