@@ -20,6 +20,9 @@
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/MatchStandIns.h"
 #include "game/match/PlayerWeaponStandIn.h"
+#include "game/fighter/WeaponManager.h"
+#include "game/templates/WeaponTemplate.h"
+#include "game/weapons/Weapon.h"
 #include "game/match/WeaponSpawnedManager.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
 #include "game/screens/DecalManager.h"
@@ -547,7 +550,11 @@ void GameController::DeFreezeAllEnemy() {
 void GameController::EquipWeaponForPlayer() {
   SpiderController* p = player.get();
   if (equippingWeapon) {
-    PlayerWeaponStandIn::Unequip(p, equippingWeapon.get());
+    if (equippingWeapon->GetComponent<Weapon>()) {
+      if (p && p->weaponManager && p->weaponManager->GetEquippedWeapon()) p->weaponManager->UnEquipWeapon();
+    } else {
+      PlayerWeaponStandIn::Unequip(p, equippingWeapon.get());
+    }
     engine::Destroy(equippingWeapon.get());
     equippingWeapon = nullptr;
   }
@@ -555,7 +562,27 @@ void GameController::EquipWeaponForPlayer() {
   if (!p) return;
   CatalogueWeapon* weapon = GameData::GetWeapon(UserData::EquippingWeaponID());
   if (!weapon) return;
+  if (engine::GameObject* real = MakePlayerWeapon(*p, *weapon)) {
+    equippingWeapon = real;
+    return;
+  }
+  // A weapon kind without a template yet: its picture in the hand.
   equippingWeapon = PlayerWeaponStandIn::Equip(*p, *weapon, weapon->PrefGetWeaponParameterDatas());
+}
+
+engine::GameObject* GameController::MakePlayerWeapon(SpiderController& p, const CatalogueWeapon& weapon) {
+  std::string name = WeaponTemplateName(UserData::EquippingWeaponID());
+  if (!p.weaponManager || !engine::TemplateRegistry::Global().Has(name)) return nullptr;
+  engine::GameObject* o = p.scene().Instantiate(name, p.GetPosition() + engine::Vector2{0, 6}, 0.0f);
+  Weapon* w = o ? o->GetComponent<Weapon>() : nullptr;
+  if (!w) {
+    if (o) engine::Destroy(o);
+    return nullptr;
+  }
+  // The player's own upgrades, then into the weapon hand.
+  w->SetParameter(weapon.PrefGetWeaponParameterDatas());
+  p.weaponManager->EquipWeapon(w);
+  return o;
 }
 
 void GameController::EquipEquipmentForPlayer(EquipmentType type, int id) {

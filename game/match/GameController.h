@@ -17,6 +17,7 @@ namespace game {
 
 class Map;
 class SpiderController;
+class CatalogueWeapon;
 
 /// Runs the game's main loop in the gameplay scene. At start-up it routes the player to the
 /// menu; for each level it builds the arena, drops the player's fighter in frozen, lets the
@@ -94,6 +95,9 @@ class GameController : public Singleton<GameController> {
   void DeFreezeAllEnemy();
   /// The profile's weapon choice changed: the player's fighter gets that weapon.
   void EquipWeaponForPlayer();
+  /// The player's chosen weapon built from its template and put in the weapon hand; null when
+  /// the kind has no template.
+  engine::GameObject* MakePlayerWeapon(SpiderController& p, const CatalogueWeapon& weapon);
   /// The profile's outfit choice changed: the player's fighter wears it.
   void EquipEquipmentForPlayer(EquipmentProperty::EquipmentType type, int id);
   void CheckDailyReward();
