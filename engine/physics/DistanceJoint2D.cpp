@@ -7,11 +7,7 @@ using namespace b2bridge;
 
 b2Joint* DistanceJoint2D::CreateJoint(const JointContext& ctx) {
   b2DistanceJointDef def;
-  def.bodyA = ctx.bodyA;
-  def.bodyB = ctx.bodyB;
-  def.localAnchorA = ctx.localAnchorA;
-  def.localAnchorB = ctx.localAnchorB;
-  def.collideConnected = ctx.collideConnected;
+  ctx.Fill(def);
   if (autoDistance_) {
     b2Vec2 d = ctx.bodyB->GetWorldPoint(ctx.localAnchorB) - ctx.bodyA->GetWorldPoint(ctx.localAnchorA);
     distance_ = d.Length() / kLength;

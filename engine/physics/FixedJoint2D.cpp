@@ -7,11 +7,7 @@ using namespace b2bridge;
 
 b2Joint* FixedJoint2D::CreateJoint(const JointContext& ctx) {
   b2WeldJointDef def;
-  def.bodyA = ctx.bodyA;
-  def.bodyB = ctx.bodyB;
-  def.localAnchorA = ctx.localAnchorA;
-  def.localAnchorB = ctx.localAnchorB;
-  def.collideConnected = ctx.collideConnected;
+  ctx.Fill(def);
   def.referenceAngle = ctx.bodyB->GetAngle() - ctx.bodyA->GetAngle();
   referenceAngle_ = def.referenceAngle * Rad2Deg;
   if (frequency_ > 0)

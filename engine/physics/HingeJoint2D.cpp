@@ -13,11 +13,7 @@ b2RevoluteJoint* Revolute(b2Joint* j) { return static_cast<b2RevoluteJoint*>(j);
 
 b2Joint* HingeJoint2D::CreateJoint(const JointContext& ctx) {
   b2RevoluteJointDef def;
-  def.bodyA = ctx.bodyA;
-  def.bodyB = ctx.bodyB;
-  def.localAnchorA = ctx.localAnchorA;
-  def.localAnchorB = ctx.localAnchorB;
-  def.collideConnected = ctx.collideConnected;
+  ctx.Fill(def);
   def.referenceAngle = ctx.bodyB->GetAngle() - ctx.bodyA->GetAngle();
   referenceAngle_ = def.referenceAngle * Rad2Deg;
   def.enableMotor = useMotor_;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/render/ShapeLibrary.h"
 
@@ -45,68 +46,48 @@ Json Poly(std::initializer_list<std::pair<float, float>> pts, const std::string&
 
 }  // namespace
 
+namespace {
+
+BaseGun::WeaponShotType ShotType(const engine::JsonReader& r, BaseGun::WeaponShotType fallback) {
+  using T = BaseGun::WeaponShotType;
+  if (!r.Has("shotType")) return fallback;
+  std::string t = r.String("shotType");
+  if (t == "PressAttack") return T::PressAttack;
+  if (t == "TriggerAttack") return T::TriggerAttack;
+  if (t == "OneTimeAttack") return T::OneTimeAttack;
+  if (t == "None") return T::None;
+  r.Fail("shotType", "expected PressAttack, TriggerAttack, OneTimeAttack or None");
+}
+
+// Fields present in `r` replace those of `l`.
+void Apply(const engine::JsonReader& r, GunLook& l) {
+  l.length = r.Float("length", l.length);
+  l.width = r.Float("width", l.width);
+  l.mass = r.Float("mass", l.mass);
+  l.holdOffset = r.Float("holdOffset", l.holdOffset);
+  l.bulletSpeed = r.Float("bulletSpeed", l.bulletSpeed);
+  l.attackRange = r.Float("attackRange", l.attackRange);
+  l.shake = r.Float("shake", l.shake);
+  l.shotType = ShotType(r, l.shotType);
+  l.shotClip = r.String("shotClip", l.shotClip);
+}
+
+// content/weapon_looks.json, read once; a broken file throws a ContentError naming the field.
+const Json& LooksFile() {
+  static const Json json = engine::Content::LoadJson(engine::Content::Path(kWeaponLooksFile));
+  return json;
+}
+
+}  // namespace
+
 GunLook GunLookFor(const std::string& kind, const WeaponIdentifier& identifier) {
   GunLook l;
   l.accent = Accent(identifier.colorMain);
-  using T = BaseGun::WeaponShotType;
-  if (kind == "RifleGun") {
-    l.length = 14;
-    l.width = 3;
-    l.shotClip = "shot_rifle";
-  } else if (kind == "TwoMuzzleGun") {
-    l.length = 13;
-    l.width = 4;
-    l.shotClip = "shot_rifle";
-  } else if (kind == "SingleShotGun") {
-    l.length = 8;
-    l.width = 3;
-    l.mass = 1.0f;
-    l.holdOffset = 6;
-    l.shotClip = "shot_pistol";
-    l.shotType = T::TriggerAttack;
-  } else if (kind == "MultiShootGun") {
-    l.length = 11;
-    l.width = 4;
-    l.shotClip = "shot_shotgun";
-    l.bulletSpeed = 260;
-    l.attackRange = 60;
-    l.shotType = T::TriggerAttack;
-  } else if (kind == "BurstGun") {
-    l.length = 13;
-    l.width = 3;
-    l.shotClip = "shot_rifle";
-    l.shotType = T::TriggerAttack;
-  } else if (kind == "SingleShotGunReload") {
-    l.length = 17;
-    l.width = 2.6f;
-    l.bulletSpeed = 480;
-    l.attackRange = 140;
-    l.shotClip = "shot_sniper";
-    l.shotType = T::OneTimeAttack;
-    l.shake = 0.6f;
-  } else if (kind == "Rocket") {
-    l.length = 16;
-    l.width = 4;
-    l.mass = 1.5f;
-    l.bulletSpeed = 120;
-    l.attackRange = 120;
-    l.shotClip = "rocket_whoosh";
-    l.shotType = T::OneTimeAttack;
-    l.shake = 0.8f;
-  } else if (kind == "Shotgun") {
-    l.length = 14;
-    l.width = 3.4f;
-    l.attackRange = 50;
-    l.shotClip = "shot_shotgun";
-    l.shotType = T::OneTimeAttack;
-    l.shake = 0.7f;
-  } else if (kind == "FlameGun") {
-    l.length = 14;
-    l.width = 4;
-    l.attackRange = 45;
-    l.shotClip = "flame_hiss";
-    l.shotType = T::PressAttack;
-  }
+  std::string file = engine::Content::Path(kWeaponLooksFile);
+  engine::JsonReader root(LooksFile(), file);
+  if (root.Has("defaults")) Apply(root.Object("defaults"), l);
+  engine::JsonReader kinds = root.Object("kinds");
+  if (kinds.Has(kind)) Apply(kinds.Object(kind), l);
   return l;
 }
 

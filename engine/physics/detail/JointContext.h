@@ -15,6 +15,16 @@ struct JointContext {
   bool collideConnected;
   Rigidbody2D* own;
   Rigidbody2D* connected;  // null for the world
+
+  /// Fills the fields every anchored Box2D joint definition shares.
+  template <class Def>
+  void Fill(Def& def) const {
+    def.bodyA = bodyA;
+    def.bodyB = bodyB;
+    def.localAnchorA = localAnchorA;
+    def.localAnchorB = localAnchorB;
+    def.collideConnected = collideConnected;
+  }
 };
 
 }  // namespace engine
