@@ -99,13 +99,15 @@ struct Range {
           f->weaponManager->OnFire(true);
         }
     }
+    // A frame of exactly one physics step, so that game time moves on and timed removals
+    // (muzzle flashes, impacts, spent projectiles) happen as in play. The frame's own part
+    // after the step (updates, removals) is not counted.
     const auto t0 = Clock::now();
-    scene.FixedStep();
+    scene.Tick(engine::Time::fixedDeltaTime());
     const auto t1 = scene.System<BeforePhysics>().time;
     const auto t2 = scene.System<AfterPhysics>().time;
     logicSeconds = std::chrono::duration<double>(t1 - t0).count();
     physicsSeconds = std::chrono::duration<double>(t2 - t1).count();
-    scene.Tick(0.0f);  // end of frame: removals, per-frame lists
   }
 };
 
@@ -126,6 +128,8 @@ void Run(benchmark::State& state, bool armed) {
     state.SetIterationTime(logic);
   }
   state.counters["logic/physics"] = physicsTotal > 0 ? logicTotal / physicsTotal : 0;
+  state.counters["objects"] = static_cast<double>(r.scene.objectCount());
+  state.counters["updaters"] = static_cast<double>(r.scene.updaterCount());
   state.counters["physics_us"] =
       benchmark::Counter(physicsTotal * 1e6 / static_cast<double>(state.iterations()));
 }

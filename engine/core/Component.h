@@ -97,6 +97,9 @@ class Component : public Referenceable {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
+  // Takes part in the frame hooks: started, and enabled in an active hierarchy (which is what
+  // OnEnable having been delivered and OnDisable not yet means).
+  bool Runs() const { return started_ && enabledCalled_ && alive(); }
 };
 
 /// Removes a game object (with its children) or a component at the end of the frame, or after

@@ -46,10 +46,19 @@ GameObject* GameObject::parent() const {
   return transform_.parent() ? &transform_.parent()->gameObject() : nullptr;
 }
 
-void GameObject::OnParentChanged() {
+void GameObject::OnParentChanged(bool wasActive) {
+  NotifyParentChanged();
+  // Moving under an inactive parent (or out of one) switches the subtree like SetActive would.
+  const bool nowActive = activeInHierarchy();
+  if (wasActive == nowActive || !alive()) return;
+  if (nowActive) scene_->OnObjectActivated(*this);
+  else scene_->OnObjectDeactivated(*this);
+}
+
+void GameObject::NotifyParentChanged() {
   for (auto& c : components_)
     if (c->alive()) c->OnParentChanged();
-  for (Transform* ch : transform_.children()) ch->gameObject().OnParentChanged();
+  for (Transform* ch : transform_.children()) ch->gameObject().NotifyParentChanged();
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {

@@ -106,7 +106,8 @@ class GameObject : public Referenceable {
   GameObject* parent() const;
 
   /// Engine-internal.
-  void OnParentChanged();
+  void OnParentChanged(bool wasActive);
+  void NotifyParentChanged();
 
  private:
   friend class Scene;

@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -10,6 +12,12 @@ Scene::Scene(std::string name, TemplateRegistry* templates)
 
 Scene::~Scene() {
   Clear();
+  // A system going away is no longer found by the ones still to go.
+  for (auto& sys : systems_) {
+    std::replace(systemSlots_.begin(), systemSlots_.end(), static_cast<SceneSystem*>(sys.get()),
+                 static_cast<SceneSystem*>(nullptr));
+    sys.reset();
+  }
   systems_.clear();
 }
 
@@ -91,6 +99,7 @@ void Scene::EndBuild() {
 
 void Scene::RegisterComponent(Component* c) {
   components_.push_back(c);
+  if (c->wantsUpdates()) updaters_.push_back(c);
   pendingStart_.push_back(c);
   if (buildDepth_ > 0) {
     pendingAwake_.push_back(c);
@@ -220,6 +229,7 @@ void Scene::FlushDestroyed() {
   if (!removed) return;
   auto dead = [](Component* c) { return !c->alive(); };
   std::erase_if(components_, dead);
+  std::erase_if(updaters_, dead);
   std::erase_if(pendingStart_, dead);
   std::erase_if(pendingAwake_, dead);
   for (Component* c : loose) {
@@ -236,6 +246,7 @@ void Scene::Clear() {
   FlushDestroyed();
   objects_.clear();
   components_.clear();
+  updaters_.clear();
   pendingStart_.clear();
   pendingAwake_.clear();
   invokes_.clear();
@@ -275,10 +286,16 @@ std::vector<GameObject*> Scene::objects() const {
   return out;
 }
 
-void Scene::AddSystem(std::type_index key, std::unique_ptr<SceneSystem> sys) {
+size_t Scene::NextSystemTypeId() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
+void Scene::AddSystem(size_t typeId, std::unique_ptr<SceneSystem> sys) {
   // Systems may be made from inside another system's hook, so the frame loops run by index
   // and a new system is placed by its order without disturbing those before it.
-  systemIndex_[key] = sys.get();
+  if (systemSlots_.size() <= typeId) systemSlots_.resize(typeId + 1, nullptr);
+  systemSlots_[typeId] = sys.get();
   auto at = std::upper_bound(systems_.begin(), systems_.end(), sys->order(),
                              [](int order, const auto& s) { return order < s->order(); });
   systems_.insert(at, std::move(sys));
@@ -339,23 +356,23 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdates() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->wantsUpdates() && c->isActiveAndEnabled()) c->FixedUpdate();
+  for (size_t i = 0; i < updaters_.size(); ++i) {
+    Component* c = updaters_[i];
+    if (c->Runs()) c->FixedUpdate();
   }
 }
 
 void Scene::RunUpdates() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->wantsUpdates() && c->isActiveAndEnabled()) c->Update();
+  for (size_t i = 0; i < updaters_.size(); ++i) {
+    Component* c = updaters_[i];
+    if (c->Runs()) c->Update();
   }
 }
 
 void Scene::RunLateUpdates() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->wantsUpdates() && c->isActiveAndEnabled()) c->LateUpdate();
+  for (size_t i = 0; i < updaters_.size(); ++i) {
+    Component* c = updaters_[i];
+    if (c->Runs()) c->LateUpdate();
   }
 }
 

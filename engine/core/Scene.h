@@ -94,20 +94,21 @@ class Scene {
   /// Live objects in creation order.
   std::vector<GameObject*> objects() const;
   size_t objectCount() const { return objects_.size(); }
+  size_t componentCount() const { return components_.size(); }
+  size_t updaterCount() const { return updaters_.size(); }
 
   // --- systems ---
   template <class T> T& System() {
-    auto key = std::type_index(typeid(T));
-    auto it = systemIndex_.find(key);
-    if (it != systemIndex_.end()) return static_cast<T&>(*it->second);
+    const size_t id = SystemTypeId<T>();
+    if (id < systemSlots_.size() && systemSlots_[id]) return static_cast<T&>(*systemSlots_[id]);
     auto sys = std::make_unique<T>(*this);
     T& ref = *sys;
-    AddSystem(key, std::move(sys));
+    AddSystem(id, std::move(sys));
     return ref;
   }
   template <class T> T* FindSystem() const {
-    auto it = systemIndex_.find(std::type_index(typeid(T)));
-    return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    const size_t id = SystemTypeId<T>();
+    return id < systemSlots_.size() ? static_cast<T*>(systemSlots_[id]) : nullptr;
   }
 
   // --- the frame ---
@@ -151,7 +152,14 @@ class Scene {
   };
 
   void EndBuild();
-  void AddSystem(std::type_index key, std::unique_ptr<SceneSystem> sys);
+  void AddSystem(size_t typeId, std::unique_ptr<SceneSystem> sys);
+  // A small number per system type, so that looking a system up is one index (systems are
+  // asked for on hot paths: every renderable, body and collider finds its scene's list).
+  static size_t NextSystemTypeId();
+  template <class T> static size_t SystemTypeId() {
+    static const size_t id = NextSystemTypeId();
+    return id;
+  }
   void RunStarts();
   void RunFixedUpdates();
   void RunUpdates();
@@ -172,6 +180,7 @@ class Scene {
   TemplateRegistry* templates_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  std::vector<Component*> updaters_;  // the components that want the per-frame hooks
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingAwake_;
   std::vector<GameObject*> toRemove_;
@@ -181,7 +190,7 @@ class Scene {
   std::vector<std::shared_ptr<SequenceTask>> tasks_;
   std::vector<std::function<void()>> endOfFrame_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
-  std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
+  std::vector<SceneSystem*> systemSlots_;  // by SystemTypeId
   int buildDepth_ = 0;
   uint64_t nextInvokeId_ = 0;
   uint64_t nextTaskId_ = 0;

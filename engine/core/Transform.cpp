@@ -100,6 +100,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vector2 wp = position();
   float wr = rotation();
   Vector2 ws = lossyScale();
+  const bool wasActive = owner_.activeInHierarchy();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
@@ -108,7 +109,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y};
     SetWorldPoseSilently(wp, wr);
   }
-  owner_.OnParentChanged();
+  owner_.OnParentChanged(wasActive);
   Notify();
 }
 

@@ -108,11 +108,13 @@ struct RayQuery : b2RayCastCallback {
   }
 };
 
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 void RayHits(PhysicsWorld& w, Vector2 origin, Vector2 direction, float distance, LayerMask mask,
              bool nearestOnly, std::vector<RaycastHit2D>& hits) {
   w.Flush();
   Vector2 dir = direction.normalized();
-  if (dir == Vector2::zero()) return;
+  if (dir == Vector2::zero() || !Finite(origin)) return;
   float length = CastLength(distance);
   Filter filter = FilterFor(w, mask);
   if (w.queriesStartInColliders) StartInside(w, origin, dir, filter, length, hits);
@@ -123,7 +125,9 @@ void RayHits(PhysicsWorld& w, Vector2 origin, Vector2 direction, float distance,
     q.origin = origin;
     q.nearestOnly = nearestOnly;
     q.hits = &hits;
-    w.b2().RayCast(&q, ToB2(origin), ToB2(origin + dir * length));
+    // Far from the origin a short ray can round to a single point, which Box2D refuses.
+    const b2Vec2 from = ToB2(origin), to = ToB2(origin + dir * length);
+    if ((to - from).LengthSquared() > 0.0f && from.IsValid() && to.IsValid()) w.b2().RayCast(&q, from, to);
   }
   SortHits(hits);
 }
@@ -131,6 +135,7 @@ void RayHits(PhysicsWorld& w, Vector2 origin, Vector2 direction, float distance,
 void CircleHits(PhysicsWorld& w, Vector2 origin, float radius, Vector2 direction, float distance,
                 LayerMask mask, std::vector<RaycastHit2D>& hits) {
   w.Flush();
+  if (!Finite(origin)) return;
   Vector2 dir = direction.normalized();
   float length = dir == Vector2::zero() ? 0.0f : CastLength(distance);
   radius = std::max(radius, 0.0f);

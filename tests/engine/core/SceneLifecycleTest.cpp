@@ -60,6 +60,27 @@ TEST_F(SceneTest, InactiveObjectsSkipHooksUntilActivated) {
   EXPECT_EQ(log, (std::vector<std::string>{"p:OnEnable", "c:OnEnable"}));
 }
 
+TEST_F(SceneTest, MovingUnderAnInactiveParentSwitchesTheHooksLikeSetActive) {
+  Recorder* hidden = Make("h");
+  Recorder* shown = Make("s");
+  Recorder* c = Make("c", &shown->gameObject());
+  scene.Tick(1.0f / 60.0f);
+  hidden->gameObject().SetActive(false);
+  log.clear();
+  c->transform().SetParent(&hidden->transform(), true);
+  EXPECT_EQ(log, (std::vector<std::string>{"c:OnDisable"}));
+  log.clear();
+  scene.Tick(1.0f / 60.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"s:FixedUpdate", "s:Update", "s:LateUpdate"}));
+  log.clear();
+  c->transform().SetParent(nullptr, true);
+  EXPECT_EQ(log, (std::vector<std::string>{"c:OnEnable"}));
+  log.clear();
+  scene.Tick(1.0f / 60.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"s:FixedUpdate", "c:FixedUpdate", "s:Update", "c:Update",
+                                           "s:LateUpdate", "c:LateUpdate"}));
+}
+
 TEST_F(SceneTest, AwakeDeferredUntilFirstActivation) {
   GameObject* o = scene.CreateGameObject("x");
   o->SetActive(false);

@@ -182,3 +182,12 @@ TEST_F(QueriesTest, ColliderHelpersClosestPointBoundsAndOverlapPoint) {
   EXPECT_TRUE(player->OverlapPoint({52, 22}));
   EXPECT_FALSE(player->OverlapPoint({58, 22}));
 }
+
+TEST_F(QueriesTest, RaysTooShortToLeaveTheirPointFindNothingInsteadOfFailing) {
+  // Far out a short ray rounds to one point; NaN origins come from bodies that blew up.
+  for (Vector2 origin : {Vector2{3.0e7f, 3.0e7f}, Vector2{std::nanf(""), 0.0f}})
+    for (float length : {0.001f, 0.3f}) {
+      EXPECT_FALSE(Physics2D::Raycast(origin, Vector2::up(), length)) << origin.x << " " << length;
+      EXPECT_TRUE(Physics2D::RaycastAll(origin, Vector2::right(), length).empty());
+    }
+}
