@@ -103,7 +103,11 @@ CameraParts BuildCamera(engine::Scene& scene, const engine::Json& values) {
   rig->damping = r.Float("damping", 0.35f);
   rig->screenY = r.Float("screenY", 0.6f);
 
+  // The shake the camera effects play (a death: gains 15 and 5): its signal at gain 1.
   auto* impulse = rigObject->AddComponent<engine::ImpulseSource>();
+  impulse->amplitude = r.Float("shakeAmplitude", 0.4f);
+  impulse->frequency = r.Float("shakeFrequency", 2.0f);
+  impulse->duration = r.Float("shakeDuration", 0.45f);
   auto* effects = rigObject->AddComponent<CameraEffects>();
   effects->impulseSource = impulse;
 
