@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/arena/LevelBounds.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
@@ -29,6 +31,14 @@ constexpr float kJumpHold = 0.3f;
 constexpr float kThrowDelay = 0.6f;  // into the fight before the starting weapon goes
 }  // namespace
 
+bool LevelBot::InsideLevel(Vector2 p) const {
+  if (!bounds_) bounds_ = scene().FindObjectOfType<LevelBounds>();
+  if (!bounds_) return true;
+  // A margin inside the kill bounds: a weapon falling out of the level is not worth chasing.
+  const Vector2 lo = bounds_->minPosition(), hi = bounds_->maxPosition();
+  return p.x > lo.x + 20.0f && p.x < hi.x - 20.0f && p.y > lo.y + 40.0f;
+}
+
 SpiderController* LevelBot::Player() const {
   GameController* g = GameController::gInstance();
   return g ? g->player.get() : nullptr;
@@ -42,7 +52,7 @@ Weapon* LevelBot::NearestFreeWeapon(Vector2 from) const {
   for (ISpawnedWeapon* s : m->GetCanPickupWeaponList()) {
     auto* entry = dynamic_cast<SpawnedWeaponEntry*>(s);
     Weapon* w = entry ? entry->weapon.get() : nullptr;
-    if (!w || !w->gameObject().activeInHierarchy()) continue;
+    if (!w || !w->gameObject().activeInHierarchy() || !InsideLevel(w->transform().position())) continue;
     float d = (w->transform().position() - from).magnitude();
     if (d < bestDistance) {
       bestDistance = d;

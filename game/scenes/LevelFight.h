@@ -7,11 +7,11 @@ class ScenarioContext;
 
 namespace game {
 
-/// Headless scenario "level-fight": a level played from the menu by the keyboard bot (throw the
-/// starting weapon, fetch a weapon lying in the arena, shoot the enemies the level sends) until
-/// the level ends or the player falls, with damage numbers switched on. Prints a status line a second and a line per kill; with
-/// "shots" it takes pictures of the pick-up, the first hit, the first kill and its score, and
-/// the end. Options: "seconds" (limit, default 120), "map", "style", "width", "height".
+/// Headless scenario "level-fight": a level played from the menu by the keyboard bot (fetch a
+/// weapon lying in the arena when unarmed, shoot the enemies the level sends) until the level
+/// ends or the player falls, with damage numbers switched on. Prints a status line a second and
+/// a line per kill; with "shots" it takes pictures of the pick-up, the first hit, the first kill
+/// and its score, and the end. Options: "seconds" (limit, default 120), "width", "height".
 engine::Json LevelFight(engine::ScenarioContext& ctx);
 
 }  // namespace game
