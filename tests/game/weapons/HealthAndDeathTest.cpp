@@ -214,6 +214,18 @@ TEST_F(HealthTest, ADisintegratedFighterCreditsItsLastAttacker) {
   EXPECT_FALSE(ref);
 }
 
+TEST_F(HealthTest, AFightersHealthBarRidesLevelAboveItsMainBodyWhereverItGoes) {
+  SpiderController* s = SettledOnFloor();
+  auto* body = s->health->GetComponent<engine::Rigidbody2D>();
+  body->SetPosition(body->position() + Vector2{150, 40});
+  body->SetRotation(70);
+  Frames(2);
+  const Vector2 bar = s->transform().Find("HealthBar/Current")->position();
+  EXPECT_NEAR(bar.x, body->position().x, 2.0f);
+  EXPECT_GT(bar.y, body->position().y + 8.0f);
+  EXPECT_NEAR(s->transform().Find("HealthBar/Current")->rotation(), 0.0f, 1e-3f);
+}
+
 TEST_F(HealthTest, TheHealthBarTrailsLossesInRedAndGainsInGrey) {
   engine::GameObject* o = scene.CreateGameObject("Bar");
   auto* bar = o->AddComponent<HealthBar>();
