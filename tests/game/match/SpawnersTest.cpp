@@ -23,7 +23,9 @@
 #include "game/templates/SpawnerTemplates.h"
 #include "game/weapons/Weapon.h"
 #include "tests/game/scenes/MatchSceneFixture.h"
-#include "tests/game/weapons/WeaponTestScene.h"
+#include "game/fighter/FighterSandbox.h"
+#include "game/templates/WeaponTemplate.h"
+#include "tests/game/fighter/FighterTestScene.h"
 
 namespace game::testing {
 namespace {
@@ -31,14 +33,34 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
+// The game's templates with the weapons and spawners added, in a registry of the test's own:
+// the process-wide one is left as it was, so other tests still see no gun templates.
+engine::TemplateRegistry TemplatesWithSpawners() {
+  engine::TemplateRegistry& global = engine::TemplateRegistry::Global();
+  const engine::TemplateRegistry saved = global;
+  RegisterWeaponTemplates();
+  engine::TemplateRegistry local = global;
+  global = saved;
+  RegisterSpawnerTemplates(local);
+  return local;
+}
+
 // Real Box2D with a floor at y = 0, the fighter and weapon templates, the catalogue, a fresh
 // profile, and the match controller with both registers: the spawners' whole world, without
 // the screens.
-struct SpawnerTest : WeaponTest {
+struct SpawnerTest : ::testing::Test {
+  FighterTest::Settings settings;
   FreshProfile profile{1};
+  engine::TemplateRegistry registry = TemplatesWithSpawners();
+  engine::Scene scene{"Spawners", &registry};
   GameController* game = nullptr;
   EnemySpawnManager* enemies = nullptr;
   WeaponSpawnedManager* weapons = nullptr;
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Input::TickScene(scene, 1.0f / 60.0f);
+  }
+  void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
 
   SpawnerTest() {
     FighterSandbox::AddFloor(scene);
@@ -354,12 +376,7 @@ TEST(SpawnerTemplates, MapsBuildTheirSpawnersWithTheFileValuesAndTheEffectClears
 // this level builds carry real spawners.
 struct LevelWithSpawners {
   FreshProfile profile{1};
-  engine::TemplateRegistry registry = [] {
-    RegisterWeaponTemplates();
-    engine::TemplateRegistry r = engine::TemplateRegistry::Global();
-    RegisterSpawnerTemplates(r);
-    return r;
-  }();
+  engine::TemplateRegistry registry = TemplatesWithSpawners();
   engine::Scene scene{"Menu", &registry};
   std::unique_ptr<MatchDriver> driver;
 
