@@ -21,7 +21,8 @@ void AutoSpawnWeapon::Update() {
   if (LastWeaponInPlace()) return;
   if (!GameData::GetWeapon(weaponID)) return;
   if (!scene().templates().Has(WeaponTemplateName(weaponID))) {
-    if (!warnedNoTemplate_) engine::Log::Warn(name() + ": weapon " + std::to_string(weaponID) + " has no template");
+    if (!warnedNoTemplate_)
+      engine::Log::Warn(name() + ": weapon " + std::to_string(weaponID) + " has no template");
     warnedNoTemplate_ = true;
     return;
   }
@@ -32,7 +33,8 @@ void AutoSpawnWeapon::Update() {
 engine::Sequence AutoSpawnWeapon::StandSequence() {
   const engine::Vector2 at = transform().position();
   ShowPreSpawnFX(scene(), preSpawnFX, at);
-  engine::GameObject* o = scene().Instantiate(WeaponTemplateName(weaponID), at, kLyingRotation, &gameObject());
+  engine::GameObject* o =
+      scene().Instantiate(WeaponTemplateName(weaponID), at, kLyingRotation, &gameObject());
   Weapon* weapon = o ? o->GetComponent<Weapon>() : nullptr;
   if (!weapon) {
     if (o) engine::Destroy(o);

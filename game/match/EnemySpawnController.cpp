@@ -17,7 +17,8 @@ engine::Vector2 EnemySpawnController::GetRandomSpawnPosition() {
   if (count == 0) return transform().position();
   if (count == 1) {
     // Drawing "any point but the last" from a single point would never end: reuse it.
-    if (!warnedSinglePoint_) engine::Log::Warn(name() + " has a single enemy spawn point; every enemy comes there");
+    if (!warnedSinglePoint_)
+      engine::Log::Warn(name() + " has a single enemy spawn point; every enemy comes there");
     warnedSinglePoint_ = true;
     lastSpawnIndex = 0;
     return points[0]->position();

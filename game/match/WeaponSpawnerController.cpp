@@ -50,7 +50,8 @@ void WeaponSpawnerController::Update() {
   if (now < lastSpawnTime + spawnDelay) return;
   if (weaponList.empty()) return;
   // A refused attempt keeps the clock, so a weapon follows as soon as a free one is taken.
-  if (WeaponSpawnedManager* weapons = WeaponSpawnedManager::gInstance(); weapons && !weapons->CanSpawn()) return;
+  if (WeaponSpawnedManager* weapons = WeaponSpawnedManager::gInstance(); weapons && !weapons->CanSpawn())
+    return;
   lastSpawnTime = now;
   spawnDelay = engine::Mathf::Clamp(spawnDelay + 1.0f, kMinSpawnDelay, kMaxSpawnDelay);
   SpawnRandomWeapon();
@@ -64,13 +65,14 @@ void WeaponSpawnerController::SpawnRandomWeapon() {
   if (candidates.empty()) {
     if (!warnedEmptyWindow_) {
       auto [low, high] = LevelWindow(level);
-      engine::Log::Warn(name() + ": no weapon of the spawn list with an index in [" + std::to_string(low) + ", " +
-                        std::to_string(high) + "] can be built; no weapon spawns");
+      engine::Log::Warn(name() + ": no weapon of the spawn list with an index in [" + std::to_string(low) +
+                        ", " + std::to_string(high) + "] can be built; no weapon spawns");
     }
     warnedEmptyWindow_ = true;
     return;
   }
-  const CatalogueWeapon* weapon = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+  const CatalogueWeapon* weapon =
+      candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
   std::vector<WeaponParameterData> levels = weapon->GetWeaponParameterDatasForLevelPlaying(level);
   engine::Vector2 at = bag.Position(bag.Draw(), transform().position());
   StartSequence(SpawnWeaponSequence(weapon->identifier.weaponId, std::move(levels), at));
@@ -92,7 +94,8 @@ engine::Vector2 WeaponSpawnerController::PrimaryPosition() {
   return bag.Position(0, transform().position());
 }
 
-engine::Sequence WeaponSpawnerController::SpawnWeaponSequence(int weaponId, std::vector<WeaponParameterData> levels,
+engine::Sequence WeaponSpawnerController::SpawnWeaponSequence(int weaponId,
+                                                              std::vector<WeaponParameterData> levels,
                                                               engine::Vector2 position) {
   ShowPreSpawnFX(scene(), preSpawnFX, position);
   co_await engine::WaitSeconds(kPreSpawnSeconds);

@@ -47,7 +47,8 @@ GameObject* BuildEnemySpawner(Scene& scene, const Json& values) {
 GameObject* BuildWeaponSpawner(Scene& scene, const Json& values) {
   GameObject* o = scene.CreateGameObject("WeaponSpawner");
   auto* s = o->AddComponent<WeaponSpawnerController>();
-  ReadValues(values, "weapon", [s](const JsonReader& r) { s->preSpawnFX = r.String("preSpawnFX", s->preSpawnFX); });
+  ReadValues(values, "weapon",
+             [s](const JsonReader& r) { s->preSpawnFX = r.String("preSpawnFX", s->preSpawnFX); });
   return o;
 }
 

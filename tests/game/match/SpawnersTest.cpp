@@ -10,6 +10,7 @@
 #include "game/arena/SpawnPointMarker.h"
 #include "game/data/GameData.h"
 #include "game/data/UserData.h"
+#include "game/fighter/FighterSandbox.h"
 #include "game/match/AutoSpawnWeapon.h"
 #include "game/match/EnemySpawnController.h"
 #include "game/match/EnemySpawnManager.h"
@@ -21,11 +22,10 @@
 #include "game/scenes/MatchDriver.h"
 #include "game/templates/MapTemplate.h"
 #include "game/templates/SpawnerTemplates.h"
-#include "game/weapons/Weapon.h"
-#include "tests/game/scenes/MatchSceneFixture.h"
-#include "game/fighter/FighterSandbox.h"
 #include "game/templates/WeaponTemplate.h"
+#include "game/weapons/Weapon.h"
 #include "tests/game/fighter/FighterTestScene.h"
+#include "tests/game/scenes/MatchSceneFixture.h"
 
 namespace game::testing {
 namespace {
@@ -257,7 +257,8 @@ TEST_F(SpawnerTest, PausesGrowFromFiveToTenAndTheSwitchResetsThemToFour) {
   };
   RunRecording(60.0f);
   std::vector<int> pauses;
-  for (size_t i = 1; i < spawnTimes.size(); ++i) pauses.push_back(static_cast<int>(std::lround(spawnTimes[i] - spawnTimes[i - 1])));
+  for (size_t i = 1; i < spawnTimes.size(); ++i)
+    pauses.push_back(static_cast<int>(std::lround(spawnTimes[i] - spawnTimes[i - 1])));
   EXPECT_EQ(pauses, (std::vector<int>{5, 6, 7, 8, 9, 10, 10}));
 
   RunRecording(10.0f - (Now() - spawnTimes.back()) - 0.1f);  // to just before the next one
@@ -359,7 +360,8 @@ TEST(SpawnerTemplates, MapsBuildTheirSpawnersWithTheFileValuesAndTheEffectClears
   EXPECT_EQ(weapon->bag.pointCount(), 2);
   for (SpawnPointMarker* m : enemy->GetComponentsInChildren<SpawnPointMarker>(true))
     EXPECT_FALSE(m->enabled()) << "markers are hidden once the spawner is active";
-  for (SpawnPointMarker* m : weapon->GetComponentsInChildren<SpawnPointMarker>(true)) EXPECT_FALSE(m->enabled());
+  for (SpawnPointMarker* m : weapon->GetComponentsInChildren<SpawnPointMarker>(true))
+    EXPECT_FALSE(m->enabled());
 
   GameObject* fx = scene.Instantiate(kPreSpawnFxEnemy, Vector2{40, 10}, 0.0f);
   ASSERT_NE(fx, nullptr);
