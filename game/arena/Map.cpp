@@ -59,7 +59,7 @@ void Map::StartSpawnWeapon(bool /*isStart*/) {
   if (auto* s = FindSwitch<IWeaponSpawnSwitch>("weapon spawner")) s->StartSpawn(true);
 }
 
-void Map::SetSpawnWeaponList(const std::vector<Weapon*>& weaponList) {
+void Map::SetSpawnWeaponList(const std::vector<CatalogueWeapon*>& weaponList) {
   if (auto* s = FindSwitch<IWeaponSpawnSwitch>("weapon spawner")) s->SetWeaponList(weaponList);
 }
 
@@ -70,7 +70,7 @@ void Map::SpawnWeaponFirst() {
   s->SpawnRandomWeapon();
 }
 
-void Map::SpawnPrimaryWeapon(Weapon* weapon, const std::vector<WeaponParameterData>& weaponParameterDatas) {
+void Map::SpawnPrimaryWeapon(const CatalogueWeapon* weapon, const std::vector<WeaponParameterData>& weaponParameterDatas) {
   if (auto* s = FindSwitch<IWeaponSpawnSwitch>("weapon spawner"))
     s->SpawnPrimary(weapon, weaponParameterDatas);
 }

@@ -7,7 +7,7 @@
 
 namespace game {
 
-class Weapon;
+class CatalogueWeapon;
 struct MapStyle;
 
 /// An arena: the root of a map template. Its ground pieces, bounds, spawners and weapon stands
@@ -36,10 +36,11 @@ class Map : public engine::Component {
   /// Switches the weapon spawner on with a 4 s pause, whatever `isStart` says: once on, weapons
   /// keep spawning until the map goes.
   void StartSpawnWeapon(bool isStart);
-  void SetSpawnWeaponList(const std::vector<Weapon*>& weaponList);
+  /// Replaces the catalogue weapons the weapon spawner draws from.
+  void SetSpawnWeaponList(const std::vector<CatalogueWeapon*>& weaponList);
   /// Two random weapons at the fight's start; nothing when the map has no weapon spawner.
   void SpawnWeaponFirst();
-  void SpawnPrimaryWeapon(Weapon* weapon, const std::vector<WeaponParameterData>& weaponParameterDatas);
+  void SpawnPrimaryWeapon(const CatalogueWeapon* weapon, const std::vector<WeaponParameterData>& weaponParameterDatas);
   /// Switches on every weapon stand of the map.
   void StartAutoSpawnWeapon();
   /// Decals belong to the decal manager; nothing to do here.

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class Weapon;
+class CatalogueWeapon;
 
 // The switches a map throws on its spawners. The spawner components (enemy, item, weapon
 // spawners and weapon stands) implement these; a map finds the first of each in its own
@@ -35,12 +35,14 @@ class IWeaponSpawnSwitch {
   virtual ~IWeaponSpawnSwitch() = default;
   /// Sets whether periodic spawning runs and resets the pause between spawns to 4 s.
   virtual void StartSpawn(bool canSpawn) = 0;
-  /// Replaces the weapons that may be drawn.
-  virtual void SetWeaponList(const std::vector<Weapon*>& weaponList) = 0;
+  /// Replaces the weapons that may be drawn: catalogue entries, built from their templates when
+  /// they spawn (the catalogue keeps them for the whole run).
+  virtual void SetWeaponList(const std::vector<CatalogueWeapon*>& weaponList) = 0;
   /// Spawns one weapon drawn for the player's level at a spawn point.
   virtual void SpawnRandomWeapon() = 0;
   /// Spawns the player's own weapon at the primary spot with the given parameter levels.
-  virtual void SpawnPrimary(Weapon* weapon, const std::vector<WeaponParameterData>& weaponParameterDatas) = 0;
+  virtual void SpawnPrimary(const CatalogueWeapon* weapon,
+                            const std::vector<WeaponParameterData>& weaponParameterDatas) = 0;
 };
 
 /// A fixed weapon stand as the map drives it.

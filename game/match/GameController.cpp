@@ -233,8 +233,7 @@ engine::Sequence GameController::StartGame() {
   }
   savedStat = std::make_shared<GameplayStat>();
   if (Map* map = currentPlayingMap.get()) {
-    // The catalogue's spawnable weapons reach the map once weapons are scene objects; until
-    // then the weapon spawner has nothing to deal.
+    map->SetSpawnWeaponList(GameData::GetSpawnListWeapon());
     map->SpawnWeaponFirst();
     map->StartSpawnWeapon(false);
     map->StartSpawnItem(true);

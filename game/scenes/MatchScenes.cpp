@@ -6,6 +6,8 @@
 #include "engine/runtime/Registry.h"
 #include "engine/runtime/ScenarioContext.h"
 #include "engine/services/Services.h"
+#include "game/arena/Map.h"
+#include "game/arena/MapSpawnSwitches.h"
 #include "game/data/UserData.h"
 #include "game/fighter/SpiderController.h"
 #include "game/match/EnemySpawnManager.h"
@@ -68,11 +70,19 @@ Json MatchFlow(engine::ScenarioContext& ctx) {
 
   SpiderController* player = game->player.get();
   if (!player) return fail("no player fighter");
+  // The map's enemy spawner brings two enemies in (the cap); a map without one gets them here.
+  EnemySpawnManager* enemies = EnemySpawnManager::gInstance();
+  const bool bySpawner =
+      game->currentPlayingMap && game->currentPlayingMap->GetComponentInChildren<IEnemySpawnSwitch>(true);
+  if (bySpawner) driver.WaitUntil([enemies] { return enemies->GetAliveEnemyList().size() >= 2; }, 12.0f);
+  std::vector<SpiderController*> alive = enemies->GetAliveEnemyList();
   engine::Vector2 p = player->GetPosition();
-  SpiderController* first = game->SpawnEnemy(p + engine::Vector2{70, 10}, true);
-  SpiderController* second = game->SpawnEnemy(p + engine::Vector2{-70, 10}, true);
+  for (float dx : {70.0f, -70.0f})
+    if (alive.size() < 2) alive.push_back(game->SpawnEnemy(p + engine::Vector2{dx, 10}, true));
+  SpiderController* first = alive[0];
+  SpiderController* second = alive[1];
   if (!first || !second) return fail("enemies could not be made");
-  ctx.Emit({{"spawned", 2}, {"alive", EnemySpawnManager::gInstance()->GetAliveEnemyCount()}});
+  ctx.Emit({{"spawned", 2}, {"bySpawner", bySpawner}, {"alive", enemies->GetAliveEnemyCount()}});
   driver.Run(0.5f);
   Shot("play");
 

@@ -5,12 +5,14 @@
 #include "game/fighter/FighterScenes.h"
 #include "game/scenes/ArenaWalkScene.h"
 #include "game/scenes/MatchScenes.h"
+#include "game/templates/SpawnerTemplates.h"
 #include "game/templates/WeaponTemplate.h"
 #include "game/weapons/WeaponRange.h"
 
 namespace game {
 
 void RegisterAll() {
+  RegisterSpawnerTemplates();  // before any map is built: maps make their spawners from these
   engine::RegisterAudioScenarios();
   RegisterArenaScenes();
   RegisterFighterScenes();

@@ -33,9 +33,9 @@ struct WeaponSpawner : engine::Component, game::IWeaponSpawnSwitch {
   int randomSpawns = 0, primarySpawns = 0;
   size_t listSize = 99;
   void StartSpawn(bool c) override { starts.push_back(c); }
-  void SetWeaponList(const std::vector<game::Weapon*>& l) override { listSize = l.size(); }
+  void SetWeaponList(const std::vector<game::CatalogueWeapon*>& l) override { listSize = l.size(); }
   void SpawnRandomWeapon() override { ++randomSpawns; }
-  void SpawnPrimary(game::Weapon*, const std::vector<game::WeaponParameterData>&) override {
+  void SpawnPrimary(const game::CatalogueWeapon*, const std::vector<game::WeaponParameterData>&) override {
     ++primarySpawns;
   }
 };
