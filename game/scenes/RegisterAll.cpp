@@ -3,6 +3,7 @@
 #include "engine/audio/AudioScenarios.h"
 #include "game/arena/ArenaScenes.h"
 #include "game/fighter/FighterScenes.h"
+#include "game/match/SpawnCheckScenario.h"
 #include "game/scenes/ArenaWalkScene.h"
 #include "game/scenes/MatchScenes.h"
 #include "game/templates/SpawnerTemplates.h"
@@ -18,6 +19,7 @@ void RegisterAll() {
   RegisterFighterScenes();
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
   RegisterMatchScenes();
+  RegisterSpawnerScenarios();
   RegisterWeaponTemplates();
   RegisterWeaponScenes();
 }
