@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "game/arena/LevelBounds.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
@@ -27,8 +29,14 @@ enum BotKey { kLeft, kRight, kJump, kFire, kPick, kKeyCount };
 constexpr Key kKeys[kKeyCount] = {Key::A, Key::D, Key::W, Key::J, Key::K};
 constexpr float kStallSpeed = 6.0f;  // units per second under which a walk counts as stalled
 constexpr float kStallTime = 0.4f;
-constexpr float kJumpHold = 0.3f;
+constexpr float kJumpTap = 0.15f;     // a jump press, and the pause before the web press
+constexpr float kJumpCycle = 1.2f;    // one jump-and-swing, key up at its end
+constexpr float kClimbHeight = 25.0f;  // a target this far above is climbed to
+constexpr float kClimbReach = 70.0f;   // ... when it is within this distance sideways
 constexpr float kThrowDelay = 0.6f;  // into the fight before the starting weapon goes
+constexpr float kProgress = 5.0f;      // units closer that count as getting somewhere
+constexpr float kGiveUpAfter = 4.0f;   // seconds without getting closer to a target
+constexpr float kIgnoreFor = 12.0f;    // seconds a given-up target is left alone
 }  // namespace
 
 bool LevelBot::InsideLevel(Vector2 p) const {
@@ -52,7 +60,8 @@ Weapon* LevelBot::NearestFreeWeapon(Vector2 from) const {
   for (ISpawnedWeapon* s : m->GetCanPickupWeaponList()) {
     auto* entry = dynamic_cast<SpawnedWeaponEntry*>(s);
     Weapon* w = entry ? entry->weapon.get() : nullptr;
-    if (!w || !w->gameObject().activeInHierarchy() || !InsideLevel(w->transform().position())) continue;
+    if (!w || !w->gameObject().activeInHierarchy() || !InsideLevel(w->transform().position()) || Ignored(w))
+      continue;
     float d = (w->transform().position() - from).magnitude();
     if (d < bestDistance) {
       bestDistance = d;
@@ -68,6 +77,7 @@ SpiderController* LevelBot::NearestEnemy(Vector2 from) const {
   SpiderController* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   for (SpiderController* e : m->GetAliveEnemyList()) {
+    if (Ignored(e)) continue;
     float d = (e->GetPosition() - from).magnitude();
     if (d < bestDistance) {
       bestDistance = d;
@@ -75,6 +85,34 @@ SpiderController* LevelBot::NearestEnemy(Vector2 from) const {
     }
   }
   return best;
+}
+
+bool LevelBot::Ignored(const void* target) const {
+  auto it = ignoredUntil_.find(target);
+  return it != ignoredUntil_.end() && engine::Time::time() < it->second;
+}
+
+void LevelBot::Track(const void* target, float distance) {
+  const float dt = engine::Time::deltaTime();
+  if (target != target_) {
+    target_ = target;
+    bestDistance_ = distance;
+    sinceProgress_ = 0.0f;
+    return;
+  }
+  if (distance < bestDistance_ - kProgress) {
+    bestDistance_ = distance;
+    sinceProgress_ = 0.0f;
+  } else if ((sinceProgress_ += dt) > kGiveUpAfter) {
+    // Out of reach from here (on a ledge, across a gap): try something else for a while.
+    ignoredUntil_[target] = engine::Time::time() + kIgnoreFor;
+    target_ = nullptr;
+  }
+}
+
+bool LevelBot::InSight(Vector2 from, Vector2 to) const {
+  static const engine::LayerMask ground = engine::LayerMask::GetMask({"World", "DynamicWorld"});
+  return !engine::Physics2D::Linecast(from, to, ground);
 }
 
 void LevelBot::Hold(int key, bool down) {
@@ -95,7 +133,7 @@ void LevelBot::ReleaseAll() {
 
 void LevelBot::OnDisable() { ReleaseAll(); }
 
-void LevelBot::WalkToward(float dx) {
+void LevelBot::WalkToward(float dx, float dy) {
   const float dt = engine::Time::deltaTime();
   const float x = transform().position().x;
   Hold(kLeft, dx < -4.0f);
@@ -104,11 +142,15 @@ void LevelBot::WalkToward(float dx) {
   stallTime_ = walking && std::abs(x - lastX_) < kStallSpeed * dt ? stallTime_ + dt : 0.0f;
   lastX_ = x;
   const float now = engine::Time::time();
-  if (stallTime_ > kStallTime) {
-    jumpUntil_ = now + kJumpHold;
+  // Stalled against a slope or a wall, or the target is on something above: jump, let go, and
+  // press again in the air, which shoots a web to swing up on while the key is held.
+  const bool above = dy > kClimbHeight && std::abs(dx) < kClimbReach;
+  if ((stallTime_ > kStallTime || above) && now > jumpStart_ + kJumpCycle) {
+    jumpStart_ = now;
     stallTime_ = 0.0f;
   }
-  Hold(kJump, now < jumpUntil_);
+  const float t = now - jumpStart_;
+  Hold(kJump, t < kJumpTap || (t > 2.0f * kJumpTap && t < kJumpCycle - kJumpTap));
 }
 
 void LevelBot::Update() {
@@ -139,10 +181,11 @@ void LevelBot::Update() {
     doing_ = w ? "fetch" : "idle";
     if (!w) {
       Hold(kPick, false);
-      WalkToward(0.0f);
+      WalkToward(0.0f, 0.0f);
       return;
     }
     const Vector2 to = w->transform().position() - at;
+    Track(w, to.magnitude());
     // The key goes up for a frame after the throw, so that the pull is a fresh press.
     if (justThrew_) {
       Hold(kPick, false);
@@ -150,7 +193,7 @@ void LevelBot::Update() {
     } else {
       Hold(kPick, to.magnitude() < pullRange);
     }
-    WalkToward(to.x);
+    WalkToward(to.x, to.y);
     return;
   }
   Hold(kPick, false);
@@ -158,13 +201,16 @@ void LevelBot::Update() {
   doing_ = e ? "fight" : "idle";
   if (!e) {
     Hold(kFire, false);
-    WalkToward(0.0f);
+    WalkToward(0.0f, 0.0f);
     return;
   }
   const Vector2 to = e->GetPosition() - at;
-  const bool inRange = to.magnitude() < fireRange;
-  Hold(kFire, inRange || to.magnitude() < fireRange * 1.5f);
-  WalkToward(inRange ? 0.0f : to.x);
+  const bool seen = InSight(at, e->GetPosition());
+  const bool inRange = seen && to.magnitude() < fireRange;
+  // Standing in range counts as progress; walking toward one out of sight must get closer.
+  Track(e, inRange ? 0.0f : to.magnitude());
+  Hold(kFire, seen && to.magnitude() < fireRange * 1.5f);
+  WalkToward(inRange ? 0.0f : to.x, inRange ? 0.0f : to.y);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -34,9 +35,13 @@ class LevelBot : public engine::Component {
  private:
   SpiderController* Player() const;
   bool InsideLevel(engine::Vector2 p) const;
+  bool InSight(engine::Vector2 from, engine::Vector2 to) const;
+  bool Ignored(const void* target) const;
+  // Notes how far the current target is; one not getting closer for a while is left alone.
+  void Track(const void* target, float distance);
   Weapon* NearestFreeWeapon(engine::Vector2 from) const;
   SpiderController* NearestEnemy(engine::Vector2 from) const;
-  void WalkToward(float dx);
+  void WalkToward(float dx, float dy);
   void Hold(int key, bool down);
   void ReleaseAll();
 
@@ -46,9 +51,13 @@ class LevelBot : public engine::Component {
   float throwAt_ = -1.0f;
   float lastX_ = 0.0f;
   float stallTime_ = 0.0f;
-  float jumpUntil_ = 0.0f;
+  float jumpStart_ = -100.0f;
   mutable engine::Ref<LevelBounds> bounds_;
-  unsigned held_ = 0;  // bit per key index below
+  unsigned held_ = 0;
+  const void* target_ = nullptr;
+  float bestDistance_ = 0.0f;
+  float sinceProgress_ = 0.0f;
+  std::unordered_map<const void*, float> ignoredUntil_;  // target -> game time  // bit per key index below
 };
 
 }  // namespace game
