@@ -112,4 +112,9 @@ void PickUpVacuum::Update() {
   }
 }
 
+void PickUpVacuum::OnDisable() {
+  _vacuuming = false;
+  if (vacuumSound) vacuumSound->Stop();
+}
+
 }  // namespace game

@@ -49,6 +49,7 @@ class PickUpVacuum : public engine::Component {
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
   bool Alive() const;

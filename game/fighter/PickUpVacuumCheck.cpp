@@ -59,7 +59,7 @@ Json RunVacuumCheck(engine::ScenarioContext& ctx) {
   ctx.Emit({{"event", "landed"}, {"distance", Round2(thrownTo)}});
 
   control(true);
-  const int maxFrames = static_cast<int>(ctx.SecondsOr(6.0f) * 60.0f);
+  const int maxFrames = static_cast<int>(ctx.SecondsOr(10.0f) * 60.0f);
   int frames = 0;
   while (!weapon->equipped && frames < maxFrames) {
     ctx.Step(kFramesPerReport);

@@ -69,7 +69,8 @@ void BuildFighterVacuum(PickUpVacuum& vacuum, GameObject& body, const JsonReader
   const Color large = v.ColorValue("recallColor", Color(0.9f, 1.0f, 1.0f, 1.0f));
   vacuum.vacuumPsSmall = Suction(body, "VacuumPsSmall", {small, 55.0f, 0.3f, 1.1f, 10.0f, 0.0f});
   vacuum.vacuumPs = Suction(body, "VacuumPs", {large, 90.0f, 0.45f, 2.0f, 14.0f, 3.0f});
-  auto* sound = body.AddComponent<engine::AudioSource>();
+  // On the vacuum's own object, so the loop ends with it (the hand goes when the fighter dies).
+  auto* sound = vacuum.gameObject().AddComponent<engine::AudioSource>();
   sound->SetLoop(true);
   sound->Configure(v.Object("sound"), engine::AudioLibrary::Game());
   vacuum.vacuumSound = sound;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/common/GameplayStat.h"
 #include "game/fighter/ArrowDirection.h"
@@ -18,7 +19,14 @@ namespace {
 
 using engine::Vector2;
 
-struct VacuumTest : WeaponTest {
+// The registry as it was before the fixture added the weapon templates: put back afterwards so
+// that later tests see the templates they registered themselves, and no more.
+struct SavedTemplates {
+  engine::TemplateRegistry saved = engine::TemplateRegistry::Global();
+  ~SavedTemplates() { engine::TemplateRegistry::Global() = saved; }
+};
+
+struct VacuumTest : SavedTemplates, WeaponTest {
   static PickUpVacuum* VacuumOf(SpiderController* s) { return s->GetComponentInChildren<PickUpVacuum>(); }
 
   /// A gun lying on the floor `dx` units beside the fighter's body (never held by anyone).
@@ -191,6 +199,15 @@ TEST_F(VacuumTest, APullShowsSuctionParticlesPlaysItsSoundAndCountsItsTime) {
   Frames(1);
   EXPECT_TRUE(vacuum->vacuumSound->isPlaying());
   PickUpControl(s, false);
+  Frames(1);
+  EXPECT_FALSE(vacuum->vacuumSound->isPlaying());
+  EXPECT_FALSE(vacuum->vacuuming());
+
+  // A fighter that dies mid-pull falls silent and pulls no more, the control still held.
+  PickUpControl(s, true);
+  Frames(2);
+  ASSERT_TRUE(vacuum->vacuumSound->isPlaying());
+  s->health->Die({}, nullptr);
   Frames(1);
   EXPECT_FALSE(vacuum->vacuumSound->isPlaying());
   EXPECT_FALSE(vacuum->vacuuming());
