@@ -76,7 +76,8 @@ void BuildFighterVacuum(PickUpVacuum& vacuum, GameObject& body, const JsonReader
   vacuum.vacuumSound = sound;
 }
 
-void BuildFighterArrow(SpiderController& controller, GameObject& body, const JsonReader& v, int sortingOrder) {
+void BuildFighterArrow(SpiderController& controller, GameObject& body, const JsonReader& v,
+                       int sortingOrder) {
   engine::Scene& scene = body.scene();
   GameObject* root = scene.CreateGameObject("ArrowDirection", &body);
   GameObject* pivot = scene.CreateGameObject("Arrow", root);

@@ -18,7 +18,7 @@ void BuildFighterVacuum(PickUpVacuum& vacuum, engine::GameObject& body, const en
 /// Builds the direction arrow from the template's "arrow" values: a pivot on the main body
 /// `body` whose arrow sprite sits `distance` out from the body's centre; inactive until
 /// EnableArrowDirection(true).
-void BuildFighterArrow(SpiderController& controller, engine::GameObject& body, const engine::JsonReader& values,
-                       int sortingOrder);
+void BuildFighterArrow(SpiderController& controller, engine::GameObject& body,
+                       const engine::JsonReader& values, int sortingOrder);
 
 }  // namespace game

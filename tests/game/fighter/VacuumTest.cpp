@@ -226,8 +226,12 @@ TEST_F(VacuumTest, TheArrowHidesUnderATenthOfInputAndPointsAlongIt) {
     bool shown;
     float angle;
   };
-  const Case cases[] = {{{0, 0}, false, 0},     {{0.06f, -0.07f}, false, 0}, {{1, 0}, true, 0},
-                        {{0, 1}, true, 90},     {{-1, 0}, true, 180},        {{0.6f, -0.8f}, true, -53.13f},
+  const Case cases[] = {{{0, 0}, false, 0},
+                        {{0.06f, -0.07f}, false, 0},
+                        {{1, 0}, true, 0},
+                        {{0, 1}, true, 90},
+                        {{-1, 0}, true, 180},
+                        {{0.6f, -0.8f}, true, -53.13f},
                         {{0.07f, 0.08f}, true, 48.81f}};
   for (const Case& c : cases) {
     s->OnMove(c.input);
