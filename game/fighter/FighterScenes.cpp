@@ -8,6 +8,7 @@
 #include "game/fighter/FighterSandbox.h"
 #include "game/fighter/FighterTrials.h"
 #include "game/fighter/InputController.h"
+#include "game/fighter/PickUpVacuumCheck.h"
 #include "game/fighter/SandboxCamera.h"
 #include "game/fighter/SpiderController.h"
 #include "game/templates/FighterTemplate.h"
@@ -73,6 +74,7 @@ void RegisterFighterScenes() {
   engine::Registry::RegisterScenario("fighter-web", [](ScenarioContext& ctx) {
     return RunTrial(ctx, [](auto& s, auto& f, auto& r) { return FighterTrials::Web(s, f, r); });
   });
+  engine::Registry::RegisterScenario("vacuum-check", RunVacuumCheck);
   engine::Registry::RegisterScenario("fighter-platform", [](ScenarioContext& ctx) {
     const float seconds = ctx.SecondsOr(8.0f);
     return RunTrial(

@@ -33,6 +33,7 @@
 #include "game/fighter/WeaponManager.h"
 #include "game/templates/WeaponFighterParts.h"
 #include "game/fighter/WebMaker.h"
+#include "game/templates/FighterHandParts.h"
 #include "game/templates/FighterLook.h"
 
 namespace game {
@@ -323,7 +324,10 @@ class FighterBuilder {
     weaponArm_ = BuildArm("WeaponArm", arms, arms.Object("weapon"));
     GameObject* hand = scene_.CreateGameObject("WeaponHand", body_);
     weaponManager_ = hand->AddComponent<WeaponManager>();
-    hand->AddComponent<PickUpVacuum>()->weaponManager = weaponManager_;
+    auto* vacuum = hand->AddComponent<PickUpVacuum>();
+    vacuum->weaponManager = weaponManager_;
+    vacuum->healthSystem = health_;
+    BuildFighterVacuum(*vacuum, *body_, r_.Object("vacuum"));
   }
 
   void BuildWeb() {
@@ -362,6 +366,7 @@ class FighterBuilder {
     controller->startWebRigidbody = webArm_.bones[2];
     FighterLook::LinkDrawnWebArm(*controller, webArm_.line);
     controller->spiderParticle = root_->AddComponent<SpiderParticle>();
+    BuildFighterArrow(*controller, *body_, r_.Object("arrow"), look_.order + 8);
     controller->jumpSound = Sound(body_, "jump");
     GameObject* equip = scene_.CreateGameObject("EquipSound", root_);
     Sound(equip, "equip");
