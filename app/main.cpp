@@ -230,7 +230,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "silkstrike: error: no scene to open\n");
       return 2;
     }
-    engine::SceneManager::Instance().LoadScene(scene, OptionsOf(f));
+    engine::SceneManager::Instance().SetLaunchOptions(OptionsOf(f));
+    engine::SceneManager::Instance().LoadScene(scene);
     code = runner.Run();
   }
   engine::SceneManager::Instance().Shutdown();

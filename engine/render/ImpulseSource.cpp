@@ -6,8 +6,7 @@
 namespace engine {
 
 void ImpulseSource::GenerateImpulse(float force) {
-  ImpulseChannel::Start(scene(), amplitudeGain * force * ImpulseChannel::kUnitAmplitude,
-                        frequencyGain * ImpulseChannel::kUnitFrequency, duration);
+  ImpulseChannel::Start(scene(), amplitudeGain * force * amplitude, frequencyGain * frequency, duration);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/render/ImpulseChannel.h"
 
 namespace engine {
 
@@ -7,9 +8,12 @@ namespace engine {
 /// ImpulseChannel, which every VirtualCamera of the scene adds to its position.
 class ImpulseSource : public Component {
  public:
-  /// Strength: 1 gives a peak offset of ImpulseChannel::kUnitAmplitude world units.
+  /// The source's own shake at gain 1: peak offset in world units and main frequency in Hz.
+  float amplitude = ImpulseChannel::kUnitAmplitude;
+  float frequency = ImpulseChannel::kUnitFrequency;
+  /// Strength: 1 gives a peak offset of `amplitude` world units.
   float amplitudeGain = 1.0f;
-  /// Speed of the wobble: 1 gives ImpulseChannel::kUnitFrequency Hz.
+  /// Speed of the wobble: 1 gives `frequency` Hz.
   float frequencyGain = 1.0f;
   /// Seconds until the shake has died away.
   float duration = 0.5f;

@@ -42,7 +42,9 @@ void SceneManager::Swap(const std::string& name, const LaunchOptions& options) {
   current_ = std::make_unique<Scene>(name);
   // The builder runs like game code at run time: each component added wakes at once, so
   // it can call into what it just made (templates it instantiates wake when built).
-  (*builder)(*current_, options);
+  LaunchOptions merged = launchOptions_.is_object() ? launchOptions_ : Json::object();
+  if (options.is_object()) merged.update(options);
+  (*builder)(*current_, merged);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, const LaunchOptions& options) {

@@ -36,6 +36,10 @@ class SceneManager {
   Scene& ResetToEmpty(const std::string& name = "Empty");
   /// Drops the running scene (end of the program).
   void Shutdown();
+  /// The program's own options (from its command line). Every scene built later receives them,
+  /// with the options its load passes taking precedence, so that a scene loaded by the game
+  /// (the gameplay scene after the start scene) still sees e.g. `--autoplay`.
+  void SetLaunchOptions(const LaunchOptions& options) { launchOptions_ = options; }
   /// The runtime marks the frame so that loads asked for inside it wait for its end.
   void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
 
@@ -49,6 +53,7 @@ class SceneManager {
   };
   std::unique_ptr<Pending> pending_;
   bool inFrame_ = false;
+  LaunchOptions launchOptions_ = Json::object();
   void Swap(const std::string& name, const LaunchOptions& options);
 };
 

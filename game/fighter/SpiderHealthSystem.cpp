@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/Services.h"
+#include "game/arena/CameraEffects.h"
 #include "game/data/UserData.h"
 #include "game/fighter/HealthBar.h"
 #include "game/fighter/PhaseInEffect.h"
@@ -228,6 +229,10 @@ void SpiderHealthSystem::Die(engine::Vector3 force, SpiderController* killer) {
 }
 
 void SpiderHealthSystem::ExplodeInDirection(engine::Vector3 explosionForce) {
+  if (CameraEffects* effects = CameraEffects::instance()) {
+    effects->DoChromaticAberration(1.0f, 0.025f);
+    effects->DoScreenShake(15.0f, 5.0f);
+  }
   CancelInvoke();
   SpiderController* me = Spider();
   if (me) {

@@ -25,6 +25,7 @@
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
 #include "game/match/WeaponSpawnedManager.h"
+#include "game/scenes/LevelBot.h"
 #include "game/screens/App.h"
 #include "game/screens/ButtonCoinAndGemUI.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
@@ -103,7 +104,11 @@ CameraParts BuildCamera(engine::Scene& scene, const engine::Json& values) {
   rig->damping = r.Float("damping", 0.35f);
   rig->screenY = r.Float("screenY", 0.6f);
 
+  // The shake the camera effects play (a death: gains 15 and 5): its signal at gain 1.
   auto* impulse = rigObject->AddComponent<engine::ImpulseSource>();
+  impulse->amplitude = r.Float("shakeAmplitude", 0.4f);
+  impulse->frequency = r.Float("shakeFrequency", 2.0f);
+  impulse->duration = r.Float("shakeDuration", 0.45f);
   auto* effects = rigObject->AddComponent<CameraEffects>();
   effects->impulseSource = impulse;
 
@@ -199,7 +204,7 @@ bool EnsureGameContent(std::string* error) {
   return true;
 }
 
-void BuildGameplayScene(engine::Scene& scene, const engine::Json& /*options*/) {
+void BuildGameplayScene(engine::Scene& scene, const engine::Json& options) {
   EnsureGameContent();
   engine::Json values = MatchValues();
   // The control overlay's root comes first, so that every screen draws over the controls.
@@ -216,6 +221,9 @@ void BuildGameplayScene(engine::Scene& scene, const engine::Json& /*options*/) {
     engine::Log::Error(e.what());
   }
   BuildScreens(scene, sound, camera.controller);
+  // `--autoplay`: the keyboard bot plays the player's side once a fight is on.
+  if (options.is_object() && options.value("autoplay", false))
+    scene.CreateGameObject("LevelBot")->AddComponent<LevelBot>();
 }
 
 void BuildStartScene(engine::Scene& scene, const engine::Json& /*options*/) {

@@ -67,6 +67,28 @@ void MatchDriver::Run(float realSeconds) {
   while (engine::Time::unscaledTime() - start < realSeconds - 1e-4f) step_(1);
 }
 
+bool MatchDriver::PlayToFight(const std::function<void(const std::string&)>& moment, std::string* error) {
+  auto fail = [error](const char* why) {
+    if (error) *error = why;
+    return false;
+  };
+  Run(0.5f);
+  moment("menu");
+  if (!Tap("MenuUI", "Group/Content/Play")) return fail("no play button on the menu");
+  if (!WaitFor(MatchPhase::Overview, 2)) return fail("the level never started");
+  Run(1.5f);
+  moment("overview");
+  if (!WaitFor(MatchPhase::ChooseWeapon, 8)) return fail("the weapon choice never opened");
+  Run(0.6f);
+  moment("weapon-choice");
+  if (!Tap("ChooseWeaponPregameUI", "Group/Content/Fight")) return fail("no fight button");
+  if (!WaitFor(MatchPhase::Countdown, 2)) return fail("the countdown never started");
+  Run(1.15f);
+  moment("countdown");
+  if (!WaitFor(MatchPhase::Fight, 6)) return fail("the fight never started");
+  return true;
+}
+
 void MatchDriver::Kill(SpiderController* victim, SpiderController* attacker) {
   if (!victim || !victim->health) return;
   auto hit = MakeDamageInformation("driver-kill", victim->health->MaxHealth() * 10.0f + 1000.0f);

@@ -39,6 +39,11 @@ class MatchDriver {
   bool WaitUntil(const std::function<bool()>& pred, float maxRealSeconds);
   /// Runs frames for `realSeconds` of real time.
   void Run(float realSeconds);
+  /// From the menu to the fight: taps Play, waits through the overview, taps Fight on the
+  /// weapon choice and waits out the countdown. `moment` is called at each of "menu",
+  /// "overview", "weapon-choice" and "countdown" (for pictures). False with `error` set when a
+  /// step does not come.
+  bool PlayToFight(const std::function<void(const std::string&)>& moment, std::string* error);
   /// Deals lethal damage to `victim` from `attacker` (none: a death nobody caused).
   static void Kill(SpiderController* victim, SpiderController* attacker);
 

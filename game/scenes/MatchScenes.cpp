@@ -1,11 +1,8 @@
 #include "game/scenes/MatchScenes.h"
 
-#include <filesystem>
-
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/render/Screenshot.h"
 #include "engine/runtime/Registry.h"
 #include "engine/runtime/ScenarioContext.h"
 #include "engine/services/Services.h"
@@ -15,7 +12,9 @@
 #include "game/match/GameController.h"
 #include "game/match/MatchStandIns.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/scenes/LevelFight.h"
 #include "game/scenes/MatchDriver.h"
+#include "game/scenes/ScenarioShots.h"
 
 namespace game {
 
@@ -43,7 +42,7 @@ Json Points(GameController& g, Json line = Json::object()) {
 Json MatchFlow(engine::ScenarioContext& ctx) {
   const bool lose = ctx.Flag("lose");
   const bool decline = ctx.Flag("decline");
-  const std::string shots = ctx.options().value("shots", std::string());
+  ScenarioShots Shot(ctx);
   std::string contentError;
   if (!EnsureGameContent(&contentError)) return {{"ok", false}, {"error", contentError}};
 
@@ -53,14 +52,6 @@ Json MatchFlow(engine::ScenarioContext& ctx) {
   GameController* game = GameController::gInstance();
   if (!game) return {{"ok", false}, {"error", "the gameplay scene has no match controller"}};
   MatchDriver driver(ctx.scene(), [&ctx](int n) { ctx.Step(n); });
-  if (!shots.empty()) std::filesystem::create_directories(shots);
-  int shot = 0;
-  auto Shot = [&](const std::string& name) {
-    if (shots.empty()) return;
-    std::string path = shots + "/" + std::to_string(shot++) + "-" + name + ".png";
-    engine::Screenshot::RenderSceneToPng(ctx.scene(), ctx.options().value("width", 1280),
-                                         ctx.options().value("height", 720), path);
-  };
   driver.onPhase = [&](const MatchDriver::PhaseStamp& s) { ctx.Emit(Stamp(s)); };
 
   const int levelBefore = UserData::CurrentLevel();
@@ -71,20 +62,8 @@ Json MatchFlow(engine::ScenarioContext& ctx) {
     return summary;
   };
 
-  driver.Run(0.5f);
-  Shot("menu");
-  if (!driver.Tap("MenuUI", "Group/Content/Play")) return fail("no play button on the menu");
-  if (!driver.WaitFor(MatchPhase::Overview, 2)) return fail("the level never started");
-  driver.Run(1.5f);
-  Shot("overview");
-  if (!driver.WaitFor(MatchPhase::ChooseWeapon, 8)) return fail("the weapon choice never opened");
-  driver.Run(0.6f);
-  Shot("weapon-choice");
-  if (!driver.Tap("ChooseWeaponPregameUI", "Group/Content/Fight")) return fail("no fight button");
-  if (!driver.WaitFor(MatchPhase::Countdown, 2)) return fail("the countdown never started");
-  driver.Run(1.15f);
-  Shot("countdown");
-  if (!driver.WaitFor(MatchPhase::Fight, 6)) return fail("the fight never started");
+  std::string error;
+  if (!driver.PlayToFight(Shot, &error)) return fail(error);
   driver.Run(1.2f);
 
   SpiderController* player = game->player.get();
@@ -144,6 +123,7 @@ void RegisterMatchScenes() {
   engine::Registry::RegisterScene("Start", BuildStartScene);
   engine::Registry::RegisterScene("Menu", BuildGameplayScene);
   engine::Registry::RegisterScenario("match-flow", MatchFlow);
+  engine::Registry::RegisterScenario("level-fight", LevelFight);
 }
 
 }  // namespace game

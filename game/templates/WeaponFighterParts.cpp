@@ -17,6 +17,7 @@
 #include "engine/ui/TweenScale.h"
 #include "game/ai/AimHelper.h"
 #include "game/fighter/BloodSpatterSurface.h"
+#include "game/fighter/FollowLocalPositionOfTarget.h"
 #include "game/fighter/HealthBar.h"
 #include "game/fighter/PhaseInEffect.h"
 #include "game/fighter/SpiderController.h"
@@ -165,10 +166,13 @@ void AddFighterWeaponParts(GameObject& root) {
         .emplace_back(fade);
   }
 
+  // The bar rides above the main body (which moves under the fighter's root) and stays level.
   GameObject* barRoot = scene.CreateGameObject("HealthBar", &root);
+  barRoot->AddComponent<FollowLocalPositionOfTarget>()->target = &body;
   auto* bar = barRoot->AddComponent<HealthBar>();
-  bar->last = Bar(barRoot, "Last", engine::Color::red(), 42);
-  bar->current = Bar(barRoot, "Current", engine::Color::green(), 43);
+  const Vector2 overHead{0.0f, 13.0f};
+  bar->last = Bar(barRoot, "Last", engine::Color::red(), 42, overHead);
+  bar->current = Bar(barRoot, "Current", engine::Color::green(), 43, overHead);
   bar->thumb = barRoot;
   health->_healthBar = bar;
 

@@ -49,3 +49,19 @@ TEST(SceneManagerTest, BackgroundLoadReportsProgressThenSwapsBetweenFrames) {
   EXPECT_FALSE(sm.LoadScene("no-such-scene"));
   sm.Shutdown();
 }
+
+TEST(SceneManagerTest, TheProgramsOptionsReachEveryLaterSceneUnderTheLoadsOwn) {
+  std::vector<std::string> seen;
+  Registry::RegisterScene("Opts", [&](Scene&, const LaunchOptions& o) {
+    seen.push_back(o.value("autoplay", false) ? "autoplay" : "-");
+    seen.push_back(o.value("label", std::string("none")));
+  });
+  SceneManager& sm = SceneManager::Instance();
+  sm.SetLaunchOptions({{"autoplay", true}, {"label", "program"}});
+  ASSERT_TRUE(sm.LoadScene("Opts"));
+  ASSERT_TRUE(sm.LoadScene("Opts", {{"label", "load"}}));
+  sm.SetLaunchOptions(Json::object());
+  ASSERT_TRUE(sm.LoadScene("Opts"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"autoplay", "program", "autoplay", "load", "-", "none"}));
+  sm.Shutdown();
+}

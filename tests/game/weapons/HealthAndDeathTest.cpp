@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ImpulseChannel.h"
+#include "engine/render/ImpulseSource.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/services/Services.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/arena/CameraEffects.h"
 #include "game/data/UserData.h"
 #include "game/fighter/FighterSandbox.h"
 #include "game/fighter/HealthBar.h"
@@ -90,6 +94,9 @@ TEST_F(HealthTest, AnOverKillEmptiesHealthCreditsTheFullDamageAndComesApart) {
   SpiderController* killer = nullptr;
   Deaths(victim, &killer);
   engine::Ref<SpiderController> ref(victim);
+  auto* rig = scene.CreateGameObject("CameraRig");
+  auto* effects = rig->AddComponent<CameraEffects>();
+  effects->impulseSource = rig->AddComponent<engine::ImpulseSource>();
   victim->RestoreHealth(10);
   victim->health->Damage(MakeDamageInformation("big", 25, {0, 10}), shooter);
   EXPECT_EQ(victim->health->CurrentHealth(), 0.0f);
@@ -107,8 +114,16 @@ TEST_F(HealthTest, AnOverKillEmptiesHealthCreditsTheFullDamageAndComesApart) {
     EXPECT_EQ(c->gameObject().layer(), worldOnly);
   EXPECT_EQ(victim->health->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Static);
   EXPECT_NE(scene.Find("BloodExplosion"), nullptr);
+  // The camera shakes once, with the death's gains.
+  EXPECT_EQ(effects->impulseSource->amplitudeGain, 15.0f);
+  EXPECT_EQ(effects->impulseSource->frequencyGain, 5.0f);
+  EXPECT_EQ(effects->_chromaticEffectFadeRatio, 0.025f);
+  Frames(1);
+  EXPECT_EQ(scene.System<engine::ImpulseChannel>().ActiveCount(engine::Time::unscaledTime()), 1);
   victim->health->Damage(MakeDamageInformation("again", 25, {}), shooter);  // dead: Die returns at once
   EXPECT_EQ(deathCount, 1);
+  Frames(1);
+  EXPECT_EQ(scene.System<engine::ImpulseChannel>().ActiveCount(engine::Time::unscaledTime()), 1);
   Seconds(2.4f);
   EXPECT_TRUE(ref);
   Seconds(0.2f);
@@ -197,6 +212,18 @@ TEST_F(HealthTest, ADisintegratedFighterCreditsItsLastAttacker) {
   EXPECT_EQ(deathCount, 1);
   Seconds(4.1f);
   EXPECT_FALSE(ref);
+}
+
+TEST_F(HealthTest, AFightersHealthBarRidesLevelAboveItsMainBodyWhereverItGoes) {
+  SpiderController* s = SettledOnFloor();
+  auto* body = s->health->GetComponent<engine::Rigidbody2D>();
+  body->SetPosition(body->position() + Vector2{150, 40});
+  body->SetRotation(70);
+  Frames(2);
+  const Vector2 bar = s->transform().Find("HealthBar/Current")->position();
+  EXPECT_NEAR(bar.x, body->position().x, 2.0f);
+  EXPECT_GT(bar.y, body->position().y + 8.0f);
+  EXPECT_NEAR(s->transform().Find("HealthBar/Current")->rotation(), 0.0f, 1e-3f);
 }
 
 TEST_F(HealthTest, TheHealthBarTrailsLossesInRedAndGainsInGrey) {
