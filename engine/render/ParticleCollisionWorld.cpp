@@ -1,5 +1,7 @@
 #include "engine/render/ParticleCollisionWorld.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/PhysicsParticleCollisionWorld.h"
 
 namespace engine {
@@ -13,6 +15,14 @@ ParticleCollisionSystem::Factory& TheFactory() {
 
 ParticleCollisionSystem::ParticleCollisionSystem(Scene& scene) {
   world_ = TheFactory() ? TheFactory()(scene) : std::make_unique<PhysicsParticleCollisionWorld>(scene);
+}
+
+bool ParticleCollisionWorld::IsUnder(const GameObject& object, std::span<const GameObject* const> roots) {
+  if (roots.empty()) return false;
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    for (const GameObject* root : roots)
+      if (&t->gameObject() == root) return true;
+  return false;
 }
 
 void ParticleCollisionSystem::SetFactory(Factory factory) { TheFactory() = std::move(factory); }

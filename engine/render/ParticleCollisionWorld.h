@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -25,9 +26,12 @@ struct ParticleCollisionHit {
 class ParticleCollisionWorld {
  public:
   virtual ~ParticleCollisionWorld() = default;
-  /// First collider on `layerMask` touched by a circle of `radius` moving from `from` to `to`.
-  virtual bool CircleCast(Vector2 from, Vector2 to, float radius, int layerMask,
-                          ParticleCollisionHit& hit) = 0;
+  /// First collider on `layerMask` touched by a circle of `radius` moving from `from` to `to`,
+  /// passing through every collider whose object is one of `passThrough` or below one of them.
+  virtual bool CircleCast(Vector2 from, Vector2 to, float radius, int layerMask, ParticleCollisionHit& hit,
+                          std::span<const GameObject* const> passThrough) = 0;
+  /// True when `object` is one of `roots` or a descendant of one.
+  static bool IsUnder(const GameObject& object, std::span<const GameObject* const> roots);
   /// The world's gravity in units per second squared.
   virtual Vector2 gravity() const = 0;
 };

@@ -133,6 +133,9 @@ struct ParticleCollisionModule {
   /// Collision radius as a share of the particle's half size.
   float radiusScale = 1.0f;
   bool sendCollisionMessages = true;
+  /// Objects whose colliders, and those of everything below them, the particles fly through
+  /// (say, the shooter an effect emits from inside). Destroyed entries count for nothing.
+  std::vector<Ref<GameObject>> passThrough;
 };
 
 enum class ParticleSystemRenderMode { Billboard, Stretch };

@@ -249,6 +249,10 @@ void ParticleSystem::StepParticles(float dt) {
   bool local = main.simulationSpace == ParticleSystemSimulationSpace::Local;
   if (local) g = transform().InverseTransformDirection(g);
   bool collide = collision.enabled && sys.world();
+  passThrough_.clear();
+  if (collide)
+    for (const Ref<GameObject>& o : collision.passThrough)
+      if (o) passThrough_.push_back(o.get());
   float excessKeep = limitVelocityOverLifetime.enabled
                          ? std::pow(1.0f - Mathf::Clamp01(limitVelocityOverLifetime.dampen), dt * 60.0f)
                          : 1.0f;
@@ -282,7 +286,7 @@ bool ParticleSystem::Collide(Particle& p, Vector2 from, Vector2 to) {
   float radius = std::max(CurrentSize(p) * 0.5f * collision.radiusScale, 0.01f);
   ParticleCollisionHit hit;
   if (!scene().System<ParticleCollisionSystem>().world()->CircleCast(wf, wt, radius, collision.collidesWith,
-                                                                     hit))
+                                                                     hit, passThrough_))
     return false;
   Vector2 n = hit.normal.normalized();
   if (n.sqrMagnitude() < 0.5f) n = (wf - wt).normalized();

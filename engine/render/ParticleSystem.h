@@ -86,6 +86,7 @@ class ParticleSystem : public Renderable {
   std::vector<Particle> particles_;
   std::vector<int> burstCycles_;
   std::vector<ParticleCollisionEvent> events_;
+  std::vector<const GameObject*> passThrough_;  // the live collision.passThrough objects, per step
   float time_ = 0.0f;
   float rateAccumulator_ = 0.0f;
   bool playing_ = false;

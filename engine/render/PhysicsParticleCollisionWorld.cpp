@@ -7,7 +7,8 @@
 namespace engine {
 
 bool PhysicsParticleCollisionWorld::CircleCast(Vector2 from, Vector2 to, float radius, int layerMask,
-                                               ParticleCollisionHit& hit) {
+                                               ParticleCollisionHit& hit,
+                                               std::span<const GameObject* const> passThrough) {
   PhysicsWorld* world = scene_.FindSystem<PhysicsWorld>();
   if (!world) return false;
   Vector2 d = to - from;
@@ -18,8 +19,18 @@ bool PhysicsParticleCollisionWorld::CircleCast(Vector2 from, Vector2 to, float r
   bool triggers = world->queriesHitTriggers;
   world->MakeActive();
   world->queriesHitTriggers = false;
-  RaycastHit2D h =
-      Physics2D::CircleCast(from, radius, d / length, length, LayerMask(static_cast<uint32_t>(layerMask)));
+  const LayerMask mask(static_cast<uint32_t>(layerMask));
+  RaycastHit2D h;
+  if (passThrough.empty()) {
+    h = Physics2D::CircleCast(from, radius, d / length, length, mask);
+  } else {
+    // The hits come nearest first: the first one not under a pass-through object is the one.
+    for (const RaycastHit2D& each : Physics2D::CircleCastAll(from, radius, d / length, length, mask))
+      if (!IsUnder(each.collider->gameObject(), passThrough)) {
+        h = each;
+        break;
+      }
+  }
   world->queriesHitTriggers = triggers;
   if (previous && previous != world) previous->MakeActive();
   if (!h) return false;

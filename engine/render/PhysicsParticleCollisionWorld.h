@@ -4,12 +4,14 @@
 namespace engine {
 
 /// Particle collisions against the scene's physics world: a circle sweep on the layer mask
-/// that skips trigger colliders, and the world's gravity. A scene without a physics world has
+/// that skips trigger colliders and the pass-through objects' colliders, and the world's
+/// gravity. A scene without a physics world has
 /// nothing to hit and the default gravity.
 class PhysicsParticleCollisionWorld : public ParticleCollisionWorld {
  public:
   explicit PhysicsParticleCollisionWorld(Scene& scene) : scene_(scene) {}
-  bool CircleCast(Vector2 from, Vector2 to, float radius, int layerMask, ParticleCollisionHit& hit) override;
+  bool CircleCast(Vector2 from, Vector2 to, float radius, int layerMask, ParticleCollisionHit& hit,
+                  std::span<const GameObject* const> passThrough) override;
   Vector2 gravity() const override;
 
  private:

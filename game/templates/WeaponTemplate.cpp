@@ -113,6 +113,9 @@ void AddShotgunParts(Shotgun* gun, GameObject* o, Vector2 muzzle) {
   gun->shotParticles =
       HurtingParticles(o, "Pellets", muzzle, engine::Color(1.0f, 0.85f, 0.3f, 1.0f), 260.0f, 0.35f, 12.0f);
   gun->shotParticles->emission.bursts = {engine::ParticleBurst{.time = 0.0f, .count = 9.0f}};
+  // A pellet is spent on what it hits: one that bounced on inside a moving limb would hit it
+  // again every frame and deal the shot's damage many times over.
+  gun->shotParticles->collision.lifetimeLoss = 1.0f;
   gun->shotParticles->GetComponent<DamageOnParticle>()->force = 40.0f;
 }
 

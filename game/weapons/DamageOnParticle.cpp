@@ -16,6 +16,26 @@ void DamageOnParticle::Start() {
   if (!_part) _part = GetComponent<engine::ParticleSystem>();
   collisionEvents.clear();
   if (!firedBy) firedBy = GetComponentInParent<Weapon>(true);
+  RefreshPassThrough();
+}
+
+void DamageOnParticle::SetHolder(engine::GameObject* holder) {
+  holder_ = holder;
+  RefreshPassThrough();
+}
+
+void DamageOnParticle::SetHolderOfAll(engine::GameObject& weapon, engine::GameObject* holder) {
+  for (DamageOnParticle* d : weapon.GetComponentsInChildren<DamageOnParticle>(true)) d->SetHolder(holder);
+}
+
+void DamageOnParticle::RefreshPassThrough() {
+  engine::ParticleSystem* ps = _part ? _part.get() : GetComponent<engine::ParticleSystem>();
+  if (!ps) return;
+  Weapon* weapon = firedBy ? firedBy.get() : GetComponentInParent<Weapon>(true);
+  auto& through = ps->collision.passThrough;
+  through.clear();
+  if (weapon) through.emplace_back(&weapon->gameObject());
+  if (holder_) through.push_back(holder_);
 }
 
 void DamageOnParticle::OnParticleCollision(engine::GameObject& other) {

@@ -34,6 +34,18 @@ class DamageOnParticle : public engine::Component {
   void Start() override;
   void OnParticleCollision(engine::GameObject& other) override;
   bool wantsUpdates() const override { return false; }
+
+  /// The particles fly through the weapon that fires them and through `holder` (the fighter
+  /// holding it; null once dropped or thrown), so that they leave the muzzle even when it is
+  /// inside the holder's body or legs. This component owns its effect's
+  /// `collision.passThrough` list and rewrites it here and on Start.
+  void SetHolder(engine::GameObject* holder);
+  /// SetHolder on every damaging effect of `weapon` (its own object and those below it).
+  static void SetHolderOfAll(engine::GameObject& weapon, engine::GameObject* holder);
+
+ private:
+  void RefreshPassThrough();
+  engine::Ref<engine::GameObject> holder_;
 };
 
 }  // namespace game

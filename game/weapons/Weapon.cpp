@@ -18,6 +18,7 @@
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/match/WeaponSpawnedManager.h"
+#include "game/weapons/DamageOnParticle.h"
 #include "game/weapons/PickupEffects.h"
 #include "game/weapons/SpawnedWeaponEntry.h"
 
@@ -105,6 +106,13 @@ void IgnoreHolder(engine::Collider2D* weaponCollider, WeaponManager* manager, bo
   for (engine::Collider2D* c : manager->healthSystem->GetComponentsInChildren<engine::Collider2D>(true))
     engine::Physics2D::IgnoreCollision(*weaponCollider, *c, ignore);
 }
+
+// The holder's whole fighter: the object carrying its controller, or else the manager's root.
+engine::GameObject* HolderObject(WeaponManager* manager) {
+  if (!manager) return nullptr;
+  if (manager->spiderController) return &manager->spiderController->gameObject();
+  return &manager->transform().root()->gameObject();
+}
 }  // namespace
 
 void Weapon::Equip(WeaponManager* weaponManager) {
@@ -113,6 +121,7 @@ void Weapon::Equip(WeaponManager* weaponManager) {
   ownerWeaponManager = weaponManager;
   if (weaponCollider) weaponCollider->gameObject().SetLayer(engine::LayerMask::NameToLayer("Weapon"));
   IgnoreHolder(weaponCollider.get(), weaponManager, true);
+  DamageOnParticle::SetHolderOfAll(gameObject(), HolderObject(weaponManager));
   if (equipSound) equipSound->Play();
   OnPickup.Invoke();
 }
@@ -121,6 +130,7 @@ void Weapon::UnEquip() {
   if (!equipped) return;
   if (weaponCollider) weaponCollider->gameObject().SetLayer(engine::LayerMask::NameToLayer("Pickup"));
   IgnoreHolder(weaponCollider.get(), ownerWeaponManager.get(), false);
+  DamageOnParticle::SetHolderOfAll(gameObject(), nullptr);
   equipped = false;
   if (currentAmmo <= 0.0f) Disintegrate(false);
 }

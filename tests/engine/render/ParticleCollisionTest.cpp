@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PhysicsGround.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -121,4 +123,40 @@ TEST_F(ParticleCollisionTest, TriggerCollidersAreNotHit) {
   Run(40);
   EXPECT_TRUE(ps->GetComponent<CollisionRecorder>()->others.empty());
   EXPECT_EQ(ps->particleCount(), 2);
+}
+
+TEST_F(ParticleCollisionTest, PassThroughObjectsLetParticlesOutOfTheirCollidersAndOnToWhatIsBeyond) {
+  // A spray starts inside a box (a child of "shooter") with the ground 40 units below.
+  GameObject* shooter = scene.CreateGameObject("shooter");
+  shooter->transform().SetPosition({0, 40});
+  GameObject* shell = Ground("shell", {0, 40}, {10, 10});
+  shell->transform().SetParent(&shooter->transform(), true);
+  Ground("ground", {0, -5}, {200, 10});
+  GameObject* bystander = scene.CreateGameObject("bystander");
+  struct Case {
+    const char* name;
+    std::vector<GameObject*> passThrough;
+    const char* firstHit;
+  };
+  const Case cases[] = {
+      {"none", {}, "shell"},
+      {"someone else", {bystander}, "shell"},
+      {"the box itself", {shell}, "ground"},
+      {"the box's parent", {shooter}, "ground"},
+  };
+  for (const Case& c : cases) {
+    ParticleSystem* ps = Spray(0.0f, 1.0f);
+    for (GameObject* o : c.passThrough) ps->collision.passThrough.emplace_back(o);
+    ParticleEmitParams down;
+    down.velocity = Vector2{0, -120};
+    ps->Emit(down, 2);
+    Run(40);
+    const auto& others = ps->GetComponent<CollisionRecorder>()->others;
+    ASSERT_FALSE(others.empty()) << c.name;
+    EXPECT_EQ(others.front(), c.firstHit) << c.name;
+    EXPECT_EQ(std::count(others.begin(), others.end(), "shell") > 0, std::string(c.firstHit) == "shell")
+        << c.name;
+    scene.Destroy(&ps->gameObject());
+    Run(1);
+  }
 }
