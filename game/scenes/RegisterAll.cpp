@@ -8,6 +8,7 @@
 #include "game/scenes/MatchScenes.h"
 #include "game/templates/SpawnerTemplates.h"
 #include "game/templates/WeaponTemplate.h"
+#include "game/weapons/FlameGunScenes.h"
 #include "game/weapons/WeaponRange.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void RegisterAll() {
   RegisterSpawnerScenarios();
   RegisterWeaponTemplates();
   RegisterWeaponScenes();
+  RegisterParticleGunScenarios();
 }
 
 }  // namespace game
