@@ -45,6 +45,8 @@ struct Flags {
   bool autoplay = false;
   int map = -1;
   int style = -1;
+  int weapon = -1;
+  float distance = -1;
   bool lose = false;
   bool decline = false;
   std::string shots;
@@ -55,6 +57,21 @@ struct Flags {
   std::string wavDir;
 };
 
+// A number of 0 or more, with a message that says so (CLI11's own names the largest double).
+CLI::Validator NotNegative(bool whole) {
+  return CLI::Validator(
+      [whole](std::string& text) -> std::string {
+        char* end = nullptr;
+        const double v = std::strtod(text.c_str(), &end);
+        const bool number = !text.empty() && end && *end == '\0';
+        if (!number || v < 0 || (whole && v != static_cast<double>(static_cast<long long>(v))))
+          return std::string("expects ") + (whole ? "a whole number" : "a number") + " of 0 or more, got \"" + text +
+                 "\"";
+        return {};
+      },
+      whole ? "UINT" : "NUMBER>=0");
+}
+
 void AddFlags(CLI::App& app, Flags& f) {
   app.add_flag("--headless", f.headless, "Run without a window, as fast as the CPU allows");
   app.add_option("--seed", f.seed, "Seed of the game's random generator (same seed, same run)");
@@ -63,16 +80,20 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_option("--width", f.width, "Window or screenshot width in pixels")->check(CLI::Range(160, 8192));
   app.add_option("--height", f.height, "Window or screenshot height in pixels")->check(CLI::Range(120, 8192));
   app.add_flag("--fullscreen", f.fullscreen, "Open the window full screen");
-  app.add_option("--frames", f.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-  app.add_option("--seconds", f.seconds, "Stop after this many seconds")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", f.frames, "Stop after this many frames")->check(NotNegative(true));
+  app.add_option("--seconds", f.seconds, "Stop after this many seconds")->check(NotNegative(false));
   app.add_option("--screenshot", f.screenshot, "Write a PNG of the screen to this file");
   app.add_option("--at", f.at, "Time in seconds at which to take the screenshot (default: at the end)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(NotNegative(false));
   app.add_option("--scenario", f.scenario, "Run a headless scenario that prints JSON lines");
   app.add_option("--scene", f.scene, "Open a named scene instead of the game");
   app.add_flag("--autoplay", f.autoplay, "A bot plays the player's side");
-  app.add_option("--map", f.map, "Arena id for scenes and scenarios that take one")->check(CLI::NonNegativeNumber);
-  app.add_option("--style", f.style, "Map style id for scenes that take one")->check(CLI::NonNegativeNumber);
+  app.add_option("--map", f.map, "Arena id for scenes and scenarios that take one")->check(NotNegative(true));
+  app.add_option("--style", f.style, "Map style id for scenes that take one")->check(NotNegative(true));
+  app.add_option("--weapon", f.weapon, "Catalogue weapon id for the gun scenarios (default: every gun)")
+      ->check(NotNegative(true));
+  app.add_option("--distance", f.distance, "Distance in units between the fighters of the gun scenarios")
+      ->check(CLI::Range(5.0f, 500.0f));
   app.add_flag("--lose", f.lose, "Scenario variant in which the player loses");
   app.add_flag("--decline", f.decline, "With --lose: turn the revival offer down");
   app.add_option("--shots", f.shots, "Folder where a scenario writes a picture of each step");
@@ -88,6 +109,8 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
   engine::Json o = engine::Json::object();
   if (f.map >= 0) o["map"] = f.map;
   if (f.style >= 0) o["style"] = f.style;
+  if (f.weapon >= 0) o["weapon"] = f.weapon;
+  if (f.distance >= 0) o["distance"] = f.distance;
   if (f.lose) o["lose"] = true;
   if (f.decline) o["decline"] = true;
   if (!f.shots.empty()) {

@@ -172,6 +172,17 @@ Json Dismember(engine::Scene& scene, const RunFrames& frames, const Report& repo
           {"spread", spread},      {"removedAfter", removedAfter}};
 }
 
+RunFrames FramesWithCamera(engine::ScenarioContext& ctx, float distance) {
+  return [&ctx, distance](int n) {
+    engine::Scene& scene = ctx.scene();
+    auto* shooter = scene.FindObjectOfType<SpiderController>();
+    if (shooter && !scene.Find("Main Camera"))
+      AddSandboxCamera(scene, shooter->GetPosition() + Vector2{distance * 0.5f, 10.0f}, 0.8f * distance + 40.0f,
+                       nullptr);
+    ctx.Step(n);
+  };
+}
+
 }  // namespace WeaponRange
 
 void RegisterWeaponScenes() {
@@ -182,12 +193,12 @@ void RegisterWeaponScenes() {
     o.distance = opt.value("distance", o.distance);
     o.seconds = ctx.SecondsOr(o.seconds);
     if (opt.contains("weapon") && opt["weapon"].is_number_integer()) o.weaponIds = {opt["weapon"].get<int>()};
-    return WeaponRange::GunRange(
-        ctx.scene(), [&ctx](int n) { ctx.Step(n); }, o, [&ctx](const Json& line) { ctx.Emit(line); });
+    return WeaponRange::GunRange(ctx.scene(), WeaponRange::FramesWithCamera(ctx, o.distance), o,
+                                 [&ctx](const Json& line) { ctx.Emit(line); });
   });
   engine::Registry::RegisterScenario("dismember", [](ScenarioContext& ctx) {
-    return WeaponRange::Dismember(
-        ctx.scene(), [&ctx](int n) { ctx.Step(n); }, [&ctx](const Json& line) { ctx.Emit(line); });
+    return WeaponRange::Dismember(ctx.scene(), WeaponRange::FramesWithCamera(ctx, 15.0f),
+                                  [&ctx](const Json& line) { ctx.Emit(line); });
   });
 }
 

@@ -8,6 +8,10 @@ namespace engine {
 class Scene;
 }
 
+namespace engine {
+class ScenarioContext;
+}
+
 namespace game {
 
 /// Measured weapon trials on real physics: the player's fighter against a standing enemy with
@@ -36,6 +40,11 @@ engine::Json GunRange(engine::Scene& scene, const RunFrames& frames, const Optio
 engine::Json Dismember(engine::Scene& scene, const RunFrames& frames, const Report& report = {});
 /// The catalogue ids that have gun templates, in id order.
 std::vector<int> GunIds();
+
+/// Frames of a scenario with a camera on the duel: the range clears the scene for every gun, so
+/// the camera comes back with the fighters (framed on the shooter, the first one made, and the
+/// point `distance` in front of it).
+RunFrames FramesWithCamera(engine::ScenarioContext& ctx, float distance);
 
 }  // namespace WeaponRange
 
