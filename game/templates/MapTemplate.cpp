@@ -6,6 +6,7 @@
 #include "game/arena/Map.h"
 #include "game/arena/PlayerSpawnController.h"
 #include "game/arena/SpawnPointMarker.h"
+#include "game/templates/HazardTemplates.h"
 #include "game/templates/MapGroundBuilder.h"
 
 namespace game::MapTemplate {
@@ -80,6 +81,10 @@ void BuildStands(Scene& scene, GameObject* root, const MapDefinition& m) {
     Child(scene, placed, "PlacedWeapon " + std::to_string(w.weaponID), w.position);
 }
 
+constexpr float kFloorZoneDrop = 60.0f;      // below the bounds' lower edge
+constexpr float kFloorZoneDepth = 80.0f;
+constexpr float kFloorZoneOverhang = 400.0f;  // on each side
+
 void BuildHazards(Scene& scene, GameObject* root, const MapDefinition& m) {
   GameObject* hazards = scene.CreateGameObject("Hazards", root);
   for (const Json& h : m.hazards) {
@@ -93,6 +98,16 @@ void BuildHazards(Scene& scene, GameObject* root, const MapDefinition& m) {
       pos = {h["position"][0].get<float>(), h["position"][1].get<float>()};
     scene.Instantiate(name, h, pos, h.value("rotation", 0.0f), hazards);
   }
+}
+
+// Whatever falls out of the playable area dissolves in a death zone a little below it, wider
+// than the arena, unless the map places its own.
+void BuildFloorZone(Scene& scene, GameObject* root, const MapDefinition& m) {
+  for (const Json& h : m.hazards)
+    if (h.value("template", "") == HazardTemplates::kDeathZone) return;
+  const float width = m.boundsMax.x - m.boundsMin.x + 2.0f * kFloorZoneOverhang;
+  const Vector2 centre{(m.boundsMin.x + m.boundsMax.x) * 0.5f, m.boundsMin.y - kFloorZoneDrop - kFloorZoneDepth * 0.5f};
+  HazardTemplates::BuildDeathZone(scene, root, centre, {width, kFloorZoneDepth}, 0.0f);
 }
 
 }  // namespace
@@ -127,6 +142,7 @@ GameObject* Build(Scene& scene, const MapDefinition& m) {
   BuildSpawners(scene, root, m);
   BuildStands(scene, root, m);
   BuildHazards(scene, root, m);
+  BuildFloorZone(scene, root, m);
   return root;
 }
 
@@ -152,6 +168,7 @@ MapSet LoadAll() {
 }
 
 MapSet RegisterAll(engine::TemplateRegistry& registry) {
+  if (!registry.Has(HazardTemplates::kDeathZone)) HazardTemplates::Register(registry);
   MapSet set = LoadAll();
   for (const MapDefinition& m : set.maps) {
     Json json = engine::Content::LoadJson(engine::Content::Path(m.file));
