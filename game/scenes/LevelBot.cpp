@@ -16,6 +16,7 @@
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
 #include "game/match/WeaponSpawnedManager.h"
+#include "game/weapons/BaseGun.h"
 #include "game/weapons/SpawnedWeaponEntry.h"
 #include "game/weapons/Weapon.h"
 
@@ -34,6 +35,7 @@ constexpr float kJumpCycle = 1.2f;    // one jump-and-swing, key up at its end
 constexpr float kClimbHeight = 25.0f;  // a target this far above is climbed to
 constexpr float kClimbReach = 70.0f;   // ... when it is within this distance sideways
 constexpr float kThrowDelay = 0.6f;  // into the fight before the starting weapon goes
+constexpr int kTapFrames = 8;          // press-and-release cycle of the fire key for single shots
 constexpr float kProgress = 5.0f;      // units closer that count as getting somewhere
 constexpr float kGiveUpAfter = 4.0f;   // seconds without getting closer to a target
 constexpr float kIgnoreFor = 12.0f;    // seconds a given-up target is left alone
@@ -100,7 +102,7 @@ void LevelBot::Track(const void* target, float distance) {
     sinceProgress_ = 0.0f;
     return;
   }
-  if (distance < bestDistance_ - kProgress) {
+  if (distance <= 0.0f || distance < bestDistance_ - kProgress) {
     bestDistance_ = distance;
     sinceProgress_ = 0.0f;
   } else if ((sinceProgress_ += dt) > kGiveUpAfter) {
@@ -113,6 +115,14 @@ void LevelBot::Track(const void* target, float distance) {
 bool LevelBot::InSight(Vector2 from, Vector2 to) const {
   static const engine::LayerMask ground = engine::LayerMask::GetMask({"World", "DynamicWorld"});
   return !engine::Physics2D::Linecast(from, to, ground);
+}
+
+void LevelBot::Fire(SpiderController* p, bool on) {
+  // Automatic guns fire while the key is held; the others want a press per shot.
+  auto* gun = dynamic_cast<BaseGun*>(p->weaponManager->equippedWeapon.get());
+  const bool automatic = !gun || gun->shotType == BaseGun::WeaponShotType::PressAttack;
+  ++fireFrames_;
+  Hold(kFire, on && (automatic || fireFrames_ % kTapFrames < kTapFrames / 2));
 }
 
 void LevelBot::Hold(int key, bool down) {
@@ -209,7 +219,7 @@ void LevelBot::Update() {
   const bool inRange = seen && to.magnitude() < fireRange;
   // Standing in range counts as progress; walking toward one out of sight must get closer.
   Track(e, inRange ? 0.0f : to.magnitude());
-  Hold(kFire, seen && to.magnitude() < fireRange * 1.5f);
+  Fire(p, seen && to.magnitude() < fireRange * 1.5f);
   WalkToward(inRange ? 0.0f : to.x, inRange ? 0.0f : to.y);
 }
 

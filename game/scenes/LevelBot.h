@@ -44,6 +44,7 @@ class LevelBot : public engine::Component {
   void WalkToward(float dx, float dy);
   void Hold(int key, bool down);
   void ReleaseAll();
+  void Fire(SpiderController* p, bool on);
 
   std::string doing_ = "idle";
   bool thrown_ = false;
@@ -54,6 +55,7 @@ class LevelBot : public engine::Component {
   float jumpStart_ = -100.0f;
   mutable engine::Ref<LevelBounds> bounds_;
   unsigned held_ = 0;
+  int fireFrames_ = 0;
   const void* target_ = nullptr;
   float bestDistance_ = 0.0f;
   float sinceProgress_ = 0.0f;

@@ -123,6 +123,7 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   const float start = engine::Time::unscaledTime();
   float nextStatus = 0.0f;
   int killsSeen = 0;
+  bool revived = false;
   bool won = false;
   while (engine::Time::unscaledTime() - start < maxSeconds) {
     ctx.Step(1);
@@ -149,7 +150,13 @@ Json LevelFight(engine::ScenarioContext& ctx) {
       end.Happened();
       if (end.taken) break;
     }
-    if (game->phase() == MatchPhase::RevivalOffer) break;  // the player died: the bot lost
+    // The player fell: take the revival once, as a player would; a second fall ends the level.
+    if (game->phase() == MatchPhase::RevivalOffer && !revived) {
+      driver.Run(0.5f);
+      revived = driver.Tap("RevivalUI_Rewarded", "Group/Content/WatchVideo");
+      ctx.Emit({{"revival", revived ? "watched the video" : "no revival button"}});
+      if (!revived) break;
+    }
   }
   won = UserData::CurrentLevel() > levelBefore;
   SpiderController* p = game->player.get();
@@ -160,6 +167,7 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   summary["points"] = game->currentMatchPoint();
   summary["target"] = game->TargetPoint();
   summary["pickups"] = pickups;
+  summary["revived"] = revived;
   summary["kills"] = killsSeen;
   summary["playerAlive"] = p && p->health && !p->health->dead;
   summary["phase"] = MatchPhaseName(game->phase());
