@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/data/CatalogueLoader.h"
+#include "game/data/GameData.h"
 #include "game/fighter/PhaseInEffect.h"
 #include "game/templates/WeaponFighterParts.h"
 #include "game/templates/WeaponLooks.h"
@@ -186,6 +187,9 @@ GameObject* BuildWeapon(engine::Scene& scene, const engine::Json& values) {
   BaseGun* gun = AddGun(o, entry->kind);
   if (!gun) throw engine::ContentError(file + ": field \"kind\": \"" + entry->kind + "\" is not a gun");
   gun->Identifier = entry->identifier;
+  // The place in the sorted catalogue is the loaded catalogue's, not the content record's.
+  if (const CatalogueWeapon* listed = GameData::GetWeapon(entry->identifier.weaponId))
+    gun->Identifier.weaponIndex = listed->identifier.weaponIndex;
   gun->Property = entry->property;
   gun->point = Node(o, "Muzzle", {0.0f, look.length * 0.5f});
   gun->grip = Node(o, "Grip", {0.0f, -look.length * 0.18f});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody2D.h"
+#include "game/data/GameData.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/match/WeaponSpawnedManager.h"
 #include "game/weapons/RifleGun.h"
@@ -147,4 +148,20 @@ TEST_F(WeaponTest, AWeaponJoinsTheSpawnedWeaponRegisterAndLeavesItWhenDestroyed)
 }
 
 }  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+
+TEST_F(WeaponTest, AGunBuiltFromTheCatalogueKnowsItsPlaceInTheSortedCatalogue) {
+  GameData::LoadData();
+  for (int id : {0, 8, 25}) {
+    const CatalogueWeapon* listed = GameData::GetWeapon(id);
+    ASSERT_NE(listed, nullptr) << id;
+    engine::GameObject* o = scene.Instantiate(WeaponTemplateName(id), {0, 40}, 0.0f);
+    ASSERT_NE(o, nullptr) << id;
+    EXPECT_GE(o->GetComponent<Weapon>()->Identifier.weaponIndex, 0) << id;
+    EXPECT_EQ(o->GetComponent<Weapon>()->Identifier.weaponIndex, listed->identifier.weaponIndex) << id;
+  }
+}
+
 }  // namespace game::testing
