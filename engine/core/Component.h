@@ -57,7 +57,8 @@ class Component : public Referenceable {
   /// Engine-internal: the object moved to another parent (colliders re-attach to a body).
   virtual void OnParentChanged() {}
   /// True for components whose FixedUpdate/Update/LateUpdate do something; others are skipped
-  /// by the frame loop without a virtual call. Override to return false for passive data.
+  /// by the frame loop without a virtual call. Override to return false for passive data. Read
+  /// once when the component is added, so the answer must not change over its life.
   virtual bool wantsUpdates() const { return true; }
 
   // --- lookups (on this object and its hierarchy) ---
