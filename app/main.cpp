@@ -1,7 +1,7 @@
 // silkstrike: the game, a scene viewer and the headless scenario runner in one program.
-#include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -65,8 +65,8 @@ CLI::Validator NotNegative(bool whole) {
         const double v = std::strtod(text.c_str(), &end);
         const bool number = !text.empty() && end && *end == '\0';
         if (!number || v < 0 || (whole && v != static_cast<double>(static_cast<long long>(v))))
-          return std::string("expects ") + (whole ? "a whole number" : "a number") + " of 0 or more, got \"" + text +
-                 "\"";
+          return std::string("expects ") + (whole ? "a whole number" : "a number") + " of 0 or more, got \"" +
+                 text + "\"";
         return {};
       },
       whole ? "UINT" : "NUMBER>=0");
@@ -76,7 +76,8 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_flag("--headless", f.headless, "Run without a window, as fast as the CPU allows");
   app.add_option("--seed", f.seed, "Seed of the game's random generator (same seed, same run)");
   app.add_option("--data-dir", f.dataDir, "Folder of the saved profile and logs");
-  app.add_option("--content-dir", f.contentDir, "Folder of the game's content files")->check(CLI::ExistingDirectory);
+  app.add_option("--content-dir", f.contentDir, "Folder of the game's content files")
+      ->check(CLI::ExistingDirectory);
   app.add_option("--width", f.width, "Window or screenshot width in pixels")->check(CLI::Range(160, 8192));
   app.add_option("--height", f.height, "Window or screenshot height in pixels")->check(CLI::Range(120, 8192));
   app.add_flag("--fullscreen", f.fullscreen, "Open the window full screen");
@@ -99,7 +100,8 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_option("--shots", f.shots, "Folder where a scenario writes a picture of each step");
   app.add_flag("--profile", f.profile, "Print the stored profile as JSON and exit");
   app.add_flag("--catalogue", f.catalogue, "Print a summary of the loaded content catalogue and exit");
-  app.add_option("--screenshot-maps", f.screenshotMaps, "Write one picture per arena into this folder and exit");
+  app.add_option("--screenshot-maps", f.screenshotMaps,
+                 "Write one picture per arena into this folder and exit");
   app.add_flag("--list", f.listAll, "List the scenes and scenarios and exit");
   app.add_option("--wav-dir", f.wavDir, "Folder where the sound check writes every clip as WAV");
   app.set_version_flag("--version", std::string("silkstrike ") + SILKSTRIKE_VERSION);

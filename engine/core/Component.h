@@ -62,17 +62,26 @@ class Component : public Referenceable {
   virtual bool wantsUpdates() const { return true; }
 
   // --- lookups (on this object and its hierarchy) ---
-  template <class T> T* GetComponent() const { return gameObject_->GetComponent<T>(); }
-  template <class T> T* GetComponentInParent(bool includeInactive = false) const {
+  template <class T>
+  T* GetComponent() const {
+    return gameObject_->GetComponent<T>();
+  }
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const {
     return gameObject_->GetComponentInParent<T>(includeInactive);
   }
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
   }
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     return gameObject_->GetComponentsInChildren<T>(includeInactive);
   }
-  template <class T> std::vector<T*> GetComponents() const { return gameObject_->GetComponents<T>(); }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    return gameObject_->GetComponents<T>();
+  }
 
   // --- delayed calls by name (game time) ---
   /// Calls fn after `delay` game seconds (due calls run after Update). Cancelled on destroy.

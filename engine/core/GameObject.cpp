@@ -33,8 +33,10 @@ void GameObject::SetActive(bool active) {
   bool parentActive = !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
   activeSelf_ = active;
   if (!parentActive) return;  // nothing changes in the hierarchy
-  if (active) scene_->OnObjectActivated(*this);
-  else scene_->OnObjectDeactivated(*this);
+  if (active)
+    scene_->OnObjectActivated(*this);
+  else
+    scene_->OnObjectDeactivated(*this);
 }
 
 GameObject* GameObject::FindChild(const std::string& nameOrPath) const {
@@ -51,8 +53,10 @@ void GameObject::OnParentChanged(bool wasActive) {
   // Moving under an inactive parent (or out of one) switches the subtree like SetActive would.
   const bool nowActive = activeInHierarchy();
   if (wasActive == nowActive || !alive()) return;
-  if (nowActive) scene_->OnObjectActivated(*this);
-  else scene_->OnObjectDeactivated(*this);
+  if (nowActive)
+    scene_->OnObjectActivated(*this);
+  else
+    scene_->OnObjectDeactivated(*this);
 }
 
 void GameObject::NotifyParentChanged() {

@@ -66,19 +66,22 @@ class GameObject : public Referenceable {
     AttachComponent(std::move(c));
     return raw;
   }
-  template <class T> T* GetComponent() const {
+  template <class T>
+  T* GetComponent() const {
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && AliveAs<T>(c.get())) return t;
     return nullptr;
   }
-  template <class T> std::vector<T*> GetComponents() const {
+  template <class T>
+  std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && AliveAs<T>(c.get())) out.push_back(t);
     return out;
   }
   /// This object first, then its parents.
-  template <class T> T* GetComponentInParent(bool includeInactive = false) const {
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const {
     for (const Transform* t = &transform_; t; t = t->parent()) {
       const GameObject& o = t->gameObject();
       if (!includeInactive && !o.activeInHierarchy()) continue;
@@ -87,14 +90,16 @@ class GameObject : public Referenceable {
     return nullptr;
   }
   /// This object first, then its descendants depth-first.
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
     if (T* c = GetComponent<T>()) return c;
     for (Transform* ch : transform_.children())
       if (T* c = ch->gameObject().GetComponentInChildren<T>(includeInactive)) return c;
     return nullptr;
   }
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
     CollectInChildren<T>(out, includeInactive);
     return out;
@@ -113,15 +118,18 @@ class GameObject : public Referenceable {
   friend class Scene;
   friend class Component;
   void AttachComponent(std::unique_ptr<Component> c);
-  template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && AliveAs<T>(c.get())) out.push_back(t);
-    for (Transform* ch : transform_.children())
-      ch->gameObject().CollectInChildren<T>(out, includeInactive);
+    for (Transform* ch : transform_.children()) ch->gameObject().CollectInChildren<T>(out, includeInactive);
   }
   void MarkDestroyedRecursive();
-  template <class T, class C> static bool AliveAs(const C* c) { return detail::AliveAsImpl<T, C>(c); }
+  template <class T, class C>
+  static bool AliveAs(const C* c) {
+    return detail::AliveAsImpl<T, C>(c);
+  }
 
   Scene* scene_;
   Transform transform_;

@@ -52,7 +52,8 @@ GameObject* Scene::Instantiate(const std::string& templateName, const Json& over
   return FinishInstantiate(nullptr, templateName, values, position, rotation, parent);
 }
 
-GameObject* Scene::Instantiate(const GameObject& original, Vector2 position, float rotation, GameObject* parent) {
+GameObject* Scene::Instantiate(const GameObject& original, Vector2 position, float rotation,
+                               GameObject* parent) {
   if (original.templateName().empty()) {
     Log::Error("cannot copy \"" + original.name + "\": it was not built from a template");
     return nullptr;
@@ -62,11 +63,12 @@ GameObject* Scene::Instantiate(const GameObject& original, Vector2 position, flo
     Log::Error("unknown template \"" + original.templateName() + "\"");
     return nullptr;
   }
-  return FinishInstantiate(nullptr, original.templateName(), original.templateValues(), position, rotation, parent);
+  return FinishInstantiate(nullptr, original.templateName(), original.templateValues(), position, rotation,
+                           parent);
 }
 
-GameObject* Scene::FinishInstantiate(GameObject*, const std::string& name, const Json& values, Vector2 position,
-                                     float rotation, GameObject* parent) {
+GameObject* Scene::FinishInstantiate(GameObject*, const std::string& name, const Json& values,
+                                     Vector2 position, float rotation, GameObject* parent) {
   const TemplateRegistry::Entry* e = templates_->Find(name);
   GameObject* root = nullptr;
   {
@@ -125,8 +127,10 @@ void Scene::OnObjectActivated(GameObject& obj) {
   std::vector<Component*> comps;
   for (auto& c : obj.components_) comps.push_back(c.get());
   for (Component* c : comps)
-    if (c->alive() && buildDepth_ == 0) Awaken(c);
-    else if (c->alive()) pendingAwake_.push_back(c);
+    if (c->alive() && buildDepth_ == 0)
+      Awaken(c);
+    else if (c->alive())
+      pendingAwake_.push_back(c);
   std::vector<Transform*> kids = obj.transform().children();
   for (Transform* t : kids) OnObjectActivated(t->gameObject());
 }
@@ -381,13 +385,14 @@ void Scene::RunLateUpdates() {
 uint64_t Scene::AddInvoke(Component* owner, const std::string& name, float delay, float rate,
                           std::function<void()> fn) {
   uint64_t id = ++nextInvokeId_;
-  invokes_.push_back({id, owner, owner->lifeline(), name, static_cast<double>(Time::time()) + delay, rate,
-                      std::move(fn)});
+  invokes_.push_back(
+      {id, owner, owner->lifeline(), name, static_cast<double>(Time::time()) + delay, rate, std::move(fn)});
   return id;
 }
 
 void Scene::CancelInvokes(const Component* owner, const std::string* name) {
-  std::erase_if(invokes_, [&](const InvokeEntry& e) { return e.owner == owner && (!name || e.name == *name); });
+  std::erase_if(invokes_,
+                [&](const InvokeEntry& e) { return e.owner == owner && (!name || e.name == *name); });
 }
 
 bool Scene::HasInvoke(const Component* owner, const std::string* name) const {
@@ -411,8 +416,10 @@ void Scene::RunInvokes() {
     auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](auto& e) { return e.id == id; });
     if (it == invokes_.end() || !it->life->alive) continue;
     std::function<void()> fn = it->fn;
-    if (it->rate < 0) invokes_.erase(it);
-    else it->due += it->rate;
+    if (it->rate < 0)
+      invokes_.erase(it);
+    else
+      it->due += it->rate;
     if (fn) fn();
   }
   std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.life->alive; });
@@ -429,8 +436,10 @@ void Scene::RunDelayedDestroys() {
     return true;
   });
   for (auto& d : due) {
-    if (d.obj) Destroy(d.obj.get(), 0);
-    else if (d.comp) Destroy(d.comp.get(), 0);
+    if (d.obj)
+      Destroy(d.obj.get(), 0);
+    else if (d.comp)
+      Destroy(d.comp.get(), 0);
   }
 }
 
@@ -497,11 +506,20 @@ void Scene::ResumeSequences(bool fixedStep) {
       ready = t->wait == WaitKind::FixedStep;
     } else {
       switch (t->wait) {
-        case WaitKind::GameSeconds: ready = t->parkedFrame < frame && Time::time() >= t->until; break;
-        case WaitKind::RealSeconds: ready = t->parkedFrame < frame && Time::unscaledTime() >= t->until; break;
-        case WaitKind::Frame: ready = t->parkedFrame < frame; break;
-        case WaitKind::Until: ready = t->predicate && t->predicate(); break;
-        default: break;
+        case WaitKind::GameSeconds:
+          ready = t->parkedFrame < frame && Time::time() >= t->until;
+          break;
+        case WaitKind::RealSeconds:
+          ready = t->parkedFrame < frame && Time::unscaledTime() >= t->until;
+          break;
+        case WaitKind::Frame:
+          ready = t->parkedFrame < frame;
+          break;
+        case WaitKind::Until:
+          ready = t->predicate && t->predicate();
+          break;
+        default:
+          break;
       }
     }
     if (ready) Resume(t);

@@ -80,12 +80,14 @@ class Scene {
   GameObject* Find(const std::string& name) const;
   GameObject* FindWithTag(const std::string& tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
-  template <class T> T* FindObjectOfType() const {
+  template <class T>
+  T* FindObjectOfType() const {
     for (Component* c : components_)
       if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) return t;
     return nullptr;
   }
-  template <class T> std::vector<T*> FindObjectsOfType() const {
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
     for (Component* c : components_)
       if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) out.push_back(t);
@@ -98,7 +100,8 @@ class Scene {
   size_t updaterCount() const { return updaters_.size(); }
 
   // --- systems ---
-  template <class T> T& System() {
+  template <class T>
+  T& System() {
     const size_t id = SystemTypeId<T>();
     if (id < systemSlots_.size() && systemSlots_[id]) return static_cast<T&>(*systemSlots_[id]);
     auto sys = std::make_unique<T>(*this);
@@ -106,7 +109,8 @@ class Scene {
     AddSystem(id, std::move(sys));
     return ref;
   }
-  template <class T> T* FindSystem() const {
+  template <class T>
+  T* FindSystem() const {
     const size_t id = SystemTypeId<T>();
     return id < systemSlots_.size() ? static_cast<T*>(systemSlots_[id]) : nullptr;
   }
@@ -128,7 +132,8 @@ class Scene {
   void Awaken(Component* c);
   void OnObjectActivated(GameObject& obj);
   void OnObjectDeactivated(GameObject& obj);
-  uint64_t AddInvoke(Component* owner, const std::string& name, float delay, float rate, std::function<void()> fn);
+  uint64_t AddInvoke(Component* owner, const std::string& name, float delay, float rate,
+                     std::function<void()> fn);
   void CancelInvokes(const Component* owner, const std::string* name);
   bool HasInvoke(const Component* owner, const std::string* name) const;
   SequenceHandle StartSequence(Component* owner, Sequence seq);
@@ -156,7 +161,8 @@ class Scene {
   // A small number per system type, so that looking a system up is one index (systems are
   // asked for on hot paths: every renderable, body and collider finds its scene's list).
   static size_t NextSystemTypeId();
-  template <class T> static size_t SystemTypeId() {
+  template <class T>
+  static size_t SystemTypeId() {
     static const size_t id = NextSystemTypeId();
     return id;
   }
@@ -173,8 +179,8 @@ class Scene {
   void MarkForRemoval(GameObject* obj);
   void DisableForDestroy(GameObject& obj);
   void DestroyNow(GameObject* obj);
-  GameObject* FinishInstantiate(GameObject* root, const std::string& name, const Json& values, Vector2 position,
-                                float rotation, GameObject* parent);
+  GameObject* FinishInstantiate(GameObject* root, const std::string& name, const Json& values,
+                                Vector2 position, float rotation, GameObject* parent);
 
   std::string name_;
   TemplateRegistry* templates_;

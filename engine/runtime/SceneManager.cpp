@@ -47,7 +47,8 @@ void SceneManager::Swap(const std::string& name, const LaunchOptions& options) {
   (*builder)(*current_, merged);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, const LaunchOptions& options) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name,
+                                                             const LaunchOptions& options) {
   auto op = std::make_shared<AsyncOperation>();
   if (!Registry::FindScene(name)) {
     Log::Error("unknown scene \"" + name + "\"");

@@ -29,7 +29,8 @@ class SceneManager {
   /// current frame when called from inside one. False (and a log line) when unknown.
   bool LoadScene(const std::string& name, const LaunchOptions& options = Json::object());
   /// Starts a background load; the returned operation reports progress each frame.
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, const LaunchOptions& options = Json::object());
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                 const LaunchOptions& options = Json::object());
   /// Advances a pending background load (the runtime calls it once per frame, between frames).
   void AdvanceLoads();
   /// Installs an empty scene (tests and tools).

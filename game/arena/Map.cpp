@@ -70,7 +70,8 @@ void Map::SpawnWeaponFirst() {
   s->SpawnRandomWeapon();
 }
 
-void Map::SpawnPrimaryWeapon(const CatalogueWeapon* weapon, const std::vector<WeaponParameterData>& weaponParameterDatas) {
+void Map::SpawnPrimaryWeapon(const CatalogueWeapon* weapon,
+                             const std::vector<WeaponParameterData>& weaponParameterDatas) {
   if (auto* s = FindSwitch<IWeaponSpawnSwitch>("weapon spawner"))
     s->SpawnPrimary(weapon, weaponParameterDatas);
 }

@@ -40,7 +40,8 @@ class Map : public engine::Component {
   void SetSpawnWeaponList(const std::vector<CatalogueWeapon*>& weaponList);
   /// Two random weapons at the fight's start; nothing when the map has no weapon spawner.
   void SpawnWeaponFirst();
-  void SpawnPrimaryWeapon(const CatalogueWeapon* weapon, const std::vector<WeaponParameterData>& weaponParameterDatas);
+  void SpawnPrimaryWeapon(const CatalogueWeapon* weapon,
+                          const std::vector<WeaponParameterData>& weaponParameterDatas);
   /// Switches on every weapon stand of the map.
   void StartAutoSpawnWeapon();
   /// Decals belong to the decal manager; nothing to do here.

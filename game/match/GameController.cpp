@@ -17,12 +17,10 @@
 #include "game/fighter/InputController.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
+#include "game/fighter/WeaponManager.h"
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/MatchStandIns.h"
 #include "game/match/PlayerWeaponStandIn.h"
-#include "game/fighter/WeaponManager.h"
-#include "game/templates/WeaponTemplate.h"
-#include "game/weapons/Weapon.h"
 #include "game/match/WeaponSpawnedManager.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
 #include "game/screens/DecalManager.h"
@@ -35,6 +33,8 @@
 #include "game/screens/RevivalUI_Rewarded.h"
 #include "game/screens/RevivalUI_RewardedInterstitial.h"
 #include "game/services/CorvaneBridge.h"
+#include "game/templates/WeaponTemplate.h"
+#include "game/weapons/Weapon.h"
 
 namespace game {
 

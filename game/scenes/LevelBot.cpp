@@ -30,11 +30,11 @@ enum BotKey { kLeft, kRight, kJump, kFire, kPick, kKeyCount };
 constexpr Key kKeys[kKeyCount] = {Key::A, Key::D, Key::W, Key::J, Key::K};
 constexpr float kStallSpeed = 6.0f;  // units per second under which a walk counts as stalled
 constexpr float kStallTime = 0.4f;
-constexpr float kJumpTap = 0.15f;     // a jump press, and the pause before the web press
-constexpr float kJumpCycle = 1.2f;    // one jump-and-swing, key up at its end
+constexpr float kJumpTap = 0.15f;      // a jump press, and the pause before the web press
+constexpr float kJumpCycle = 1.2f;     // one jump-and-swing, key up at its end
 constexpr float kClimbHeight = 25.0f;  // a target this far above is climbed to
 constexpr float kClimbReach = 70.0f;   // ... when it is within this distance sideways
-constexpr float kThrowDelay = 0.6f;  // into the fight before the starting weapon goes
+constexpr float kThrowDelay = 0.6f;    // into the fight before the starting weapon goes
 constexpr int kTapFrames = 8;          // press-and-release cycle of the fire key for single shots
 constexpr float kProgress = 5.0f;      // units closer that count as getting somewhere
 constexpr float kGiveUpAfter = 4.0f;   // seconds without getting closer to a target
@@ -185,27 +185,34 @@ void LevelBot::Update() {
     }
     return;
   }
-  if (!armed) {
-    Hold(kFire, false);
-    Weapon* w = NearestFreeWeapon(at);
-    doing_ = w ? "fetch" : "idle";
-    if (!w) {
-      Hold(kPick, false);
-      WalkToward(0.0f, 0.0f);
-      return;
-    }
-    const Vector2 to = w->transform().position() - at;
-    Track(w, to.magnitude());
-    // The key goes up for a frame after the throw, so that the pull is a fresh press.
-    if (justThrew_) {
-      Hold(kPick, false);
-      justThrew_ = false;
-    } else {
-      Hold(kPick, to.magnitude() < pullRange);
-    }
-    WalkToward(to.x, to.y);
+  if (armed)
+    Fight(p, at);
+  else
+    Fetch(at);
+}
+
+void LevelBot::Fetch(Vector2 at) {
+  Hold(kFire, false);
+  Weapon* w = NearestFreeWeapon(at);
+  doing_ = w ? "fetch" : "idle";
+  if (!w) {
+    Hold(kPick, false);
+    WalkToward(0.0f, 0.0f);
     return;
   }
+  const Vector2 to = w->transform().position() - at;
+  Track(w, to.magnitude());
+  // The key goes up for a frame after the throw, so that the pull is a fresh press.
+  if (justThrew_) {
+    Hold(kPick, false);
+    justThrew_ = false;
+  } else {
+    Hold(kPick, to.magnitude() < pullRange);
+  }
+  WalkToward(to.x, to.y);
+}
+
+void LevelBot::Fight(SpiderController* p, Vector2 at) {
   Hold(kPick, false);
   SpiderController* e = NearestEnemy(at);
   doing_ = e ? "fight" : "idle";

@@ -14,9 +14,9 @@ class Weapon;
 
 /// Plays the player's fighter through the keyboard, as a person at the keys would: when unarmed
 /// walks to the nearest free weapon inside the level and holds the pick-up key when it is close
-/// (optionally it first throws the starting weapon away), then walks toward the nearest enemy and holds fire when in
-/// range (the gun aims itself). Jumps when a walk stalls. Used by the headless level scenario
-/// and by `--autoplay`.
+/// (optionally it first throws the starting weapon away), then walks toward the nearest enemy and holds fire
+/// when in range (the gun aims itself). Jumps when a walk stalls. Used by the headless level scenario and by
+/// `--autoplay`.
 class LevelBot : public engine::Component {
  public:
   /// Throw the starting weapon away once at the start, so that the first weapon is picked up.
@@ -44,6 +44,8 @@ class LevelBot : public engine::Component {
   void WalkToward(float dx, float dy);
   void Hold(int key, bool down);
   void ReleaseAll();
+  void Fetch(engine::Vector2 at);
+  void Fight(SpiderController* p, engine::Vector2 at);
   void Fire(SpiderController* p, bool on);
 
   std::string doing_ = "idle";

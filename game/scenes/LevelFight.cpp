@@ -82,7 +82,8 @@ void PlaceEnemyWithoutSpawner(GameController& g, engine::ScenarioContext& ctx) {
   if (!map || !p || !enemies || map->GetComponentInChildren<IEnemySpawnSwitch>(true)) return;
   if (enemies->GetAliveEnemyCount() > 0 || g.currentMatchPoint() >= g.TargetPoint()) return;
   engine::Vector2 at = map->GetPlayerSpawnPosition();
-  for (int i = 0; i < 8 && (at - p->GetPosition()).magnitude() < 60.0f; ++i) at = map->GetPlayerSpawnPosition();
+  for (int i = 0; i < 8 && (at - p->GetPosition()).magnitude() < 60.0f; ++i)
+    at = map->GetPlayerSpawnPosition();
   if (g.SpawnEnemy(at, true)) ctx.Emit({{"placed", "an enemy (the map has no enemy spawner)"}});
 }
 

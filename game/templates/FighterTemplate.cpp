@@ -31,10 +31,10 @@
 #include "game/fighter/SpiderParticle.h"
 #include "game/fighter/Stabilizer.h"
 #include "game/fighter/WeaponManager.h"
-#include "game/templates/WeaponFighterParts.h"
 #include "game/fighter/WebMaker.h"
 #include "game/templates/FighterHandParts.h"
 #include "game/templates/FighterLook.h"
+#include "game/templates/WeaponFighterParts.h"
 
 namespace game {
 

@@ -51,7 +51,8 @@ GameObject* FromValues(engine::Scene& scene, const engine::Json& values) {
 
 }  // namespace
 
-GameObject* BuildDeathZone(engine::Scene& scene, GameObject* parent, Vector2 position, Vector2 size, float upSpeed) {
+GameObject* BuildDeathZone(engine::Scene& scene, GameObject* parent, Vector2 position, Vector2 size,
+                           float upSpeed) {
   engine::Scene::BuildScope build(scene);
   GameObject* o = scene.CreateGameObject("DeathZone", parent);
   o->transform().SetPosition(position);

@@ -81,7 +81,7 @@ void BuildStands(Scene& scene, GameObject* root, const MapDefinition& m) {
     Child(scene, placed, "PlacedWeapon " + std::to_string(w.weaponID), w.position);
 }
 
-constexpr float kFloorZoneDrop = 60.0f;      // below the bounds' lower edge
+constexpr float kFloorZoneDrop = 60.0f;  // below the bounds' lower edge
 constexpr float kFloorZoneDepth = 80.0f;
 constexpr float kFloorZoneOverhang = 400.0f;  // on each side
 
@@ -106,7 +106,8 @@ void BuildFloorZone(Scene& scene, GameObject* root, const MapDefinition& m) {
   for (const Json& h : m.hazards)
     if (h.value("template", "") == HazardTemplates::kDeathZone) return;
   const float width = m.boundsMax.x - m.boundsMin.x + 2.0f * kFloorZoneOverhang;
-  const Vector2 centre{(m.boundsMin.x + m.boundsMax.x) * 0.5f, m.boundsMin.y - kFloorZoneDrop - kFloorZoneDepth * 0.5f};
+  const Vector2 centre{(m.boundsMin.x + m.boundsMax.x) * 0.5f,
+                       m.boundsMin.y - kFloorZoneDrop - kFloorZoneDepth * 0.5f};
   HazardTemplates::BuildDeathZone(scene, root, centre, {width, kFloorZoneDepth}, 0.0f);
 }
 

@@ -177,8 +177,8 @@ RunFrames FramesWithCamera(engine::ScenarioContext& ctx, float distance) {
     engine::Scene& scene = ctx.scene();
     auto* shooter = scene.FindObjectOfType<SpiderController>();
     if (shooter && !scene.Find("Main Camera"))
-      AddSandboxCamera(scene, shooter->GetPosition() + Vector2{distance * 0.5f, 10.0f}, 0.8f * distance + 40.0f,
-                       nullptr);
+      AddSandboxCamera(scene, shooter->GetPosition() + Vector2{distance * 0.5f, 10.0f},
+                       0.8f * distance + 40.0f, nullptr);
     ctx.Step(n);
   };
 }

@@ -40,8 +40,8 @@ struct SceneTest : ::testing::Test {
 TEST_F(SceneTest, HooksRunInFrameOrderWithStartBeforeFirstUpdate) {
   Make("a");
   scene.Tick(1.0f / 60.0f);
-  std::vector<std::string> expected = {"a:Awake", "a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update",
-                                       "a:LateUpdate"};
+  std::vector<std::string> expected = {"a:Awake",       "a:OnEnable", "a:Start",
+                                       "a:FixedUpdate", "a:Update",   "a:LateUpdate"};
   EXPECT_EQ(log, expected);
 }
 

@@ -7,7 +7,6 @@
 #include "engine/ui/UISprite.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/match/PlayerWeaponStandIn.h"
-#include "game/weapons/Weapon.h"
 #include "game/screens/ButtonCoinAndGemUI.h"
 #include "game/screens/ChooseEquipmentItemUI.h"
 #include "game/screens/ChooseWeaponItemUI.h"
@@ -16,6 +15,7 @@
 #include "game/screens/RevivalUI_Rewarded.h"
 #include "game/screens/SettingUI.h"
 #include "game/screens/UIChanDeWeapon.h"
+#include "game/weapons/Weapon.h"
 
 namespace game::testing {
 namespace {

@@ -71,7 +71,8 @@ TEST_F(ParticleGunTest, AHeldShotgunHitsAPointBlankEnemyOncePerShotAndSparesItsH
 }
 
 TEST_F(ParticleGunTest, AHeldFlameGunBurnsTheEnemyInTenthsOfItsDamageAndSparesItsHolder) {
-  engine::Json range = engine::Json::array({{{"type", "FlameRange"}, {"baseValue", 60}, {"upgradable", false}}});
+  engine::Json range =
+      engine::Json::array({{{"type", "FlameRange"}, {"baseValue", 60}, {"upgradable", false}}});
   auto* gun = Duel<FlameGun>(GunContent("FlameGun", 34, 100, 1, 20, range), 28.0f);
   const float shooterHealth = ShooterHealth();
   gun->Use(true);
