@@ -166,6 +166,56 @@ TEST_F(WeaponTest, AFlamethrowerBurnsOneStepOfFuelPerFrame) {
   EXPECT_FALSE(gun->flameParticle->isEmitting());
 }
 
+TEST_F(WeaponTest, AShotKicksTheGunBackAlongItsAimByElevenTenthsOfItsRecoil) {
+  // Aimed left (up axis -x): the hit handling pushes r / 10, the kick itself r, both backwards.
+  auto* gun = MakeGun<SingleShotGun>(GunContent("SingleShotGun", 5, 5, 1, 50), {0, 40}, 90.0f);
+  Frames(1);
+  Vector2 before = gun->weaponBody->velocity();
+  gun->Use(true);
+  Vector2 dv = gun->weaponBody->velocity() - before;
+  EXPECT_NEAR(dv.x, 55.0f / gun->weaponBody->mass(), 0.01f);
+  EXPECT_NEAR(dv.y, 0.0f, 0.01f);
+}
+
+TEST_F(WeaponTest, AHeldGunsProjectileCarriesItsDamageSpeedAndShooter) {
+  SpiderController* s = SettledOnFloor();
+  auto* gun = MakeGun<SingleShotGun>(GunContent("SingleShotGun", 15, 5, 1), s->GetPosition() + Vector2{0, 5});
+  EquipmentProperty gloves;
+  gloves.id = 1;
+  gloves.type = EquipmentProperty::EquipmentType::Gloves;
+  gloves.damageIncreasePercent = 50;
+  s->EquipEquipment(gloves);
+  s->weaponManager->EquipWeapon(gun);
+  ManualAim(s);
+  Frames(2);
+  gun->Use(true);
+  Bullet* bullet = nullptr;
+  for (engine::GameObject* o : scene.objects())
+    if (auto* b = o->GetComponent<Bullet>(); b && !o->destroyed()) bullet = b;
+  ASSERT_NE(bullet, nullptr);
+  EXPECT_FLOAT_EQ(bullet->damage, 22.0f);
+  EXPECT_FLOAT_EQ(bullet->bulletSpeed, gun->bulletSpeed);
+  EXPECT_EQ(bullet->shooter.get(), s);
+  EXPECT_NEAR(std::remainder(bullet->transform().rotation() - gun->transform().rotation(), 360.0f), 0.0f, 0.01f);
+}
+
+TEST_F(WeaponTest, TheSightShowsOnlyWhileTheGunIsHeldAndLoaded) {
+  SpiderController* s = SettledOnFloor();
+  auto* gun = MakeGun<SingleShotGunReload>(GunContent("SingleShotGunReload", 5, 3, 1),
+                                           s->GetPosition() + Vector2{0, 5});
+  ASSERT_TRUE(gun->laserPointer);
+  EXPECT_FALSE(gun->laserPointer->activeSelf());  // lying in the arena
+  s->weaponManager->EquipWeapon(gun);
+  EXPECT_TRUE(gun->laserPointer->activeSelf());
+  Frames(1);
+  gun->Use(true);
+  EXPECT_FALSE(gun->laserPointer->activeSelf());  // reloading
+  Seconds(1.05f);
+  EXPECT_TRUE(gun->laserPointer->activeSelf());
+  s->weaponManager->ThrowWeapon();
+  EXPECT_FALSE(gun->laserPointer->activeSelf());
+}
+
 TEST_F(WeaponTest, AGunAimedDownOrLeftIsMirrored) {
   struct Case {
     float rotation;
