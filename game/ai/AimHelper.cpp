@@ -8,6 +8,7 @@
 #include "game/common/Vector2Extension.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/WeaponManager.h"
+#include "game/screens/ChooseWeaponPregameUI.h"
 #include "game/weapons/Weapon.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void AimHelper::Awake() {
 void AimHelper::Start() {
   if (!weaponManager) weaponManager = GetComponentInChildren<WeaponManager>(true);
   if (!mainRigid && _spiderController) mainRigid = _spiderController->bodyRigidbody;
+  _chooseWeaponPregameUI = ChooseWeaponPregameUI::gInstance();
 }
 
 void AimHelper::SetAccurate(float level) {
@@ -36,7 +38,11 @@ void AimHelper::DisableAim() {
 
 void AimHelper::FixedUpdate() {
   SpiderController* self = _spiderController.get();
-  if (!self || self->IsDead() || self->IsFreeze()) return;
+  if (!self || self->IsDead()) return;
+  if (self->IsFreeze()) {
+    if (!_chooseWeaponPregameUI) _chooseWeaponPregameUI = ChooseWeaponPregameUI::gInstance();
+    if (!_chooseWeaponPregameUI || !_chooseWeaponPregameUI->IsShow) return;
+  }
   if (!aiming || !weaponManager || !weaponManager->equippedWeapon) return;
   Weapon* weapon = weaponManager->equippedWeapon.get();
   stability = 100.0f;

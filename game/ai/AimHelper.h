@@ -9,6 +9,7 @@ class Rigidbody2D;
 
 namespace game {
 
+class ChooseWeaponPregameUI;
 class SpiderController;
 class WeaponManager;
 
@@ -29,6 +30,9 @@ class AimHelper : public engine::Component {
   /// Aim skill in [20, 100].
   float AIaccurate = 20.0f;
   bool aiming = true;
+  /// The pre-game weapon screen: while it shows, a frozen fighter still aims, so the weapon on
+  /// display follows the nearest enemy.
+  engine::Ref<ChooseWeaponPregameUI> _chooseWeaponPregameUI;
   /// When set, the weapon aims at this point instead.
   engine::Ref<engine::GameObject> targertAim;
 

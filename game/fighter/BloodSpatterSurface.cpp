@@ -12,6 +12,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/screens/DecalManager.h"
 
 namespace game {
 
@@ -26,15 +27,11 @@ void Tint(engine::GameObject& decal, engine::Color color) {
 }
 }  // namespace
 
-DecalManager& DecalManager::Of(engine::Scene& scene) {
-  if (auto* m = scene.FindObjectOfType<DecalManager>()) return *m;
-  return *scene.CreateGameObject("DecalManager")->AddComponent<DecalManager>();
-}
-
 void BloodSpatterSurface::Start() {
   if (!_part) _part = GetComponent<engine::ParticleSystem>();
   collisionEvents.clear();
-  _container = &DecalManager::Of(scene()).gameObject();
+  DecalManager* decals = DecalManager::Instance();
+  _container = decals ? &decals->gameObject() : nullptr;
   if (!spatter.empty()) {
     // The first template's scale is the base size decals grow from.
     if (engine::GameObject* probe = scene().Instantiate(spatter.front(), {}, 0.0f)) {

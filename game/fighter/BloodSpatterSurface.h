@@ -27,6 +27,7 @@ class BloodSpatterSurface : public engine::Component {
   float spatterSpacing = 0.5f;
   std::vector<engine::Ref<engine::AudioSource>> audioSources;
   engine::Ref<engine::ParticleSystem> _part;
+  /// The scene's decal manager object (none when the scene has no manager).
   engine::Ref<engine::GameObject> _container;
   engine::Vector2 _baseSize = engine::Vector2::one();
   float _soundCooldown = 0.0f;
@@ -38,14 +39,6 @@ class BloodSpatterSurface : public engine::Component {
 
  private:
   engine::Color StartColor() const;
-};
-
-/// The object blood decals are kept under, one per scene, so they can be cleared with a level.
-class DecalManager : public engine::Component {
- public:
-  /// The scene's decal manager, made on first use.
-  static DecalManager& Of(engine::Scene& scene);
-  bool wantsUpdates() const override { return false; }
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/ai/AimHelper.h"
 #include "game/fighter/FighterSandbox.h"
+#include "game/screens/ChooseWeaponPregameUI.h"
 #include "game/weapons/RifleGun.h"
 #include "tests/game/weapons/WeaponTestScene.h"
 
@@ -43,6 +44,28 @@ TEST_F(WeaponTest, AStandingShooterAimsAtTheNearestEnemyAndItsErrorOnlyDecays) {
   EXPECT_FALSE(aim->aiming);
   Seconds(0.6f);
   EXPECT_TRUE(aim->aiming);
+}
+
+TEST_F(WeaponTest, AFrozenShooterAimsOnlyWhileTheWeaponChoiceShows) {
+  FighterSandbox::AddFloor(scene);
+  SpiderController* s = Spawn({0, 0});
+  SpiderController* enemy = Spawn({-60, 0});
+  s->RegisterEnemies({enemy});
+  Seconds(1.0f);
+  auto* gun = MakeGun<RifleGun>(GunContent("RifleGun", 5, 10, 5), s->GetPosition() + Vector2{0, 6});
+  s->weaponManager->EquipWeapon(gun);
+  auto* choice = scene.CreateGameObject("ChooseWeaponPregameUI")->AddComponent<ChooseWeaponPregameUI>();
+  s->Freeze(false);
+  const Vector2 away{0, -1};
+  Vector2 want = (enemy->GetAimPosition() - gun->GetPosition()).normalized();
+
+  s->weaponManager->TargetDirection = away;
+  Seconds(0.2f);
+  EXPECT_EQ(s->weaponManager->TargetDirection, away) << "frozen with the choice hidden";
+
+  choice->SShow();
+  Seconds(0.2f);
+  EXPECT_GT(Vector2::Dot(s->weaponManager->TargetDirection, want), 0.99f) << "frozen with the choice shown";
 }
 
 }  // namespace

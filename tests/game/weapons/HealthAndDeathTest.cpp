@@ -6,18 +6,22 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ImpulseChannel.h"
 #include "engine/render/ImpulseSource.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/services/Services.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/arena/CameraEffects.h"
 #include "game/data/UserData.h"
+#include "game/fighter/BloodSpatterSurface.h"
 #include "game/fighter/FighterSandbox.h"
 #include "game/fighter/HealthBar.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/SpiderPart.h"
 #include "game/fighter/Stabilizer.h"
 #include "game/fighter/TextShowDamage.h"
+#include "game/screens/DecalManager.h"
+#include "game/templates/WeaponFighterParts.h"
 #include "tests/game/weapons/WeaponTestScene.h"
 
 namespace game::testing {
@@ -252,6 +256,56 @@ TEST_F(HealthTest, TheHealthBarTrailsLossesInRedAndGainsInGrey) {
   bar->SetHeal(0);
   scene.FixedStep();
   EXPECT_FALSE(bar->thumb->activeSelf());
+}
+
+TEST_F(HealthTest, BloodDropsLandingTogetherGrowOneDecalToTwiceItsSizeAndNoFurther) {
+  FighterSandbox::AddFloor(scene);
+  auto* decals = scene.CreateGameObject("Decals")->AddComponent<DecalManager>();
+  engine::ParticleSystem* ps = nullptr;
+  BloodSpatterSurface* blood = nullptr;
+  const engine::Color red(0.8f, 0.05f, 0.05f, 1);
+  {
+    engine::Scene::BuildScope build(scene);
+    engine::GameObject* o = scene.CreateGameObject("Blood");
+    o->transform().SetPosition({0, 20});
+    ps = o->AddComponent<engine::ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->main.startLifetime = 5.0f;
+    ps->main.startColor = red;
+    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    ps->collision.enabled = true;
+    ps->collision.collidesWith = static_cast<int>(engine::LayerMask::GetMask({"World"}).value);
+    ps->collision.lifetimeLoss = 1.0f;
+    blood = o->AddComponent<BloodSpatterSurface>();
+    blood->spatter = {kBloodDecalTemplate};
+    blood->bloodLayer = engine::LayerMask::GetMask({"Decal"});
+    blood->splatterSize = 1.0f;
+  }
+  Frames(1);
+  // The blood uses the scene's one decal manager; it makes none of its own.
+  EXPECT_EQ(blood->_container.get(), &decals->gameObject());
+  EXPECT_EQ(DecalManager::Instance(), decals);
+
+  engine::ParticleEmitParams drop;
+  drop.position = Vector2{0, 20};
+  drop.velocity = Vector2{0, -100};
+  auto land = [&] {
+    ps->Emit(drop, 1);
+    Frames(20);
+  };
+  land();
+  ASSERT_EQ(Count("BloodDecal"), 1);
+  engine::GameObject* decal = scene.Find("BloodDecal");
+  const float first = decal->transform().localScale().x;
+  EXPECT_GE(first, 0.8f);
+  EXPECT_LE(first, 1.2f);
+  EXPECT_NEAR(decal->transform().position().y, 0.0f, 0.5f);
+  EXPECT_EQ(decal->GetComponent<engine::SpriteRenderer>()->color, red);
+  for (int i = 0; i < 20; ++i) land();
+  EXPECT_EQ(Count("BloodDecal"), 1);
+  const float grown = decal->transform().localScale().x;
+  EXPECT_GE(grown, 2.0f);
+  EXPECT_LT(grown, 2.1f);
 }
 
 }  // namespace
