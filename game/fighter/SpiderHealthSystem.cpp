@@ -102,7 +102,10 @@ bool SpiderHealthSystem::CentreInGround() const {
 }
 
 void SpiderHealthSystem::FixedUpdate() {
-  if (CentreInGround() && !dead) Invoke("StuckInWallCheck", kStuckDelay, [this] { StuckInWallCheck(); });
+  // Remains that already burst stay where they are (static, maybe still inside the ground):
+  // they are not watched any more, or they would burst a second time before their removal.
+  if (!dead && !burst_ && CentreInGround())
+    Invoke("StuckInWallCheck", kStuckDelay, [this] { StuckInWallCheck(); });
   if (_spiderRigidbody) {
     const Vector2 v = _spiderRigidbody->velocity();
     if (v.magnitude() > maxVelocity)
@@ -112,7 +115,7 @@ void SpiderHealthSystem::FixedUpdate() {
 
 void SpiderHealthSystem::StuckInWallCheck() {
   // Still inside ground: the body bursts apart without a death (no event, no kill).
-  if (CentreInGround() && !dead) ExplodeInDirection({});
+  if (!dead && !burst_ && CentreInGround()) ExplodeInDirection({});
 }
 
 void SpiderHealthSystem::StunSpider(float time) {
@@ -233,6 +236,7 @@ void SpiderHealthSystem::ExplodeInDirection(engine::Vector3 explosionForce) {
     effects->DoChromaticAberration(1.0f, 0.025f);
     effects->DoScreenShake(15.0f, 5.0f);
   }
+  burst_ = true;
   CancelInvoke();
   SpiderController* me = Spider();
   if (me) {

@@ -129,6 +129,8 @@ class SpiderHealthSystem : public engine::Component,
   engine::GameObject& FighterObject();
   engine::Subscription healthBarSubscription_;
   bool healthBarShown_ = true;
+  /// The body has burst apart (death or stuck in ground); the stuck watch is over.
+  bool burst_ = false;
   engine::Color healthBarColor_ = engine::Color::white();
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -193,12 +196,24 @@ TEST_F(HealthTest, AFighterStuckInGroundBurstsWithoutADeathEvent) {
   engine::Ref<SpiderController> ref(s);
   s->Freeze(false);  // held in place, so the ground cannot push it out
   FighterSandbox::AddGround(scene, "Rock", s->health->transform().position(), {3, 3});
-  Seconds(2.1f);
+  // Every blood burst made until the fighter is gone (its centre stays in the rock throughout).
+  std::vector<engine::Ref<engine::GameObject>> bursts;
+  auto run = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) {
+      Frames(1);
+      for (engine::GameObject* o : scene.objects())
+        if (o->name == "BloodExplosion" && !o->destroyed() &&
+            std::none_of(bursts.begin(), bursts.end(), [o](auto& b) { return b.get() == o; }))
+          bursts.emplace_back(o);
+    }
+  };
+  run(2.1f);
   EXPECT_FALSE(s->health->dead);
   EXPECT_EQ(deathCount, 0);
   EXPECT_EQ(Part(s, "Body/Leg0Thigh")->gameObject().layer(), engine::LayerMask::NameToLayer("WorldOnly"));
-  Seconds(2.6f);
+  run(2.6f);
   EXPECT_FALSE(ref);
+  EXPECT_EQ(bursts.size(), 1u);  // the remains still in the rock do not burst a second time
 }
 
 TEST_F(HealthTest, ADisintegratedFighterCreditsItsLastAttacker) {

@@ -74,12 +74,26 @@ TEST_F(WeaponTest, AKnockOnTheWeaponWobblesTheAimAndTheWobbleDecays) {
   auto* gun = MakeGun<RifleGun>(GunContent("RifleGun", 5, 10, 5), s->GetPosition() + Vector2{0, 6});
   WeaponManager* hand = s->weaponManager.get();
   hand->EquipWeapon(gun);
+  int losses = 0;
+  auto sub = hand->OnLossWeapon.Subscribe([&] { ++losses; });
+  auto* body = s->health->GetComponent<engine::Rigidbody2D>();
+  ASSERT_TRUE(s->bodyStabilizer->grounded);
+  Vector2 v0 = body->velocity();
   hand->AbsorbImpact({0, 200}, false);
+  // The body takes half the knock (doubled on the ground, like any knock).
+  EXPECT_NEAR(body->velocity().y - v0.y, 200 * 0.5f * 2 * s->health->knockScale / body->mass(), 0.5f);
   EXPECT_TRUE(gun->equipped);
+  EXPECT_EQ(losses, 0);
   EXPECT_LE(std::fabs(hand->_temporaryAimOffset), 20.0f);
   hand->_temporaryAimOffset = 10.0f;
   scene.FixedStep();
   EXPECT_NEAR(hand->_temporaryAimOffset, 9.5f, 1e-4f);
+  // A stunning knock strips the weapon.
+  hand->AbsorbImpact({0, 200}, true);
+  EXPECT_FALSE(gun->equipped);
+  EXPECT_EQ(hand->equippedWeapon.get(), nullptr);
+  EXPECT_EQ(hand->lastWeapon.get(), gun);
+  EXPECT_EQ(losses, 1);
 }
 
 TEST_F(WeaponTest, DroppingAWeaponPointedIntoAWallBringsItToTheBody) {
