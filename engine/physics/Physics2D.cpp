@@ -67,18 +67,25 @@ void SortColliders(std::vector<Collider2D*>& out) {
 
 /// Collects fixtures whose fat boxes touch an AABB.
 struct BoxQuery : b2QueryCallback {
-  std::vector<b2Fixture*> found;
+  const Filter* filter = nullptr;
+  std::vector<b2Fixture*>* found = nullptr;
   bool ReportFixture(b2Fixture* f) override {
-    found.push_back(f);
+    if (filter->Accepts(f)) found->push_back(f);
     return true;
   }
 };
 
-void QueryBox(PhysicsWorld& w, b2AABB box, const Filter& filter, std::vector<b2Fixture*>& out) {
+// The fixtures touching `box` that pass the filter. Queries do not nest, so one buffer per
+// thread serves them all: a cast (every projectile's, every physics step) allocates nothing
+// once the buffer has grown. The result is valid until the next query.
+const std::vector<b2Fixture*>& QueryBox(PhysicsWorld& w, b2AABB box, const Filter& filter) {
+  thread_local std::vector<b2Fixture*> found;
+  found.clear();
   BoxQuery q;
+  q.filter = &filter;
+  q.found = &found;
   w.b2().QueryAABB(&q, box);
-  for (b2Fixture* f : q.found)
-    if (filter.Accepts(f)) out.push_back(f);
+  return found;
 }
 
 // Fixtures that contain the point, found as hits at distance 0.
@@ -88,8 +95,7 @@ void StartInside(PhysicsWorld& w, Vector2 origin, Vector2 dir, const Filter& fil
   b2AABB box;
   box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
   box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
-  std::vector<b2Fixture*> candidates;
-  QueryBox(w, box, filter, candidates);
+  const std::vector<b2Fixture*>& candidates = QueryBox(w, box, filter);
   for (b2Fixture* f : candidates)
     if (f->TestPoint(p)) hits.push_back(MakeHit(UserOf<Collider2D>(f), origin, -dir, origin, 0.0f, length));
 }
@@ -148,8 +154,7 @@ void CircleHits(PhysicsWorld& w, Vector2 origin, float radius, Vector2 direction
   b2AABB box;
   box.lowerBound = b2Min(start.p, end) - b2Vec2(circle.m_radius, circle.m_radius);
   box.upperBound = b2Max(start.p, end) + b2Vec2(circle.m_radius, circle.m_radius);
-  std::vector<b2Fixture*> candidates;
-  QueryBox(w, box, filter, candidates);
+  const std::vector<b2Fixture*>& candidates = QueryBox(w, box, filter);
 
   for (b2Fixture* f : candidates) {
     Collider2D* c = UserOf<Collider2D>(f);
@@ -184,8 +189,7 @@ void OverlapColliders(PhysicsWorld& w, b2AABB box, LayerMask mask, Test&& test,
                       std::vector<Collider2D*>& out) {
   w.Flush();
   Filter filter = FilterFor(w, mask);
-  std::vector<b2Fixture*> candidates;
-  QueryBox(w, box, filter, candidates);
+  const std::vector<b2Fixture*>& candidates = QueryBox(w, box, filter);
   for (b2Fixture* f : candidates)
     if (test(f)) out.push_back(UserOf<Collider2D>(f));
   SortColliders(out);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -39,6 +40,19 @@ constexpr int kTapFrames = 8;          // press-and-release cycle of the fire ke
 constexpr float kProgress = 5.0f;      // units closer that count as getting somewhere
 constexpr float kGiveUpAfter = 4.0f;   // seconds without getting closer to a target
 constexpr float kIgnoreFor = 12.0f;    // seconds a given-up target is left alone
+
+// The item of `items` closest to `from` (none for an empty list).
+template <class T, class Position>
+T* Nearest(const std::vector<T*>& items, Vector2 from, Position position) {
+  T* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (T* item : items)
+    if (float d = (position(item) - from).magnitude(); d < bestDistance) {
+      bestDistance = d;
+      best = item;
+    }
+  return best;
+}
 }  // namespace
 
 bool LevelBot::InsideLevel(Vector2 p) const {
@@ -56,37 +70,22 @@ SpiderController* LevelBot::Player() const {
 
 Weapon* LevelBot::NearestFreeWeapon(Vector2 from) const {
   WeaponSpawnedManager* m = WeaponSpawnedManager::gInstance();
-  if (!m) return nullptr;
-  Weapon* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::max();
-  for (ISpawnedWeapon* s : m->GetCanPickupWeaponList()) {
+  std::vector<Weapon*> free;
+  for (ISpawnedWeapon* s : m ? m->GetCanPickupWeaponList() : std::vector<ISpawnedWeapon*>{}) {
     auto* entry = dynamic_cast<SpawnedWeaponEntry*>(s);
     Weapon* w = entry ? entry->weapon.get() : nullptr;
-    if (!w || !w->gameObject().activeInHierarchy() || !InsideLevel(w->transform().position()) || Ignored(w))
-      continue;
-    float d = (w->transform().position() - from).magnitude();
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = w;
-    }
+    if (w && w->gameObject().activeInHierarchy() && InsideLevel(w->transform().position()) && !Ignored(w))
+      free.push_back(w);
   }
-  return best;
+  return Nearest(free, from, [](Weapon* w) { return w->transform().position(); });
 }
 
 SpiderController* LevelBot::NearestEnemy(Vector2 from) const {
   EnemySpawnManager* m = EnemySpawnManager::gInstance();
-  if (!m) return nullptr;
-  SpiderController* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::max();
-  for (SpiderController* e : m->GetAliveEnemyList()) {
-    if (Ignored(e)) continue;
-    float d = (e->GetPosition() - from).magnitude();
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = e;
-    }
-  }
-  return best;
+  std::vector<SpiderController*> enemies;
+  for (SpiderController* e : m ? m->GetAliveEnemyList() : std::vector<SpiderController*>{})
+    if (!Ignored(e)) enemies.push_back(e);
+  return Nearest(enemies, from, [](SpiderController* e) { return e->GetPosition(); });
 }
 
 bool LevelBot::Ignored(const void* target) const {
