@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/ui/Label.h"
+#include "game/common/NumberExtension.h"
 #include "game/data/UserData.h"
-#include "game/screens/NumberExtension.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/screens/Singleton.h"
+#include "game/common/Singleton.h"
 
 namespace engine {
 class Label;
