@@ -36,6 +36,7 @@
 #include "game/screens/LoadFirst.h"
 #include "game/screens/LoadUIAsync.h"
 #include "game/screens/MenuUI.h"
+#include "game/screens/MessageBoxManager.h"
 #include "game/screens/RevivalUI_Rewarded.h"
 #include "game/screens/RevivalUI_RewardedInterstitial.h"
 #include "game/screens/ScreenKit.h"
@@ -145,33 +146,18 @@ SoundAndMusicController* BuildServices(engine::Scene& scene) {
   return sound;
 }
 
-void BuildPurse(engine::GameObject* uiRoot) {
-  using engine::UIFactory;
-  engine::GameObject* purse = UIFactory::Object(uiRoot, "ButtonCoinAndGemUI", {0, 0});
-  engine::UISprite* plate = UIFactory::Box(purse, "Plate", {0, 0}, {520, 96}, ScreenKit::kPanel);
-  plate->anchor = engine::UIAnchor::TopRight;
-  plate->anchorOffset = {-290, -70};
-  plate->depth = 0;
-  engine::Label* coin = UIFactory::Text(&plate->gameObject(), "Coin", "0 :coin", {-120, 0}, 44);
-  coin->depth = 2;
-  engine::Label* gem = UIFactory::Text(&plate->gameObject(), "Gem", "0 :gem", {140, 0}, 44);
-  gem->depth = 2;
-  auto* counter = purse->AddComponent<ButtonCoinAndGemUI>();
-  counter->lblCoin = coin;
-  counter->lblGem = gem;
-}
-
 void BuildScreens(engine::Scene& scene, SoundAndMusicController* sound, CameraController* camera) {
   engine::GameObject* ui = &engine::UIFactory::Root(scene, "UI Root")->gameObject();
   InGameUI::Build(ui);
   MenuUI::Build(ui);
-  BuildPurse(ui);
+  ButtonCoinAndGemUI::Build(ui);
   ChooseWeaponPregameUI::Build(ui);
   EndgameUI::Build(ui);
   RevivalUI_Rewarded::Build(ui);
   RevivalUI_RewardedInterstitial::Build(ui);
   SettingUI* settings = SettingUI::Build(ui);
   LoadUIAsync::Build(ui);
+  engine::UIFactory::Object(ui, "MessageBoxManager")->AddComponent<MessageBoxManager>();
   if (sound) {
     sound->_uiScrollBarSound = settings->sliderSound;
     sound->_uiScrollBarMusic = settings->sliderMusic;
