@@ -18,6 +18,7 @@
 #include "game/arena/ArenaStage.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/CameraEffects.h"
+#include "game/arena/DecalManager.h"
 #include "game/arena/FollowTransform.h"
 #include "game/arena/MapStyle.h"
 #include "game/data/GameData.h"
@@ -29,7 +30,6 @@
 #include "game/screens/App.h"
 #include "game/screens/ButtonCoinAndGemUI.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
-#include "game/screens/DecalManager.h"
 #include "game/screens/EndgameUI.h"
 #include "game/screens/GameSettings.h"
 #include "game/screens/InGameUI.h"
@@ -44,6 +44,7 @@
 #include "game/screens/SoundAndMusicController.h"
 #include "game/services/AdsManager.h"
 #include "game/templates/FighterTemplate.h"
+#include "game/templates/MapTemplate.h"
 
 namespace game {
 
@@ -186,7 +187,7 @@ bool EnsureGameContent(std::string* error) {
       return false;
     }
   }
-  ArenaStage::EnsureMapTemplates();
+  MapTemplate::EnsureRegistered();
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "game/common/NumberExtension.h"
 #include "game/data/UserData.h"
 #include "game/screens/ClickSound.h"
 #include "game/screens/ScreenDirectory.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/screens/Singleton.h"
+#include "game/common/Singleton.h"
 
 namespace engine {
 class GameObject;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/common/Singleton.h"
 #include "game/screens/MessageBoxConfig.h"
-#include "game/screens/Singleton.h"
 
 namespace engine {
 class GameObject;

@@ -15,6 +15,7 @@
 #include "engine/services/Services.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/arena/CameraEffects.h"
+#include "game/arena/DecalManager.h"
 #include "game/data/UserData.h"
 #include "game/fighter/BloodSpatterSurface.h"
 #include "game/fighter/HealthBar.h"
@@ -23,7 +24,6 @@
 #include "game/fighter/Stabilizer.h"
 #include "game/fighter/TextShowDamage.h"
 #include "game/scenarios/FighterSandbox.h"
-#include "game/screens/DecalManager.h"
 #include "game/templates/WeaponFighterParts.h"
 #include "tests/game/weapons/WeaponTestScene.h"
 

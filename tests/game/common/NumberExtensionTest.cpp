@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/screens/DateTimeExtension.h"
-#include "game/screens/NumberExtension.h"
+#include "game/common/DateTimeExtension.h"
+#include "game/common/NumberExtension.h"
 
 namespace game {
 namespace {

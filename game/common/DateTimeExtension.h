@@ -1,5 +1,5 @@
 #pragma once
-#include "game/data/DateTime.h"
+#include "game/common/DateTime.h"
 
 namespace game {
 

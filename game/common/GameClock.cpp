@@ -1,4 +1,4 @@
-#include "game/data/GameClock.h"
+#include "game/common/GameClock.h"
 
 #include <chrono>
 #include <ctime>

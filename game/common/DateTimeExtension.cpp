@@ -1,4 +1,4 @@
-#include "game/screens/DateTimeExtension.h"
+#include "game/common/DateTimeExtension.h"
 
 namespace game {
 

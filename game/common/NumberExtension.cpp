@@ -1,4 +1,4 @@
-#include "game/screens/NumberExtension.h"
+#include "game/common/NumberExtension.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/data/DateTime.h"
+#include "game/common/DateTime.h"
 
 namespace game {
 

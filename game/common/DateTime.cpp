@@ -1,10 +1,10 @@
-#include "game/data/DateTime.h"
+#include "game/common/DateTime.h"
 
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
-#include "game/data/GameClock.h"
+#include "game/common/GameClock.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/screens/DecalManager.h"
+#include "game/arena/DecalManager.h"
 
 #include "engine/core/Transform.h"
 
