@@ -1,5 +1,6 @@
 #include "game/match/GameController.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@
 #include "game/screens/EndgameUI.h"
 #include "game/screens/GameSettings.h"
 #include "game/screens/InGameUI.h"
+#include "game/screens/IngameChallengerUI.h"
 #include "game/screens/LoadUIAsync.h"
 #include "game/screens/MenuUI.h"
 #include "game/screens/RevivalUI_Rewarded.h"
@@ -84,6 +86,7 @@ void GameController::LoadOnceTime() {
 }
 
 void GameController::Start() {
+  IngameChallenges::SetProvider([this] { return LiveChallenges(); });
   equipWeaponSub_ = UserData::OnEquipWeapon.Subscribe([this] { EquipWeaponForPlayer(); });
   equipOutfitSub_ = UserData::onEquipEquipment.Subscribe(
       [this](EquipmentType type, int id) { EquipEquipmentForPlayer(type, id); });
@@ -93,6 +96,7 @@ void GameController::Start() {
 }
 
 void GameController::OnDestroy() {
+  IngameChallenges::SetProvider(nullptr);
   deathSubscriptions_.clear();
   Singleton<GameController>::OnDestroy();
 }
@@ -165,9 +169,33 @@ engine::Sequence GameController::PlayFromMenu() {
   co_return;
 }
 
+std::vector<IngameChallenge> GameController::LiveChallenges() const {
+  std::vector<IngameChallenge> out;
+  // Until the level's statistics are reported, the fighter's running count shows as progress.
+  GameplayStatPtr live = _statReported ? nullptr : (player && player->stat ? player->stat : savedStat);
+  for (const StandInChallenge& c : MissionsStandIn::challenges()) {
+    StandInChallenge now = c;
+    if (live && c.type == "Kill") now.progress += live->kill;
+    if (live && c.type == "DealDamage") now.progress += static_cast<int64_t>(live->damage);
+    out.push_back(now.ToRecord());
+  }
+  return out;
+}
+
+void GameController::ShowChallenges() {
+  IngameChallengerUI* challenges = IngameChallengerUI::gInstance();
+  if (!challenges) return;
+  challenges->SetMission(IngameChallenges::Current(), nullptr);
+  challenges->ShowCard(true);
+  challenges->SShow();
+}
+
 engine::Sequence GameController::CreateGame() {
   co_await engine::WaitFixedStep();
   MissionsStandIn::RandomInGameMission();
+  _statReported = false;
+  _fightStartTime = -1.0f;
+  ShowChallenges();
   if (InGameUI* hud = InGameUI::gInstance()) {
     hud->SShow();
     hud->SetTextLevel("Level " + std::to_string(UserData::CurrentLevel()));
@@ -184,6 +212,8 @@ engine::Sequence GameController::CreateGame() {
   co_await engine::WaitSeconds(3.0f);
 
   if (camera) camera->DisableOverviewCamera();
+  if (IngameChallengerUI* challenges = IngameChallengerUI::gInstance(); challenges && challenges->cardShown())
+    challenges->ShowCard(false);
   engine::Vector2 spawn = currentPlayingMap ? currentPlayingMap->GetPlayerSpawnPosition() : engine::Vector2{};
   if (SpiderController* p = SpawnPlayer(spawn)) {
     p->Freeze(false);
@@ -239,6 +269,7 @@ engine::Sequence GameController::StartGame() {
     map->StartSpawnItem(true);
   }
   if (InGameUI* hud = InGameUI::gInstance()) hud->ShowButtonSetting(true);
+  _fightStartTime = engine::Time::time();
   SetPhase(MatchPhase::Fight);
   co_await engine::WaitSeconds(1.0f);
   if (Map* map = currentPlayingMap.get()) map->StartSpawnEnemy(true);
@@ -304,6 +335,7 @@ engine::Sequence GameController::revival() {
 
 engine::Sequence GameController::EndGame(bool isWin) {
   _isEndGame = true;
+  _fightEndTime = engine::Time::time();
   // A revival offer still open has nothing left to decide.
   if (auto* offer = RevivalUI_Rewarded::gInstance(); offer && offer->IsShow) offer->Cancel();
   if (auto* offer = RevivalUI_RewardedInterstitial::gInstance(); offer && offer->IsShow) offer->Cancel();
@@ -315,7 +347,9 @@ engine::Sequence GameController::EndGame(bool isWin) {
   if (VideoBuildStandIn::videoBuild) co_await engine::WaitRealSeconds(2.0f);
 
   GameSettings::RestoreNormalTime();
+  RecordLevelSummary();
   UpdateStat();
+  _statReported = true;
   BattlePassStandIn::AddMissionProgress("CompleteLevel", 1);
   if (isWin) {
     MissionsStandIn::SetMissionProgress("Victory", 1);
@@ -330,8 +364,16 @@ engine::Sequence GameController::EndGame(bool isWin) {
     map->StartSpawnWeapon(false);
   }
   if (InGameUI* hud = InGameUI::gInstance()) hud->HHide();
+  if (IngameChallengerUI* challenges = IngameChallengerUI::gInstance()) challenges->HHide();
   if (EndgameUI* end = EndgameUI::gInstance()) end->SShow(isWin);
   SetPhase(MatchPhase::EndScreen);
+}
+
+void GameController::RecordLevelSummary() {
+  GameplayStatPtr record = player && player->stat ? player->stat : savedStat;
+  lastLevel.kills = record ? record->kill : 0;
+  lastLevel.damage = record ? record->damage : 0.0f;
+  lastLevel.seconds = _fightStartTime >= 0 ? std::max(0.0f, _fightEndTime - _fightStartTime) : 0.0f;
 }
 
 void GameController::UpdateStat() {
@@ -423,6 +465,7 @@ void GameController::DestroyOld() {
   if (WeaponSpawnedManager* weapons = WeaponSpawnedManager::gInstance()) weapons->DestroyAllWeapon();
   if (DecalManager* decals = DecalManager::Instance()) decals->ClearDecals();
   if (BackgroundManager* backgrounds = BackgroundManager::Find(scene())) backgrounds->RemoveBackground();
+  if (IngameChallengerUI* challenges = IngameChallengerUI::gInstance()) challenges->HHide();
   DisablePlayerInput();
   SetPhase(MatchPhase::Menu);
 }

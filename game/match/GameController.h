@@ -9,6 +9,7 @@
 #include "engine/physics/LayerMask.h"
 #include "game/common/AnimationCurve.h"
 #include "game/common/GameplayStat.h"
+#include "game/common/IngameChallenge.h"
 #include "game/common/Singleton.h"
 #include "game/data/EquipmentProperty.h"
 #include "game/match/MatchPhase.h"
@@ -49,6 +50,15 @@ class GameController : public Singleton<GameController> {
   GameplayStatPtr savedStat = std::make_shared<GameplayStat>();
   /// The weapon the controller made for the player from the profile's choice.
   engine::Ref<engine::GameObject> equippingWeapon;
+
+  /// What the end screen tells of the level just ended.
+  struct LevelSummary {
+    int kills = 0;
+    float damage = 0.0f;
+    /// Game seconds from "Fight!" to the end (0 when the fight never began).
+    float seconds = 0.0f;
+  };
+  LevelSummary lastLevel;
 
   /// (points / target, isInstant) whenever the points are set; the progress bar listens.
   engine::Event<float, bool> OnProgressPointChange;
@@ -128,11 +138,18 @@ class GameController : public Singleton<GameController> {
   engine::Sequence EndGame(bool isWin);
   void StartLevelSequence(engine::Sequence seq);
   void ShowWeaponChoice();
+  void ShowChallenges();
+  /// The stand-in's challenges with the player's running count as progress.
+  std::vector<IngameChallenge> LiveChallenges() const;
+  void RecordLevelSummary();
   void SubscribeDeath(SpiderController* spider);
   void SetPhase(MatchPhase phase);
   void ShowTime(const std::string& text, float duration);
 
   float _currentMatchPoint = 0.0f;
+  bool _statReported = false;
+  float _fightStartTime = -1.0f;
+  float _fightEndTime = 0.0f;
   bool _isEndGame = false;
   MatchPhase _phase = MatchPhase::Menu;
   std::vector<engine::SequenceHandle> levelSequences_;

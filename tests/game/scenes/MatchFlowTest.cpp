@@ -141,8 +141,8 @@ TEST(MatchFlow, ContinueStartsTheNextLevelAndHomeReturnsToTheMenu) {
   MatchDriver::Kill(m.Enemy(60), g.player.get());
   MatchDriver::Kill(m.Enemy(-60), nullptr);
   ASSERT_TRUE(m.driver->WaitFor(MatchPhase::EndScreen, 4));
-  ASSERT_TRUE(m.driver->WaitUntil([] { return EndgameUI::gInstance()->buttonsShown(); }, 1.0f))
-      << "without challenges the buttons come after 0.5 s";
+  ASSERT_TRUE(m.driver->WaitUntil([] { return EndgameUI::gInstance()->buttonsShown(); }, 4.0f))
+      << "the buttons come once the challenge coins are counted";
   engine::Ref<Map> oldMap = g.currentPlayingMap.get();
   ASSERT_TRUE(m.driver->Tap("EndgameUI", "Group/Content/Buttons/Continue"));
   ASSERT_TRUE(m.driver->WaitFor(MatchPhase::Overview, 2));
