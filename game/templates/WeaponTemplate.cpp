@@ -139,8 +139,6 @@ void AddFlameParts(FlameGun* gun, GameObject* o, Vector2 muzzle) {
 
 }  // namespace
 
-std::string WeaponTemplateName(int weaponId) { return "Weapon/" + std::to_string(weaponId); }
-
 bool IsGunKind(const std::string& kind) {
   return std::find(GunKinds().begin(), GunKinds().end(), kind) != GunKinds().end();
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Json.h"
+#include "game/weapons/WeaponTemplateName.h"
 
 namespace engine {
 class GameObject;
@@ -17,8 +18,6 @@ inline constexpr const char* kRocketTemplate = "Weapon/Projectile/Rocket";
 inline constexpr const char* kMuzzleFlashTemplate = "Weapon/MuzzleFlash";
 inline constexpr const char* kBulletImpactTemplate = "Weapon/Impact";
 
-/// "Weapon/<id>".
-std::string WeaponTemplateName(int weaponId);
 /// True for the gun families (the weapons that fire through BaseGun).
 bool IsGunKind(const std::string& kind);
 /// True for every catalogue kind this template builds: guns, blades, grenades, mines, the laser
