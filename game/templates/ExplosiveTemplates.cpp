@@ -131,7 +131,8 @@ GameObject* Lamp(GameObject* parent, Vector2 local, float size, Color color) {
 GameObject* BuildThrowable(engine::Scene& scene, const CatalogueWeapon& entry, const engine::Json& values,
                            const std::string& file) {
   const GunLook look = GunLookFor(entry.kind, entry.identifier);
-  engine::JsonReader tuning(TuningSection(values), file + " (gun)");
+  const engine::Json tuningValues = TuningSection(values);
+  engine::JsonReader tuning(tuningValues, file + " (gun)");
   WeaponShell shell = BuildWeaponShell(scene, entry, look, tuning);
   GameObject* o = shell.root;
   const bool mine = entry.kind == "Mine";

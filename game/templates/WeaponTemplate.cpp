@@ -156,7 +156,8 @@ namespace {
 GameObject* BuildGun(engine::Scene& scene, const CatalogueWeapon& entry, const engine::Json& values,
                      const std::string& file) {
   const GunLook look = GunLookFor(entry.kind, entry.identifier);
-  JsonReader tuning(TuningSection(values), file + " (gun)");
+  const engine::Json tuningValues = TuningSection(values);
+  JsonReader tuning(tuningValues, file + " (gun)");
   WeaponShell shell = BuildWeaponShell(scene, entry, look, tuning);
   GameObject* o = shell.root;
   shell.flip->AddComponent<AutoFlipGun>();

@@ -15,12 +15,13 @@ engine::GameObject* ExplodeWeapon(Weapon& weapon, const std::string& explosion) 
   engine::GameObject* blast = explosion.empty() ? nullptr
                                                 : scene.Instantiate(explosion, weapon.transform().position(),
                                                                     weapon.transform().rotation());
-  if (weapon.ownerWeaponManager) {
-    if (blast)
-      if (auto* e = blast->GetComponent<Explosion>())
-        e->firedBy = weapon.ownerWeaponManager->spiderController;
-    if (weapon.equipped) weapon.ownerWeaponManager->UnEquipWeapon();
+  if (auto* e = blast ? blast->GetComponent<Explosion>() : nullptr) {
+    // The weapon's own (upgradable) damage, with its holder's bonus; the template's value stays
+    // only for a weapon that has no damage parameter.
+    if (int d = weapon.damage(); d > 0) e->damage = static_cast<float>(d);
+    if (weapon.ownerWeaponManager) e->firedBy = weapon.ownerWeaponManager->spiderController;
   }
+  if (weapon.ownerWeaponManager && weapon.equipped) weapon.ownerWeaponManager->UnEquipWeapon();
   scene.Destroy(&weapon.gameObject());
   return blast;
 }

@@ -9,6 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/FixedJoint2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/WeaponManager.h"
@@ -41,6 +42,16 @@ void Mine::UnEquip() {
   // no longer a weapon to fetch.
   if (weaponCollider) weaponCollider->gameObject().SetLayer(engine::LayerMask::NameToLayer(kArmedLayer));
   CanPickUp = false;
+  // It flies clear of the thrower's own legs and arms rather than dropping at its feet.
+  IgnoreThrower(true);
+}
+
+void Mine::IgnoreThrower(bool ignore) {
+  SpiderController* thrower = ownerWeaponManager ? ownerWeaponManager->spiderController.get() : nullptr;
+  if (!thrower || !weaponCollider) return;
+  for (engine::Collider2D* c : thrower->GetComponentsInChildren<engine::Collider2D>(true))
+    if (!c->isTrigger()) engine::Physics2D::IgnoreCollision(*weaponCollider, *c, ignore);
+  ignoringThrower_ = ignore;
 }
 
 void Mine::OnCollisionEnter(engine::Collision2D& collision) {
@@ -72,6 +83,7 @@ engine::Rigidbody2D* Mine::stuckTo() const { return joint_ ? joint_->connectedBo
 
 void Mine::BecomeLive() {
   if (exploded_) return;
+  if (ignoringThrower_) IgnoreThrower(false);
   _active = true;
   if (activateSound) activateSound->Play();
   if (lights) lights->SetActive(true);

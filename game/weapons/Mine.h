@@ -63,9 +63,11 @@ class Mine : public Weapon {
  private:
   void Arm(const DamageInformationPtr& by);
   void Stick(engine::Collision2D& collision);
+  void IgnoreThrower(bool ignore);
   void Blink(float interval, const engine::Ref<engine::AudioSource>& beep);
   bool exploded_ = false;
   bool stuck_ = false;
+  bool ignoringThrower_ = false;
   float firstTriggerTime_ = 0.0f;
   std::string armedBy_;
   engine::Ref<engine::FixedJoint2D> joint_;
