@@ -1,7 +1,9 @@
 #include "game/data/GameClock.h"
 
 #include <chrono>
-#include <ctime>
+
+#include "engine/services/Clock.h"
+#include "engine/services/Services.h"
 
 namespace game {
 namespace {
@@ -16,29 +18,30 @@ ClockState& State() {
   return state;
 }
 
-DateTime SystemUtcNow() {
-  auto since = std::chrono::system_clock::now().time_since_epoch();
+// Without a replacement the calendar follows the engine's wall clock, so that a clock moved for
+// the whole game (`--clock`, a frozen test clock) moves every day and timer with it.
+DateTime EngineUtcNow() {
+  auto since = engine::Clock::Now().time_since_epoch();
   int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
   return DateTime(DateTime::UnixEpochTicks + ticks, DateTime::Kind::Utc);
 }
 
-int64_t SystemOffset(int64_t utcTicks) {
+int64_t EngineOffset(int64_t utcTicks) {
   int64_t seconds = (utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;
   // Dates beyond what the C library can convert use the offset of its nearest end.
   constexpr int64_t kLimit = int64_t{1} << 40;
   if (seconds > kLimit) seconds = kLimit;
   if (seconds < -kLimit) seconds = -kLimit;
-  std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  if (!localtime_r(&t, &local)) return 0;
-  return static_cast<int64_t>(local.tm_gmtoff) * DateTime::TicksPerSecond;
+  const engine::Clock::TimePoint at{std::chrono::seconds(seconds)};
+  const std::chrono::minutes offset = engine::Services::Get().clock().utcOffsetAt(at);
+  return static_cast<int64_t>(offset.count()) * DateTime::TicksPerMinute;
 }
 
 }  // namespace
 
 DateTime GameClock::UtcNow() {
   auto& state = State();
-  DateTime now = state.now ? state.now() : SystemUtcNow();
+  DateTime now = state.now ? state.now() : EngineUtcNow();
   return DateTime(now.Ticks(), DateTime::Kind::Utc);
 }
 
@@ -48,7 +51,7 @@ DateTime GameClock::Today() { return Now().Date(); }
 
 int64_t GameClock::UtcOffsetTicks(int64_t utcTicks) {
   auto& state = State();
-  return state.offset ? state.offset(utcTicks) : SystemOffset(utcTicks);
+  return state.offset ? state.offset(utcTicks) : EngineOffset(utcTicks);
 }
 
 void GameClock::SetUtcNowSource(std::function<DateTime()> source) { State().now = std::move(source); }

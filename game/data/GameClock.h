@@ -7,8 +7,9 @@
 namespace game {
 
 /// The game's calendar clock and time zone: what "now" and "today" are for the profile's dates,
-/// the daily resets and the battle-pass season. Both are replaceable, so tests can set any day
-/// and any zone; `Reset` returns to the system clock and zone.
+/// the daily resets and the battle-pass season. By default both follow the engine's wall clock
+/// (`engine::Clock`, which `--clock` moves and tests freeze); both are also replaceable here, and
+/// `Reset` returns to the engine's clock and zone.
 class GameClock {
  public:
   /// The current moment in universal time.
@@ -28,7 +29,7 @@ class GameClock {
   static void SetUtcOffsetSource(std::function<int64_t(int64_t utcTicks)> source);
   /// A zone with a constant offset from universal time, in minutes (east positive).
   static void SetFixedUtcOffsetMinutes(int minutes);
-  /// Back to the system clock and the system time zone.
+  /// Back to the engine clock and its time zone.
   static void Reset();
 };
 

@@ -85,6 +85,8 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
     auto* gun = o ? o->GetComponent<BaseGun>() : nullptr;
     if (!gun) continue;
     engine::Ref<BaseGun> gunRef(gun);
+    // The shooter plays the player's side, so the gun carries the profile's upgrade levels.
+    gun->SetParameter(gun->PrefGetWeaponParameterDatas());
     WeaponManager* hand = d.shooter->weaponManager.get();
     hand->EquipWeapon(gun);
     frames(kFramesPerSecond / 2);  // aim
@@ -124,10 +126,20 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
       if (!hand->equippedWeapon) break;  // thrown away empty
     }
     const GameplayStat& stat = *d.shooter->stat;
-    Json line = {{"weaponId", id},        {"name", gun ? gun->Identifier.weaponName : ""},
-                 {"shots", shots},        {"hits", hits},
-                 {"damage", stat.damage}, {"timeToKill", timeToKill},
-                 {"ammoLeft", ammoLeft},  {"selfThrown", stat.throwWeapon > 0 && ammoLeft <= 0.0f}};
+    Json levels = Json::object();
+    for (const WeaponParameterData& p : gun->ParameterDatas)
+      levels[WeaponParameterTypeName(p.type)] = p.level;
+    Json line = {{"weaponId", id},
+                 {"name", gun ? gun->Identifier.weaponName : ""},
+                 {"damagePerHit", gun->damage()},
+                 {"damageValue", gun->ParameterValue(WeaponParameterType::Damage)},
+                 {"levels", levels},
+                 {"shots", shots},
+                 {"hits", hits},
+                 {"damage", stat.damage},
+                 {"timeToKill", timeToKill},
+                 {"ammoLeft", ammoLeft},
+                 {"selfThrown", stat.throwWeapon > 0 && ammoLeft <= 0.0f}};
     if (report) report(line);
     guns.push_back(line);
   }
