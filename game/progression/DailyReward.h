@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/data/DateTime.h"
+#include "game/common/DateTime.h"
 
 namespace game {
 

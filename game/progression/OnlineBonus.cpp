@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/data/GameClock.h"
+#include "game/common/GameClock.h"
 #include "game/data/ProfileStorage.h"
 #include "game/data/UserData.h"
 

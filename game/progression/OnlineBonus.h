@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/data/DateTime.h"
+#include "game/common/DateTime.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "engine/services/Services.h"
 #include "game/arena/Map.h"
 #include "game/arena/MapSpawnSwitches.h"
-#include "game/data/GameClock.h"
+#include "game/common/GameClock.h"
 #include "game/data/GameData.h"
 #include "game/data/ProfileStorage.h"
 #include "game/data/UserData.h"
@@ -26,10 +26,10 @@
 #include "game/progression/RewardedClaim.h"
 #include "game/progression/WeaponShop.h"
 #include "game/scenes/GameplayScene.h"
-#include "game/scenes/MatchDriver.h"
+#include "game/scenarios/MatchDriver.h"
 #include "game/services/AdsManager.h"
 #include "game/services/CorvaneBridge.h"
-#include "game/weapons/WeaponRange.h"
+#include "game/scenarios/WeaponRange.h"
 
 namespace game {
 
