@@ -11,6 +11,13 @@ namespace game {
 
 using engine::Vector2;
 
+namespace {
+// Out of range, the fighter closes in to this share of its range: the planner holds anywhere
+// within 10 % of the distance it is given, and holding at 1.1 x the range would leave it
+// standing out of range for ever.
+constexpr float kApproach = 0.9f;
+}  // namespace
+
 void GunFightState::SetAILevel(float amount) {
   attackRangeMultiply = 1.0f + amount;
   shootingCooldown = 4.0f - 3.0f * amount;
@@ -43,7 +50,7 @@ void GunFightState::UpdateState() {
   else if (d < range)
     move->MoveToTarget(targetPosition, 40.0f);
   else
-    move->MoveToTarget(targetPosition, range);
+    move->MoveToTarget(targetPosition, range * kApproach);
 }
 
 void GunFightState::Attack(SpiderController& target, Weapon& weapon, BaseGun* gun) {

@@ -4,6 +4,7 @@
 #include "game/arena/ArenaScenes.h"
 #include "game/fighter/FighterScenes.h"
 #include "game/match/SpawnCheckScenario.h"
+#include "game/scenarios/AiScenarios.h"
 #include "game/scenes/ArenaWalkScene.h"
 #include "game/scenes/MatchScenes.h"
 #include "game/templates/SpawnerTemplates.h"
@@ -24,6 +25,7 @@ void RegisterAll() {
   RegisterWeaponTemplates();
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
+  RegisterAiScenarios();
 }
 
 }  // namespace game
