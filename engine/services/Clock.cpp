@@ -1,5 +1,6 @@
 #include "engine/services/Clock.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/services/Services.h"
@@ -20,10 +21,18 @@ Clock::TimePoint Clock::now() const {
 
 std::chrono::minutes Clock::utcOffsetAt(TimePoint t) const {
   if (offset_) return *offset_;
-  std::time_t secs = std::chrono::system_clock::to_time_t(t);
+  return std::chrono::duration_cast<std::chrono::minutes>(
+      utcOffsetAtSeconds(std::chrono::floor<std::chrono::seconds>(t)));
+}
+
+std::chrono::seconds Clock::utcOffsetAtSeconds(std::chrono::sys_seconds t) const {
+  if (offset_) return *offset_;
+  constexpr int64_t kLimit = int64_t{1} << 40;  // about 35,000 years either side of 1970
+  const int64_t seconds = std::clamp<int64_t>(t.time_since_epoch().count(), -kLimit, kLimit);
+  std::time_t secs = static_cast<std::time_t>(seconds);
   std::tm local{};
-  if (!localtime_r(&secs, &local)) return std::chrono::minutes(0);
-  return std::chrono::duration_cast<std::chrono::minutes>(std::chrono::seconds(local.tm_gmtoff));
+  if (!localtime_r(&secs, &local)) return std::chrono::seconds(0);
+  return std::chrono::seconds(local.tm_gmtoff);
 }
 
 Clock::LocalTime Clock::ToLocal(TimePoint t) const {

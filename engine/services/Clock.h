@@ -5,8 +5,10 @@
 namespace engine {
 
 /// The wall clock and time zone the game reads for calendar logic (daily rewards, missions,
-/// seasons). Normally the system's; tests freeze it at an instant and pick the zone. Reached
-/// through the static helpers, which use the clock of `Services::Get()`.
+/// seasons): the game's one clock. Normally the system's; tests, scenarios and the command line
+/// freeze it at an instant, move it and pick the zone. Reached through the static helpers, which
+/// use the clock of `Services::Get()`; the game's calendar (`game::GameClock`, `DateTime`) reads
+/// the same clock.
 class Clock {
  public:
   using Duration = std::chrono::system_clock::duration;
@@ -26,6 +28,9 @@ class Clock {
   LocalTime localNow() const { return ToLocal(now()); }
   /// Offset in force at an instant: the fixed one when set, else the system zone's.
   std::chrono::minutes utcOffsetAt(TimePoint t) const;
+  /// The same to the second (old local mean times are not whole minutes), for any instant of
+  /// the calendar: instants beyond what the system converts take the offset of its nearest end.
+  std::chrono::seconds utcOffsetAtSeconds(std::chrono::sys_seconds t) const;
   /// An instant on the local wall clock, with the offset in force then.
   LocalTime ToLocal(TimePoint t) const;
   /// A local wall-clock reading back to an instant (with the offset in force now).

@@ -12,7 +12,7 @@
 #include "game/match/EnemySpawnController.h"
 #include "game/scenarios/AiScenarioKit.h"
 #include "game/scenarios/FighterTrack.h"
-#include "game/scenes/ScenarioShots.h"
+#include "game/scenarios/ScenarioShots.h"
 
 namespace game {
 
