@@ -1,13 +1,14 @@
 #include "game/scenarios/RegisterScenarios.h"
 
-#include "game/scenarios/ArenaScenes.h"
 #include "game/scenarios/AiScenarios.h"
+#include "game/scenarios/ArenaScenes.h"
 #include "game/scenarios/ArenaWalkScene.h"
 #include "game/scenarios/AudioScenarios.h"
 #include "game/scenarios/Demos.h"
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FlameGunScenes.h"
 #include "game/scenarios/MatchScenes.h"
+#include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
 #include "game/templates/SpawnerTemplates.h"
@@ -28,6 +29,7 @@ void RegisterScenarios() {
   RegisterParticleGunScenarios();
   demos::RegisterDemos();
   RegisterAiScenarios();
+  RegisterShopFlowScenario();
 }
 
 }  // namespace game
