@@ -4,6 +4,7 @@
 #include "game/scenarios/ArenaScenes.h"
 #include "game/scenarios/ArenaWalkScene.h"
 #include "game/scenarios/AudioScenarios.h"
+#include "game/scenarios/BlastCheck.h"
 #include "game/scenarios/Demos.h"
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FlameGunScenes.h"
@@ -27,6 +28,7 @@ void RegisterScenarios() {
   RegisterWeaponTemplates();
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
+  RegisterBlastCheck();
   demos::RegisterDemos();
   RegisterAiScenarios();
   RegisterShopFlowScenario();
