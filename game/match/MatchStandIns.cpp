@@ -55,9 +55,5 @@ void MissionsStandIn::Record(const std::string& type, int value, bool set) {
     if (c.type == type) c.progress = set ? value : c.progress + value;
 }
 
-FighterSkillStandIn& FighterSkillStandIn::On(engine::GameObject& fighter) {
-  if (auto* s = fighter.GetComponent<FighterSkillStandIn>()) return *s;
-  return *fighter.AddComponent<FighterSkillStandIn>();
-}
 
 }  // namespace game
