@@ -61,7 +61,7 @@ T Option(const engine::LaunchOptions& options, const char* key, T fallback) {
 }
 
 void BuildArenaScene(engine::Scene& scene, const engine::LaunchOptions& options) {
-  ArenaStage::EnsureMapTemplates();
+  MapTemplate::EnsureRegistered();
   MapSet maps = MapTemplate::LoadAll();
   std::vector<MapStyle> styles = LoadStyles();
   engine::Camera* camera = ArenaStage::Setup(scene, styles);
@@ -108,7 +108,7 @@ int ScreenshotMaps(const std::string& dir) {
     engine::Log::Error("screenshot-maps: cannot make folder " + dir + ": " + ec.message());
     return 1;
   }
-  ArenaStage::EnsureMapTemplates();
+  MapTemplate::EnsureRegistered();
   MapSet maps = MapTemplate::LoadAll();
   for (const std::string& e : maps.errors) engine::Log::Error(e);
   std::vector<MapStyle> styles = LoadStyles();

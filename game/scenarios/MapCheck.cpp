@@ -62,7 +62,7 @@ Json MapCheck::CheckMap(const MapDefinition& def) {
 
 Json MapCheck::Run(const std::function<void(const Json&)>& emit) {
   engine::Time::Reset();
-  ArenaStage::EnsureMapTemplates();
+  MapTemplate::EnsureRegistered();
   MapSet set = MapTemplate::LoadAll();
   Json errors = Json::array();
   for (const std::string& e : set.errors) {

@@ -1,6 +1,7 @@
 #include "game/templates/FighterTemplate.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioLibrary.h"
@@ -16,6 +17,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RelativeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/ai/SpiderAI.h"
+#include "game/ai/SpiderMoveHelper.h"
 #include "game/fighter/HingeSpringToTarget.h"
 #include "game/fighter/IKSolver2D.h"
 #include "game/fighter/IgnoreSelfCollision.h"
@@ -66,6 +69,7 @@ class FighterBuilder {
     BuildArms();
     BuildWeb();
     BuildController();
+    BuildBrain();
     AddFighterWeaponParts(*root_);
     return root_;
   }
@@ -290,6 +294,14 @@ class FighterBuilder {
     a.handSprite = Sprite(a.hand, name + "HandSprite", "circle", {},
                           Vector2::one() * arms.Float("handRadius", 1.4f) * 2, look_.skin, 6);
     for (GameObject* o : {a.upper, a.lower, a.hand}) a.bones.push_back(o->GetComponent<Rigidbody2D>());
+    // The arm's bones touch nothing while the fighter lives (the drawn arm is a line); at death
+    // these come on with the hands', so the loose arm comes to rest on the ground.
+    for (auto [bone, length] : {std::pair{a.upper, upperLen}, std::pair{a.lower, lowerLen}}) {
+      auto* box = bone->AddComponent<engine::BoxCollider2D>();
+      box->SetSize({length, width * 0.6f});
+      box->SetOffset({length * 0.5f, 0.0f});
+      box->SetEnabled(false);
+    }
     auto* shoulderHinge = Hinge(body_, a.bones[0], shoulder, 0);
     Hinge(a.upper, a.bones[1], {upperLen, 0}, 120.0f);
     auto* wrist = a.lower->AddComponent<engine::FixedJoint2D>();
@@ -390,6 +402,18 @@ class FighterBuilder {
     stab->groundTracker = kGroundTrackerTemplate;
     if (stab->groundedCheckRadius < stab->targetHeight + stab->heightOffsetTolerance)
       s.Fail("groundedCheckRadius", "must reach targetHeight + heightOffsetTolerance");
+  }
+
+  // The brain and its movement planner; the match switches them on for computer fighters.
+  void BuildBrain() {
+    JsonReader b = r_.Object("brain");
+    GameObject* brain = scene_.CreateGameObject("Brain", root_);
+    auto* planner = brain->AddComponent<SpiderMoveHelper>();
+    planner->worldLayerMask = engine::LayerMask::FromJson(b, "worldLayers");
+    planner->angleErrorWebMaker = b.Float("angleErrorWebMaker", planner->angleErrorWebMaker);
+    planner->webMakerCooldown = b.Float("webMakerCooldown", planner->webMakerCooldown);
+    auto* ai = brain->AddComponent<SpiderAI>();
+    ai->platformLayerMask = engine::LayerMask::FromJson(b, "platformLayers");
   }
 
   engine::Scene& scene_;
