@@ -1,7 +1,10 @@
 #include "game/data/GameClock.h"
 
+#include <algorithm>
 #include <chrono>
-#include <ctime>
+
+#include "engine/services/Clock.h"
+#include "engine/services/Services.h"
 
 namespace game {
 namespace {
@@ -16,22 +19,22 @@ ClockState& State() {
   return state;
 }
 
+// Without a replacement the calendar follows the services' wall clock, which is the system's
+// unless a scenario or a test froze or moved it.
 DateTime SystemUtcNow() {
-  auto since = std::chrono::system_clock::now().time_since_epoch();
+  auto since = engine::Clock::Now().time_since_epoch();
   int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
   return DateTime(DateTime::UnixEpochTicks + ticks, DateTime::Kind::Utc);
 }
 
 int64_t SystemOffset(int64_t utcTicks) {
-  int64_t seconds = (utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;
-  // Dates beyond what the C library can convert use the offset of its nearest end.
-  constexpr int64_t kLimit = int64_t{1} << 40;
-  if (seconds > kLimit) seconds = kLimit;
-  if (seconds < -kLimit) seconds = -kLimit;
-  std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  if (!localtime_r(&t, &local)) return 0;
-  return static_cast<int64_t>(local.tm_gmtoff) * DateTime::TicksPerSecond;
+  // Dates beyond what the clock's nanosecond instants hold (about 270 years either side of
+  // 1970) use the offset of the nearest end.
+  constexpr int64_t kLimit = int64_t{1} << 33;
+  int64_t seconds = std::clamp((utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond, -kLimit, kLimit);
+  engine::Clock::TimePoint at{std::chrono::seconds(seconds)};
+  auto offset = engine::Services::Get().clock().utcOffsetAt(at);
+  return static_cast<int64_t>(offset.count()) * DateTime::TicksPerMinute;
 }
 
 }  // namespace

@@ -108,6 +108,8 @@ class GameController : public Singleton<GameController> {
   void CreateMap();
   /// Reports the player's statistics to the missions and the battle pass.
   void UpdateStat();
+  /// The player's statistics of this level (kept across a revival and a death).
+  GameplayStat PlayerStat() const;
 
   /// A map id drawn as the level asks (easy maps below level 10), retried until the catalogue
   /// knows it; after ten draws id 0. `draw` deals one id.
