@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/demos/Demos.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -21,9 +20,9 @@
 #include "engine/services/Services.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/arena/ArenaScenes.h"
 #include "game/data/CommandLineViews.h"
-#include "game/scenes/RegisterAll.h"
+#include "game/scenarios/ArenaScenes.h"
+#include "game/scenarios/RegisterScenarios.h"
 
 namespace {
 
@@ -184,8 +183,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "silkstrike: %s\n", e.what());
     return 1;
   }
-  game::RegisterAll();
-  demos::RegisterDemos();
+  game::RegisterScenarios();
   if (f.listAll) return ListAll();
 
   std::string dataDir = f.dataDir.empty() ? engine::DefaultDataDir() : f.dataDir;

@@ -9,9 +9,9 @@
 #include "engine/physics/LayerMask.h"
 #include "game/common/AnimationCurve.h"
 #include "game/common/GameplayStat.h"
+#include "game/common/Singleton.h"
 #include "game/data/EquipmentProperty.h"
 #include "game/match/MatchPhase.h"
-#include "game/screens/Singleton.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/progression/BattlePassData.h"
 
-#include "game/data/GameClock.h"
-#include "game/screens/DateTimeExtension.h"
+#include "game/common/GameClock.h"
+#include "game/common/DateTimeExtension.h"
 
 namespace game {
 namespace {

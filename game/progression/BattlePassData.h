@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
-#include "game/data/DateTime.h"
+#include "game/common/DateTime.h"
 #include "game/progression/BattlePassMission.h"
 #include "game/progression/BattlePassReward.h"
 

@@ -1,7 +1,7 @@
 #include "game/progression/BattlePassManager.h"
 
 #include "engine/core/Log.h"
-#include "game/data/GameClock.h"
+#include "game/common/GameClock.h"
 #include "game/data/UserData.h"
 
 namespace game {

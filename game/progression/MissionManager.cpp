@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/data/GameClock.h"
+#include "game/common/GameClock.h"
 #include "game/data/ProfileStorage.h"
 #include "game/data/UserData.h"
 #include "game/progression/BattlePassManager.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/data/DateTime.h"
+#include "game/common/DateTime.h"
 #include "game/progression/MissionData.h"
 
 namespace game {

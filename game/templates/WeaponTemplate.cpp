@@ -148,8 +148,6 @@ engine::Json GunSection(const engine::Json& values) {
 
 }  // namespace
 
-std::string WeaponTemplateName(int weaponId) { return "Weapon/" + std::to_string(weaponId); }
-
 bool IsGunKind(const std::string& kind) {
   return std::find(GunKinds().begin(), GunKinds().end(), kind) != GunKinds().end();
 }

@@ -15,8 +15,8 @@
 #include "game/match/GameController.h"
 #include "game/match/MatchProgressFeed.h"
 #include "game/match/MatchStandIns.h"
+#include "game/scenarios/MatchDriver.h"
 #include "game/scenes/GameplayScene.h"
-#include "game/scenes/MatchDriver.h"
 #include "game/screens/App.h"
 
 namespace game::testing {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody2D.h"
-#include "game/fighter/FighterSandbox.h"
 #include "game/fighter/PickUpVacuum.h"
 #include "game/fighter/SpiderHealthSystem.h"
+#include "game/scenarios/FighterSandbox.h"
 #include "game/weapons/RifleGun.h"
 #include "tests/game/weapons/WeaponTestScene.h"
 
