@@ -54,6 +54,7 @@ struct Flags {
   std::string screenshotMaps;
   bool listAll = false;
   std::string wavDir;
+  int days = -1;
 };
 
 // A number of 0 or more, with a message that says so (CLI11's own names the largest double).
@@ -102,6 +103,7 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_option("--screenshot-maps", f.screenshotMaps,
                  "Write one picture per arena into this folder and exit");
   app.add_flag("--list", f.listAll, "List the scenes and scenarios and exit");
+  app.add_option("--days", f.days, "Days the calendar scenario plays")->check(CLI::Range(1, 3650));
   app.add_option("--wav-dir", f.wavDir, "Folder where the sound check writes every clip as WAV");
   app.set_version_flag("--version", std::string("silkstrike ") + SILKSTRIKE_VERSION);
 }
@@ -122,6 +124,9 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
   if (f.autoplay) o["autoplay"] = true;
   if (f.seconds >= 0) o["seconds"] = f.seconds;
   if (!f.wavDir.empty()) o["wavDir"] = f.wavDir;
+  if (f.days > 0) o["days"] = f.days;
+  // Scenarios that resume across runs keep their own state beside the profile.
+  if (!f.dataDir.empty()) o["dataDir"] = f.dataDir;
   o["seed"] = f.seed;
   return o;
 }

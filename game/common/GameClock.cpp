@@ -31,7 +31,8 @@ int64_t SystemOffset(int64_t utcTicks) {
   // Dates beyond what the clock's nanosecond instants hold (about 270 years either side of
   // 1970) use the offset of the nearest end.
   constexpr int64_t kLimit = int64_t{1} << 33;
-  int64_t seconds = std::clamp((utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond, -kLimit, kLimit);
+  int64_t seconds =
+      std::clamp((utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond, -kLimit, kLimit);
   engine::Clock::TimePoint at{std::chrono::seconds(seconds)};
   auto offset = engine::Services::Get().clock().utcOffsetAt(at);
   return static_cast<int64_t>(offset.count()) * DateTime::TicksPerMinute;

@@ -80,9 +80,10 @@ void GameController::Configure(const engine::JsonReader& values) {
     curveIncreasePoint = CatalogueLoader::ReadCurve(values.Object("curveIncreasePoint"));
 }
 
-void GameController::LoadOnceTime() {
-  // The battle pass first: the daily check's login reaches no pass mission, but collecting a
-  // daily mission does.
+void GameController::LoadOnceTime() { LoadProgression(); }
+
+void GameController::LoadProgression() {
+  // The battle pass first: collecting a daily mission counts for it.
   try {
     BattlePassManager::LoadData();
   } catch (const engine::ContentError& e) {

@@ -116,6 +116,10 @@ class GameController : public Singleton<GameController> {
   static int ChooseMapId(int level, const std::function<int()>& drawEasy, const std::function<int()>& drawAll,
                          const std::function<bool(int)>& known);
 
+  /// What the gameplay scene's start does for the progression: the battle pass and the
+  /// missions loaded, then today's daily missions dealt or restored.
+  static void LoadProgression();
+
   void LoadOnceTime() override;
   void Start() override;
   void OnDestroy() override;

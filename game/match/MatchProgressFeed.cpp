@@ -62,7 +62,8 @@ void MatchProgressFeed::ReportMatchEnd(const GameplayStat& stat, bool isWin, flo
     SetMissionProgress(MissionType::Victory, 1);
     AddBattlePassProgress(BattlePassMissionType::WinLevel, 1);
   }
-  if (playerHealthPercent > kHealthyPercent) AddBattlePassProgress(BattlePassMissionType::CompleteLevelWith50Heal, 1);
+  if (playerHealthPercent > kHealthyPercent)
+    AddBattlePassProgress(BattlePassMissionType::CompleteLevelWith50Heal, 1);
 }
 
 const std::vector<ProgressReport>& MatchProgressFeed::reports() { return Reports(); }

@@ -1,7 +1,7 @@
 #pragma once
 // Small stand-ins for the parts of the game the match calls but that are not built yet: the
-// aiming skill and brain settings of a fighter and the video-capture flag. Each keeps what it is told, so the calls are in
-// place and can be checked, and does nothing else. Replace each with the real part as it lands.
+// aiming skill and brain settings of a fighter and the video-capture flag. Each keeps what it is told, so the
+// calls are in place and can be checked, and does nothing else. Replace each with the real part as it lands.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

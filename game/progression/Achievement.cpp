@@ -7,9 +7,13 @@
 
 namespace game {
 
-int Achievement::CurrentStep() const { return engine::PreferenceStore::Current().GetInt(PrevKey() + "_Step", 0); }
+int Achievement::CurrentStep() const {
+  return engine::PreferenceStore::Current().GetInt(PrevKey() + "_Step", 0);
+}
 
-void Achievement::SetCurrentStep(int step) { engine::PreferenceStore::Current().SetInt(PrevKey() + "_Step", step); }
+void Achievement::SetCurrentStep(int step) {
+  engine::PreferenceStore::Current().SetInt(PrevKey() + "_Step", step);
+}
 
 int64_t Achievement::GetAmount() const {
   const int step = CurrentStep();

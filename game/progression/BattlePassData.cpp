@@ -1,7 +1,7 @@
 #include "game/progression/BattlePassData.h"
 
-#include "game/common/GameClock.h"
 #include "game/common/DateTimeExtension.h"
+#include "game/common/GameClock.h"
 
 namespace game {
 namespace {

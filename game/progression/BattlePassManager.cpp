@@ -107,7 +107,9 @@ bool BattlePassManager::IsAvailable() {
   return today >= start && (today - start) / DateTime::TicksPerDay < 28;
 }
 
-bool BattlePassManager::IsUpgradePass() { return UserData::BattlePassUpgradeDateTime() >= BattlePassData::StartTime(); }
+bool BattlePassManager::IsUpgradePass() {
+  return UserData::BattlePassUpgradeDateTime() >= BattlePassData::StartTime();
+}
 
 void BattlePassManager::UpgradePass() {
   UserData::SetBattlePassUpgradeDateTime(GameClock::Today());
@@ -141,7 +143,8 @@ BattlePassManager::CollectResult BattlePassManager::CollectMission(BattlePassMis
 
 BattlePassManager::CollectResult BattlePassManager::CollectReward(BattlePassReward& reward) {
   if (!reward.CanReward() || reward.IsTook()) return CollectResult::Refused;
-  if (reward.Origin == BattlePassReward::RewardOrigin::Paid && !IsUpgradePass()) return CollectResult::NeedsUpgrade;
+  if (reward.Origin == BattlePassReward::RewardOrigin::Paid && !IsUpgradePass())
+    return CollectResult::NeedsUpgrade;
   return reward.TakeReward() ? CollectResult::Taken : CollectResult::Refused;
 }
 

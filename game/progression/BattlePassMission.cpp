@@ -13,7 +13,9 @@ std::string BattlePassMission::PrevKey() const {
          std::to_string(orderInWeek);
 }
 
-int BattlePassMission::Progress() const { return engine::PreferenceStore::Current().GetInt(PrevKey() + "_Progress", 0); }
+int BattlePassMission::Progress() const {
+  return engine::PreferenceStore::Current().GetInt(PrevKey() + "_Progress", 0);
+}
 
 void BattlePassMission::SetProgress(int value) {
   engine::PreferenceStore::Current().SetInt(PrevKey() + "_Progress", value);

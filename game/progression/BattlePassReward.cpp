@@ -35,7 +35,8 @@ bool BattlePassReward::TakeReward() {
     case RewardType::None:
       break;
   }
-  engine::Log::Info("Collect Reward BattlePass: Origin:" + OriginName(Origin) + " Level:" + std::to_string(level));
+  engine::Log::Info("Collect Reward BattlePass: Origin:" + OriginName(Origin) +
+                    " Level:" + std::to_string(level));
   OnTakeReward.Invoke();
   return true;
 }

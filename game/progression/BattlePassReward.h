@@ -47,7 +47,9 @@ class BattlePassReward {
   /// reward of a pass that is not upgraded this month. Marked taken before it is given.
   virtual bool TakeReward();
 
-  static std::string OriginName(RewardOrigin origin) { return origin == RewardOrigin::Free ? "Free" : "Paid"; }
+  static std::string OriginName(RewardOrigin origin) {
+    return origin == RewardOrigin::Free ? "Free" : "Paid";
+  }
   static std::string TypeName(RewardType type);
   static std::optional<RewardType> ParseType(const std::string& name);
 };

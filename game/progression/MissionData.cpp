@@ -20,7 +20,8 @@ Mission ReadMissionTemplate(const JsonReader& r) {
 }
 
 template <class T>
-std::vector<std::unique_ptr<T>> ReadMissionPool(const JsonReader& r, const std::string& field, size_t minimum) {
+std::vector<std::unique_ptr<T>> ReadMissionPool(const JsonReader& r, const std::string& field,
+                                                size_t minimum) {
   std::vector<std::unique_ptr<T>> pool;
   std::set<MissionType> seen;
   std::vector<JsonReader> entries = r.Array(field);
@@ -38,7 +39,8 @@ std::vector<std::unique_ptr<T>> ReadMissionPool(const JsonReader& r, const std::
     pool.push_back(std::move(entry));
   }
   if (pool.size() < minimum)
-    r.Fail(field, "needs at least " + std::to_string(minimum) + " entries, has " + std::to_string(pool.size()));
+    r.Fail(field,
+           "needs at least " + std::to_string(minimum) + " entries, has " + std::to_string(pool.size()));
   return pool;
 }
 
@@ -53,6 +55,8 @@ MissionData MissionData::FromJson(const engine::Json& json, const std::string& f
   return data;
 }
 
-MissionData MissionData::Load(const std::string& file) { return FromJson(engine::Content::LoadJson(file), file); }
+MissionData MissionData::Load(const std::string& file) {
+  return FromJson(engine::Content::LoadJson(file), file);
+}
 
 }  // namespace game

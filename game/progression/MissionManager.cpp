@@ -69,7 +69,9 @@ const std::vector<std::unique_ptr<Achievement>>& MissionManager::achievements() 
 
 const std::vector<std::unique_ptr<DailyMission>>& MissionManager::todayMissions() { return Missions().today; }
 
-const std::vector<std::unique_ptr<IngameMission>>& MissionManager::inGameMissions() { return Missions().inGame; }
+const std::vector<std::unique_ptr<IngameMission>>& MissionManager::inGameMissions() {
+  return Missions().inGame;
+}
 
 // --- the daily deal -------------------------------------------------------------------------
 
@@ -189,7 +191,8 @@ void MissionManager::SetMissionProgress(MissionType type, int64_t value) {
 
 bool MissionManager::CanCollectDaily() {
   const auto& today = Missions().today;
-  return std::any_of(today.begin(), today.end(), [](const auto& m) { return m->CanReward() && !m->IsTook(); });
+  return std::any_of(today.begin(), today.end(),
+                     [](const auto& m) { return m->CanReward() && !m->IsTook(); });
 }
 
 bool MissionManager::CanCollectAchievement() {

@@ -64,5 +64,4 @@ std::string MissionTypeDescription(MissionType type, long long amount) {
   return row->before + std::to_string(amount) + row->after;
 }
 
-
 }  // namespace game
