@@ -55,7 +55,34 @@ struct Flags {
   bool listAll = false;
   std::string wavDir;
   int days = -1;
+  std::string clock;
 };
+
+// The clock moved by --clock (or SILKSTRIKE_CLOCK): scenarios start frozen there and move it
+// themselves; scenes and the game run on from it. False, with a message, for a bad value.
+bool ApplyClock(const Flags& f, bool scenario) {
+  std::string text = f.clock;
+  std::string source = "--clock";
+  if (text.empty()) {
+    const char* env = std::getenv("SILKSTRIKE_CLOCK");
+    if (!env || !*env) return true;
+    text = env;
+    source = "SILKSTRIKE_CLOCK";
+  }
+  engine::Clock& clock = engine::Services::Get().clock();
+  std::string error;
+  const auto now = clock.now();
+  const auto at = engine::Clock::Parse(text, now, &error);
+  if (!at) {
+    std::fprintf(stderr, "silkstrike: error: %s %s (see --help)\n", source.c_str(), error.c_str());
+    return false;
+  }
+  if (scenario)
+    clock.Freeze(*at);
+  else
+    clock.SetShift(*at - now);
+  return true;
+}
 
 // A number of 0 or more, with a message that says so (CLI11's own names the largest double).
 CLI::Validator NotNegative(bool whole) {
@@ -105,6 +132,9 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_flag("--list", f.listAll, "List the scenes and scenarios and exit");
   app.add_option("--days", f.days, "Days the calendar scenario plays")->check(CLI::Range(1, 3650));
   app.add_option("--wav-dir", f.wavDir, "Folder where the sound check writes every clip as WAV");
+  app.add_option("--clock", f.clock,
+                 "Move the game's clock: a UTC date 2027-03-01, a moment 2027-03-01T09:30, or a shift "
+                 "+2d, -3h, +1d6h30m (also SILKSTRIKE_CLOCK); scenarios start frozen there");
   app.set_version_flag("--version", std::string("silkstrike ") + SILKSTRIKE_VERSION);
 }
 
@@ -125,7 +155,6 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
   if (f.seconds >= 0) o["seconds"] = f.seconds;
   if (!f.wavDir.empty()) o["wavDir"] = f.wavDir;
   if (f.days > 0) o["days"] = f.days;
-  // Scenarios that resume across runs keep their own state beside the profile.
   if (!f.dataDir.empty()) o["dataDir"] = f.dataDir;
   o["seed"] = f.seed;
   return o;
@@ -217,6 +246,7 @@ int main(int argc, char** argv) {
     engine::Log::SetFile(dataDir + "/silkstrike.log");
     engine::Services::Get().Configure(dataDir);
   }
+  if (!ApplyClock(f, !f.scenario.empty())) return 2;
 
   engine::PresenterSetup setup;
   setup.window = !headless;

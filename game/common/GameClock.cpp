@@ -2,48 +2,26 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
-#include "engine/services/Clock.h"
 #include "engine/services/Services.h"
 
 namespace game {
 namespace {
 
-struct ClockState {
-  std::function<DateTime()> now;
-  std::function<int64_t(int64_t)> offset;
-};
+engine::Clock& TheClock() { return engine::Services::Get().clock(); }
 
-ClockState& State() {
-  static ClockState state;
-  return state;
-}
-
-// Without a replacement the calendar follows the services' wall clock, which is the system's
-// unless a scenario or a test froze or moved it.
-DateTime SystemUtcNow() {
-  auto since = engine::Clock::Now().time_since_epoch();
-  int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
-  return DateTime(DateTime::UnixEpochTicks + ticks, DateTime::Kind::Utc);
-}
-
-int64_t SystemOffset(int64_t utcTicks) {
-  // Dates beyond what the clock's nanosecond instants hold (about 270 years either side of
-  // 1970) use the offset of the nearest end.
-  constexpr int64_t kLimit = int64_t{1} << 33;
-  int64_t seconds =
-      std::clamp((utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond, -kLimit, kLimit);
-  engine::Clock::TimePoint at{std::chrono::seconds(seconds)};
-  auto offset = engine::Services::Get().clock().utcOffsetAt(at);
-  return static_cast<int64_t>(offset.count()) * DateTime::TicksPerMinute;
-}
+// The engine's instants count nanoseconds, which reach about 292 years either side of 1970;
+// calendar moments beyond that are held at the nearest end.
+constexpr int64_t kNanosPerTick = 100;
+constexpr int64_t kTickLimit = std::numeric_limits<int64_t>::max() / kNanosPerTick;
 
 }  // namespace
 
 DateTime GameClock::UtcNow() {
-  auto& state = State();
-  DateTime now = state.now ? state.now() : SystemUtcNow();
-  return DateTime(now.Ticks(), DateTime::Kind::Utc);
+  auto since = engine::Clock::Now().time_since_epoch();
+  int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / kNanosPerTick;
+  return DateTime(DateTime::UnixEpochTicks + ticks, DateTime::Kind::Utc);
 }
 
 DateTime GameClock::Now() { return UtcNow().ToLocalTime(); }
@@ -51,25 +29,22 @@ DateTime GameClock::Now() { return UtcNow().ToLocalTime(); }
 DateTime GameClock::Today() { return Now().Date(); }
 
 int64_t GameClock::UtcOffsetTicks(int64_t utcTicks) {
-  auto& state = State();
-  return state.offset ? state.offset(utcTicks) : SystemOffset(utcTicks);
+  const std::chrono::sys_seconds at{
+      std::chrono::seconds((utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond)};
+  return TheClock().utcOffsetAtSeconds(at).count() * DateTime::TicksPerSecond;
 }
-
-void GameClock::SetUtcNowSource(std::function<DateTime()> source) { State().now = std::move(source); }
 
 void GameClock::SetFixedUtcNow(DateTime utc) {
-  State().now = [utc] { return utc; };
-}
-
-void GameClock::SetUtcOffsetSource(std::function<int64_t(int64_t)> source) {
-  State().offset = std::move(source);
+  const int64_t ticks = std::clamp(utc.Ticks() - DateTime::UnixEpochTicks, -kTickLimit, kTickLimit);
+  const auto since =
+      std::chrono::duration_cast<engine::Clock::Duration>(std::chrono::nanoseconds(ticks * kNanosPerTick));
+  TheClock().Freeze(engine::Clock::TimePoint(since));
 }
 
 void GameClock::SetFixedUtcOffsetMinutes(int minutes) {
-  int64_t offset = static_cast<int64_t>(minutes) * DateTime::TicksPerMinute;
-  State().offset = [offset](int64_t) { return offset; };
+  TheClock().SetUtcOffset(std::chrono::minutes(minutes));
 }
 
-void GameClock::Reset() { State() = ClockState{}; }
+void GameClock::Reset() { TheClock().UseSystem(); }
 
 }  // namespace game

@@ -118,7 +118,7 @@ void GameController::SetPhase(MatchPhase phase) {
 
 // --- points ---------------------------------------------------------------------------------
 
-float GameController::TargetPointFor(int level, const AnimationCurve& curve) {
+float GameController::TargetPointFor(int level, const engine::AnimationCurve& curve) {
   float progress = engine::Mathf::Clamp(static_cast<float>(level) / 200.0f, 0.0f, 1.0f);
   return curve.Evaluate(progress) * 1000.0f + BASE_POINT;
 }

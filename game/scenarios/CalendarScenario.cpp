@@ -88,7 +88,7 @@ std::vector<std::string> TodayNames() {
 }
 
 // The curve that raises a level's target points, as the match reads it.
-AnimationCurve TargetCurve() {
+engine::AnimationCurve TargetCurve() {
   try {
     engine::Json values = engine::Content::LoadJson(engine::Content::Path("match.json"));
     engine::JsonReader r(values, "match.json");
@@ -101,7 +101,7 @@ AnimationCurve TargetCurve() {
 
 // One won level's statistics as a player gets them: enough kills for the level's target, and
 // shots, damage (enemies' health grows with the level), distance, webs and pick-ups to match.
-GameplayStat PlayedLevel(int level, const AnimationCurve& curve) {
+GameplayStat PlayedLevel(int level, const engine::AnimationCurve& curve) {
   using engine::Random;
   GameplayStat s;
   const float target = GameController::TargetPointFor(level, curve);
@@ -317,7 +317,7 @@ class CalendarRun {
 
   static int DateTimeMonthIndex(DateTime d) { return (d.Year() - kStartYear) * 12 + d.Month() - kStartMonth; }
 
-  AnimationCurve curve_ = TargetCurve();
+  engine::AnimationCurve curve_ = TargetCurve();
   int lastSeason_ = -1;
   bool wasUpgraded_ = false;
 };

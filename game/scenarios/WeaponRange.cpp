@@ -58,6 +58,13 @@ Duel SetUp(engine::Scene& scene, const RunFrames& frames, float distance) {
   return d;
 }
 
+/// Degrees between where the held gun points and the line from its muzzle to the target.
+float AimError(BaseGun& gun, Vector2 target) {
+  const Vector2 muzzle = gun.point ? gun.point->transform().position() : gun.transform().position();
+  const Vector2 toTarget = target - muzzle;
+  return std::fabs(Vector2::SignedAngle(gun.transform().up(), toTarget));
+}
+
 }  // namespace
 
 std::vector<int> GunIds() {
@@ -77,6 +84,8 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
   EnsureTemplates();
   Json guns = Json::array();
   int kills = 0;
+  float automaticMin = 1.0f;
+  bool everyGunFired = true;
   for (int id : options.weaponIds.empty() ? GunIds() : options.weaponIds) {
     Duel d = SetUp(scene, frames, options.distance);
     if (!d.shooter) break;
@@ -85,9 +94,16 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
     auto* gun = o ? o->GetComponent<BaseGun>() : nullptr;
     if (!gun) continue;
     engine::Ref<BaseGun> gunRef(gun);
+    // The shooter plays the player's side, so the gun carries the profile's upgrade levels.
+    gun->SetParameter(gun->PrefGetWeaponParameterDatas());
     WeaponManager* hand = d.shooter->weaponManager.get();
     hand->EquipWeapon(gun);
     frames(kFramesPerSecond / 2);  // aim
+    // What one hit deals now, with the levels in force (the gun may be gone after the trial).
+    const int damagePerHit = gun->damage();
+    const float damageValue = gun->ParameterValue(WeaponParameterType::Damage);
+    Json levels = Json::object();
+    for (const WeaponParameterData& p : gun->ParameterDatas) levels[WeaponParameterTypeName(p.type)] = p.level;
 
     int hits = 0;
     float lastHealth = d.target->health->CurrentHealth();
@@ -100,8 +116,16 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
     const float start = engine::Time::time();
     float timeToKill = -1.0f;
     float ammoLeft = gun->currentAmmo;
+    const float startAmmo = ammoLeft;
     int shots = 0;
     const int maxFrames = static_cast<int>(options.seconds * kFramesPerSecond);
+    const Vector2 shooterStart = d.shooter->GetPosition();
+    const Vector2 targetStart = d.target->GetPosition();
+    float aimErrorSum = 0.0f, aimErrorMax = 0.0f, slide = 0.0f, shove = 0.0f;
+    int aimSamples = 0;
+    int firstHitFrame = -1;
+    float firstHitShove = 0.0f;
+    Vector2 beforeFirstHit = targetStart;
     for (int f = 0; f < maxFrames; ++f) {
       if (gunRef && gunRef->equipped) {
         if (pressByPress)
@@ -116,6 +140,22 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
         ammoLeft = gunRef->currentAmmo;
         shots = gunRef->projectilesFired();
       }
+      if (gunRef && gunRef->equipped && !d.target->health->dead) {
+        const float error = AimError(*gunRef, d.target->GetPosition());
+        aimErrorSum += error;
+        aimErrorMax = std::max(aimErrorMax, error);
+        ++aimSamples;
+      }
+      if (f < 2 * kFramesPerSecond)
+        slide = std::max(slide, Vector2::Distance(d.shooter->GetPosition(), shooterStart));
+      if (!d.target->health->dead)
+        shove = std::max(shove, Vector2::Distance(d.target->GetPosition(), targetStart));
+      // How far one hit moves the target: its largest distance within half a second of the
+      // first hit from where it stood just before it.
+      if (firstHitFrame < 0 && hits > 0) firstHitFrame = f;
+      if (firstHitFrame < 0) beforeFirstHit = d.target->GetPosition();
+      if (firstHitFrame >= 0 && f - firstHitFrame <= kFramesPerSecond / 2 && !d.target->health->dead)
+        firstHitShove = std::max(firstHitShove, Vector2::Distance(d.target->GetPosition(), beforeFirstHit));
       if (d.target->health->dead) {
         timeToKill = engine::Time::time() - start;
         ++kills;
@@ -124,14 +164,36 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
       if (!hand->equippedWeapon) break;  // thrown away empty
     }
     const GameplayStat& stat = *d.shooter->stat;
-    Json line = {{"weaponId", id},        {"name", gun ? gun->Identifier.weaponName : ""},
-                 {"shots", shots},        {"hits", hits},
-                 {"damage", stat.damage}, {"timeToKill", timeToKill},
-                 {"ammoLeft", ammoLeft},  {"selfThrown", stat.throwWeapon > 0 && ammoLeft <= 0.0f}};
+    Json line = {{"weaponId", id},
+                 {"name", gun ? gun->Identifier.weaponName : ""},
+                 {"damagePerHit", damagePerHit},
+                 {"damageValue", damageValue},
+                 {"levels", levels},
+                 {"shots", shots},
+                 {"hits", hits},
+                 {"damage", stat.damage},
+                 {"timeToKill", timeToKill},
+                 {"ammoLeft", ammoLeft},
+                 {"selfThrown", stat.throwWeapon > 0 && ammoLeft <= 0.0f},
+                 {"hitRate", shots > 0 ? static_cast<float>(hits) / static_cast<float>(shots) : 0.0f},
+                 {"automatic", !pressByPress},
+                 {"aimErrorMean", aimSamples > 0 ? aimErrorSum / static_cast<float>(aimSamples) : 0.0f},
+                 {"aimErrorMax", aimErrorMax},
+                 {"shooterSlide", slide},
+                 {"targetShove", shove},
+                 {"firstHitShove", firstHitShove}};
     if (report) report(line);
     guns.push_back(line);
+    if (!pressByPress && shots > 0) automaticMin = std::min(automaticMin, line["hitRate"].get<float>());
+    everyGunFired = everyGunFired && (shots > 0 || ammoLeft < startAmmo);
   }
-  return {{"guns", guns}, {"kills", kills}, {"distance", options.distance}};
+  // Every gun fired, and at the usual fighting distance every automatic gun lands half its shots.
+  const bool ok = !guns.empty() && everyGunFired && (options.distance > 60.0f || automaticMin >= 0.5f);
+  return {{"guns", guns},
+          {"kills", kills},
+          {"distance", options.distance},
+          {"automaticHitRateMin", automaticMin},
+          {"ok", ok}};
 }
 
 Json Dismember(engine::Scene& scene, const RunFrames& frames, const Report& report) {
@@ -165,11 +227,23 @@ Json Dismember(engine::Scene& scene, const RunFrames& frames, const Report& repo
               {"fastest", fastest}};
   if (report) report(mid);
   float removedAfter = -1.0f;
-  for (int f = 0; f < 5 * kFramesPerSecond && victim; ++f) frames(1);
+  // The lowest a part gets before the fighter is removed: the floor's top is y = 0, and a part
+  // with nothing to stand on would sink without end.
+  float lowestPart = 0.0f;
+  for (int f = 0; f < 5 * kFramesPerSecond && victim; ++f) {
+    frames(1);
+    for (auto& rb : parts)
+      if (rb) lowestPart = std::min(lowestPart, rb->position().y);
+  }
   if (!victim) removedAfter = engine::Time::time() - died;
-  return {{"dead", dead},          {"kills", d.shooter->stat->kill},
-          {"parts", parts.size()}, {"dynamicParts", flung},
-          {"spread", spread},      {"removedAfter", removedAfter}};
+  return {{"dead", dead},
+          {"kills", d.shooter->stat->kill},
+          {"parts", parts.size()},
+          {"dynamicParts", flung},
+          {"spread", spread},
+          {"removedAfter", removedAfter},
+          {"lowestPart", lowestPart},
+          {"ok", dead && flung > 0 && lowestPart > -5.0f}};
 }
 
 RunFrames FramesWithCamera(engine::ScenarioContext& ctx, float distance) {

@@ -115,16 +115,12 @@ ButtonCoinAndGemUI* ButtonCoinAndGemUI::Build(engine::GameObject* uiRoot) {
   engine::GameObject* purse = UIFactory::Object(uiRoot, "ButtonCoinAndGemUI", {0, 0});
   engine::UIPanel* panel = UIFactory::Panel(purse, "Group", kPanelDepth);
   engine::GameObject* plate = UIFactory::Object(&panel->gameObject(), "Plate");
-  auto* anchor = UIFactory::Sprite(plate, "Anchor", "square", {0, 0}, {1, 1}, engine::Color(0, 0, 0, 0));
-  anchor->anchor = engine::UIAnchor::TopRight;
-  anchor->anchorOffset = {-340, -70};
+  engine::GameObject* anchor = ScreenKit::Anchored(plate, "Anchor", engine::UIAnchor::TopRight, {-340, -70});
   auto* counter = purse->AddComponent<ButtonCoinAndGemUI>();
   engine::TweenColor* coinFlick = nullptr;
   engine::TweenColor* gemFlick = nullptr;
-  counter->lblCoin =
-      Amount(&anchor->gameObject(), "Coin", {-160, 0}, &coinFlick, [counter] { counter->ClickCoin(); });
-  counter->lblGem =
-      Amount(&anchor->gameObject(), "Gem", {160, 0}, &gemFlick, [counter] { counter->ClickGem(); });
+  counter->lblCoin = Amount(anchor, "Coin", {-160, 0}, &coinFlick, [counter] { counter->ClickCoin(); });
+  counter->lblGem = Amount(anchor, "Gem", {160, 0}, &gemFlick, [counter] { counter->ClickGem(); });
   counter->flickCoin = coinFlick;
   counter->flickGem = gemFlick;
   return counter;

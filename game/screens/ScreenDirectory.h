@@ -56,6 +56,9 @@ class ScreenDirectory {
   static void SetLocked(const std::string& name, bool locked);
   static bool Locked(const std::string& name);
   static inline engine::Event<const std::string&, bool> OnLockChange;
+  /// Raised when the menu shows and wants fresh dots: registers that can tell (the missions,
+  /// the daily reward, ...) subscribe and call `SetNotification`/`SetLocked`.
+  static inline engine::Event<> OnRefreshNotifications;
 
   /// Forgets every opener, dot and lock (tests).
   static void Clear();
