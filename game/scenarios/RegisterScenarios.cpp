@@ -3,6 +3,7 @@
 #include "game/scenarios/ArenaScenes.h"
 #include "game/scenarios/ArenaWalkScene.h"
 #include "game/scenarios/AudioScenarios.h"
+#include "game/scenarios/BlastCheck.h"
 #include "game/scenarios/CalendarScenario.h"
 #include "game/scenarios/Demos.h"
 #include "game/scenarios/FighterScenes.h"
@@ -28,6 +29,7 @@ void RegisterScenarios() {
   RegisterWeaponTemplates();
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
+  RegisterBlastCheck();
   demos::RegisterDemos();
   RegisterShopFlowScenario();
 }
