@@ -24,9 +24,12 @@
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/match/EnemySpawnManager.h"
+#include "game/match/MatchProgressFeed.h"
 #include "game/match/MatchStandIns.h"
 #include "game/match/PlayerWeaponStandIn.h"
 #include "game/match/WeaponSpawnedManager.h"
+#include "game/progression/BattlePassManager.h"
+#include "game/progression/MissionManager.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
 #include "game/screens/EndgameUI.h"
 #include "game/screens/GameSettings.h"
@@ -81,10 +84,21 @@ void GameController::Configure(const engine::JsonReader& values) {
     curveIncreasePoint = CatalogueLoader::ReadCurve(values.Object("curveIncreasePoint"));
 }
 
-void GameController::LoadOnceTime() {
-  BattlePassStandIn::LoadData();
-  MissionsStandIn::LoadData();
-  MissionsStandIn::UpdateDailyMissions();
+void GameController::LoadOnceTime() { LoadProgression(); }
+
+void GameController::LoadProgression() {
+  // The battle pass first: collecting a daily mission counts for it.
+  try {
+    BattlePassManager::LoadData();
+  } catch (const engine::ContentError& e) {
+    engine::Log::Error(std::string("the battle pass did not load: ") + e.what());
+  }
+  try {
+    MissionManager::LoadData();
+  } catch (const engine::ContentError& e) {
+    engine::Log::Error(std::string("the missions did not load: ") + e.what());
+  }
+  MissionManager::CheckDailyMission();
 }
 
 void GameController::Start() {
@@ -175,13 +189,40 @@ std::vector<IngameChallenge> GameController::LiveChallenges() const {
   std::vector<IngameChallenge> out;
   // Until the level's statistics are reported, the fighter's running count shows as progress.
   GameplayStatPtr live = _statReported ? nullptr : (player && player->stat ? player->stat : savedStat);
-  for (const StandInChallenge& c : MissionsStandIn::challenges()) {
-    StandInChallenge now = c;
-    if (live && c.type == "Kill") now.progress += live->kill;
-    if (live && c.type == "DealDamage") now.progress += static_cast<int64_t>(live->damage);
-    out.push_back(now.ToRecord());
+  for (const auto& m : MissionManager::inGameMissions()) {
+    if (!m) continue;
+    IngameChallenge c;
+    c.type = MissionTypeName(m->type);
+    c.spriteName = m->SpriteName();
+    c.description = m->Description();
+    c.amount = m->GetAmount();
+    c.reward = m->GetReward();
+    c.progress = m->Progress() + (live ? LiveProgress(*live, m->type) : 0);
+    c.done = c.progress >= c.amount;
+    out.push_back(std::move(c));
   }
   return out;
+}
+
+int64_t GameController::LiveProgress(const GameplayStat& s, MissionType type) {
+  switch (type) {
+    case MissionType::Kill:
+      return s.kill;
+    case MissionType::DealDamage:
+      return static_cast<int64_t>(s.damage);
+    case MissionType::Shooting:
+      return s.shoot;
+    case MissionType::Headshot:
+      return s.headshot;
+    case MissionType::PickupWeapon:
+      return s.pickupWeapon;
+    case MissionType::WebMaker:
+      return s.webMaker;
+    case MissionType::Move:
+      return static_cast<int64_t>(s.moveUnit);
+    default:
+      return 0;
+  }
 }
 
 void GameController::ShowChallenges() {
@@ -194,7 +235,7 @@ void GameController::ShowChallenges() {
 
 engine::Sequence GameController::CreateGame() {
   co_await engine::WaitFixedStep();
-  MissionsStandIn::RandomInGameMission();
+  MissionManager::RandomInGameMission();
   _statReported = false;
   _fightStartTime = -1.0f;
   ShowChallenges();
@@ -350,16 +391,9 @@ engine::Sequence GameController::EndGame(bool isWin) {
 
   GameSettings::RestoreNormalTime();
   RecordLevelSummary();
-  UpdateStat();
+  MatchProgressFeed::ReportMatchEnd(PlayerStat(), isWin, player ? player->GetHealthPercent() : 0.0f);
+  if (isWin) UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
   _statReported = true;
-  BattlePassStandIn::AddMissionProgress("CompleteLevel", 1);
-  if (isWin) {
-    MissionsStandIn::SetMissionProgress("Victory", 1);
-    BattlePassStandIn::AddMissionProgress("WinLevel", 1);
-    UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
-  }
-  if (player && player->GetHealthPercent() > 50.0f)
-    BattlePassStandIn::AddMissionProgress("CompleteLevelWith50Heal", 1);
   if (Map* map = currentPlayingMap.get()) {
     map->StartSpawnEnemy(false);
     map->StartSpawnItem(false);
@@ -372,38 +406,19 @@ engine::Sequence GameController::EndGame(bool isWin) {
 }
 
 void GameController::RecordLevelSummary() {
-  GameplayStatPtr record = player && player->stat ? player->stat : savedStat;
-  lastLevel.kills = record ? record->kill : 0;
-  lastLevel.damage = record ? record->damage : 0.0f;
+  const GameplayStat s = PlayerStat();
+  lastLevel.kills = s.kill;
+  lastLevel.damage = s.damage;
   lastLevel.seconds = _fightStartTime >= 0 ? std::max(0.0f, _fightEndTime - _fightStartTime) : 0.0f;
 }
 
-void GameController::UpdateStat() {
+GameplayStat GameController::PlayerStat() const {
   // The dead player's fighter may already be gone at a loss; its record was kept at the death.
   GameplayStatPtr record = player && player->stat ? player->stat : savedStat;
-  const GameplayStat s = record ? *record : GameplayStat{};
-  auto whole = [](float v) { return static_cast<int>(v); };
-  MissionsStandIn::AddMissionProgress("Headshot", s.headshot);
-  MissionsStandIn::AddMissionProgress("Kill", s.kill);
-  MissionsStandIn::AddMissionProgress("Move", whole(s.moveUnit));
-  MissionsStandIn::AddMissionProgress("Shooting", s.shoot);
-  MissionsStandIn::AddMissionProgress("DealDamage", whole(s.damage));
-  MissionsStandIn::AddMissionProgress("PickupWeapon", s.pickupWeapon);
-  MissionsStandIn::AddMissionProgress("WebMaker", s.webMaker);
-  BattlePassStandIn::AddMissionProgress("Headshot", s.headshot);
-  BattlePassStandIn::AddMissionProgress("Kill", s.kill);
-  BattlePassStandIn::AddMissionProgress("Shoot", s.shoot);
-  BattlePassStandIn::AddMissionProgress("DealDamage", whole(s.damage));
-  BattlePassStandIn::AddMissionProgress("PickUpWeapon", s.pickupWeapon);
-  BattlePassStandIn::AddMissionProgress("KillWithRocket", whole(s.killWithRocket));
-  BattlePassStandIn::AddMissionProgress("KillWithSaber", whole(s.killWithSaber));
-  BattlePassStandIn::AddMissionProgress("KillWithSniper", whole(s.killWithSniper));
-  BattlePassStandIn::AddMissionProgress("KillWithElectricGun", whole(s.killWithElectricGun));
-  BattlePassStandIn::AddMissionProgress("KillWithLaserCanon", whole(s.killWithLaserCanon));
-  BattlePassStandIn::AddMissionProgress("KillWithWaterSpray", whole(s.killWithWaterSpray));
-  BattlePassStandIn::AddMissionProgress("KillWhileAir", whole(s.killWhileAir));
-  BattlePassStandIn::AddMissionProgress("PickUpItem", whole(s.pickupItem));
+  return record ? *record : GameplayStat{};
 }
+
+void GameController::UpdateStat() { MatchProgressFeed::ReportStat(PlayerStat()); }
 
 // --- the arena ------------------------------------------------------------------------------
 

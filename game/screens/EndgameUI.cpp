@@ -12,7 +12,7 @@
 #include "game/common/IngameChallenge.h"
 #include "game/data/UserData.h"
 #include "game/match/GameController.h"
-#include "game/match/MatchStandIns.h"
+#include "game/match/MatchProgressFeed.h"
 #include "game/screens/IngameChallengerItemUI.h"
 #include "game/screens/LoadUIAsync.h"
 #include "game/screens/MenuUI.h"
@@ -45,7 +45,7 @@ void EndgameUI::SShow(bool isWin) {
   if (x2CoinGroup) x2CoinGroup->SetActive(true);
   if (x2CoinVipGroup) x2CoinVipGroup->SetActive(true);
   FillRows();
-  MissionsStandIn::AddMissionProgress("EarnCoin", static_cast<int>(totalCoin));
+  MatchProgressFeed::AddMissionProgress(MissionType::EarnCoin, static_cast<int64_t>(totalCoin));
   if (coinAnimation_) StopSequence(coinAnimation_);
   coinAnimation_ = StartSequence(CoinAnimation());
 }

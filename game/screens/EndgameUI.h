@@ -34,6 +34,8 @@ class EndgameUI : public GameUI<EndgameUI> {
   engine::Ref<engine::Button> btnWatchVideo;
   engine::Ref<engine::GameObject> x2CoinGroup, x2CoinVipGroup;
   engine::Ref<engine::Label> lblCoinEarnWatchVideo;
+  /// Challenge rows the screen shows (the level's first three challenges).
+  static constexpr size_t kChallengeRows = 3;
   /// Coins of this level's challenges.
   double totalCoin = 0;
   /// Per-row payouts of this level.

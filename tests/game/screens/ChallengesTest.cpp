@@ -134,8 +134,13 @@ TEST(Challenges, ALevelShowsThreeOnTheHudWithLiveProgressAndPaysTheDoneOnes) {
   ASSERT_TRUE(m.driver->WaitFor(MatchPhase::Overview, 2));
   IngameChallengerUI* ui = IngameChallengerUI::gInstance();
   EXPECT_TRUE(ui->IsShow && ui->cardShown()) << "the card shows over the overview";
-  ASSERT_EQ(IngameChallenges::Current().size(), 3u);
-  EXPECT_EQ(ui->_ingameChallengerItemUis[0]->lblMissionDescription->text, "Kill 2 enemies");
+  const std::vector<IngameChallenge> dealt = IngameChallenges::Current();
+  ASSERT_GE(dealt.size(), 3u);
+  size_t kill = 0;
+  while (kill < 3 && dealt[kill].type != "Kill") ++kill;
+  ASSERT_LT(kill, 3u) << "the content deals a kill challenge among the three shown";
+  EXPECT_EQ(ui->_ingameChallengerItemUis[kill]->lblMissionDescription->text, dealt[kill].description);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(ui->_ingameChallengerItemUis[i]->gameObject().activeSelf());
   m.driver->Run(1.2f);  // the short loading screen has gone
   ASSERT_TRUE(m.driver->Tap("IngameChallengerUI", "Group/Content/Go"));
   EXPECT_FALSE(ui->cardShown()) << "GO turns the card into the HUD list";
@@ -144,12 +149,13 @@ TEST(Challenges, ALevelShowsThreeOnTheHudWithLiveProgressAndPaysTheDoneOnes) {
   ASSERT_TRUE(m.driver->Tap("ChooseWeaponPregameUI", "Group/Content/Fight"));
   ASSERT_TRUE(m.driver->WaitFor(MatchPhase::Fight, 5));
   EXPECT_TRUE(ui->tracker->activeInHierarchy());
-  EXPECT_EQ(ui->trackerItems[0]->lblProgress->text, "0/2");
+  const std::string amount = std::to_string(dealt[kill].amount);
+  EXPECT_EQ(ui->trackerItems[kill]->lblProgress->text, "0/" + amount);
 
   GameController& g = m.game();
   MatchDriver::Kill(m.Enemy(60), g.player.get());
   m.driver->Run(0.5f);
-  EXPECT_EQ(ui->trackerItems[0]->lblProgress->text, "1/2") << "the HUD follows the fight";
+  EXPECT_EQ(ui->trackerItems[kill]->lblProgress->text, "1/" + amount) << "the HUD follows the fight";
   MatchDriver::Kill(m.Enemy(-60), g.player.get());
   ASSERT_TRUE(m.driver->WaitFor(MatchPhase::EndScreen, 4));
   EXPECT_FALSE(ui->IsShow) << "the HUD list leaves with the level";
@@ -157,9 +163,9 @@ TEST(Challenges, ALevelShowsThreeOnTheHudWithLiveProgressAndPaysTheDoneOnes) {
   ASSERT_TRUE(m.driver->WaitUntil([&] { return end->coinsCounted(); }, 3.0f));
   const std::vector<IngameChallenge> after = IngameChallenges::Current();
   int64_t expected = 0;
-  for (const auto& c : after)
-    if (c.done) expected += 3 * c.reward;
-  EXPECT_TRUE(after[0].done && after[2].done) << "two kills and the win";
+  for (size_t i = 0; i < 3; ++i)
+    if (after[i].done) expected += 3 * after[i].reward;
+  EXPECT_TRUE(after[kill].done) << "two kills";
   EXPECT_EQ(UserData::Coin(), expected);
   EXPECT_GT(expected, 0);
 }
