@@ -7,7 +7,6 @@
 #include "game/scenes/ArenaWalkScene.h"
 #include "game/scenes/MatchScenes.h"
 #include "game/templates/SpawnerTemplates.h"
-#include "game/templates/WeaponTemplate.h"
 #include "game/weapons/FlameGunScenes.h"
 #include "game/weapons/WeaponRange.h"
 
@@ -21,7 +20,6 @@ void RegisterAll() {
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
   RegisterMatchScenes();
   RegisterSpawnerScenarios();
-  RegisterWeaponTemplates();
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
 }

@@ -2,7 +2,8 @@
 
 namespace game {
 
-/// Registers every template, scene and scenario of the game (called once at start-up).
+/// Registers every scene and scenario of the game and the templates that need no content
+/// (called once at start-up; GameContent::Load registers the templates made from content).
 void RegisterAll();
 
 }  // namespace game

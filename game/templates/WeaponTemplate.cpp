@@ -165,7 +165,7 @@ GameObject* BuildWeapon(engine::Scene& scene, const engine::Json& values) {
       scene.CreateGameObject(entry->identifier.weaponName.empty() ? "Weapon" : entry->identifier.weaponName);
   o->SetLayer(engine::LayerMask::NameToLayer("Pickup"));
   auto* body = o->AddComponent<engine::Rigidbody2D>();
-  body->SetMass(tuning.Float("mass", look.mass));
+  body->SetMass(tuning.FloatIn("mass", look.mass, 0.01f, 1000.0f));
   body->SetAngularDrag(0.5f);
   body->SetDrag(0.2f);
   auto* collider = o->AddComponent<engine::BoxCollider2D>();
@@ -193,9 +193,10 @@ GameObject* BuildWeapon(engine::Scene& scene, const engine::Json& values) {
   gun->Property = entry->property;
   gun->point = Node(o, "Muzzle", {0.0f, look.length * 0.5f});
   gun->grip = Node(o, "Grip", {0.0f, -look.length * 0.18f});
-  gun->holdOffset = {tuning.Float("holdOffsetX", look.holdOffset), tuning.Float("holdOffsetY", 0.0f)};
-  gun->bulletSpeed = tuning.Float("bulletSpeed", look.bulletSpeed);
-  gun->AttackRange = tuning.Float("attackRange", look.attackRange);
+  gun->holdOffset = {tuning.FloatIn("holdOffsetX", look.holdOffset, -50.0f, 50.0f),
+                     tuning.FloatIn("holdOffsetY", 0.0f, -50.0f, 50.0f)};
+  gun->bulletSpeed = tuning.FloatIn("bulletSpeed", look.bulletSpeed, 1.0f, 10000.0f);
+  gun->AttackRange = tuning.FloatIn("attackRange", look.attackRange, 1.0f, 5000.0f);
   gun->projectile = entry->kind == "Rocket" ? kRocketTemplate : kBulletTemplate;
   gun->muzzleFire = std::string(kMuzzleFlashTemplate) + "/" + look.shotClip;
   gun->shotType = look.shotType;
@@ -212,7 +213,7 @@ GameObject* BuildWeapon(engine::Scene& scene, const engine::Json& values) {
   line->sortingOrder = 19;
   auto* pointer = laser->AddComponent<LaserPointer>();
   pointer->layerMask = engine::LayerMask::GetMask({"World", "DynamicWorld"});
-  pointer->maxDistance = tuning.Float("laserLength", 120.0f);
+  pointer->maxDistance = tuning.FloatIn("laserLength", 120.0f, 0.0f, 5000.0f);
   gun->laserPointer = laser;
 
   GameObject* effects = Node(o, "PickupEffects", {});
@@ -328,13 +329,11 @@ void RegisterWeaponTemplates() {
   reg.Register(kBulletImpactTemplate, BuildImpact);
   for (const std::string& file : engine::Content::ListFiles(engine::Content::Path("weapons"), ".json")) {
     engine::Json values = engine::Content::LoadJson(file);
-    std::string kind = values.value("kind", std::string());
-    if (!IsGunKind(kind)) continue;
-    values["file"] = file;
-    int id = values.value("weaponId", -1);
     std::unique_ptr<CatalogueWeapon> entry = CatalogueLoader::ReadWeapon(values, file);
+    if (!IsGunKind(entry->kind)) continue;
+    values["file"] = file;
     RegisterGunPicture(entry->kind, entry->identifier);
-    reg.Register(WeaponTemplateName(id), BuildWeapon, values);
+    reg.Register(WeaponTemplateName(entry->identifier.weaponId), BuildWeapon, values);
   }
 }
 
