@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/demos/Demos.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -23,10 +22,10 @@
 #include "engine/services/Services.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/arena/ArenaScenes.h"
 #include "game/data/CommandLineViews.h"
+#include "game/scenarios/ArenaScenes.h"
+#include "game/scenarios/RegisterScenarios.h"
 #include "game/scenes/GameContent.h"
-#include "game/scenes/RegisterAll.h"
 
 namespace {
 
@@ -58,7 +57,34 @@ struct Flags {
   std::string screenshotMaps;
   bool listAll = false;
   std::string wavDir;
+  std::string clock;
 };
+
+// The clock moved by --clock (or SILKSTRIKE_CLOCK): scenarios start frozen there and move it
+// themselves; scenes and the game run on from it. False, with a message, for a bad value.
+bool ApplyClock(const Flags& f, bool scenario) {
+  std::string text = f.clock;
+  std::string source = "--clock";
+  if (text.empty()) {
+    const char* env = std::getenv("SILKSTRIKE_CLOCK");
+    if (!env || !*env) return true;
+    text = env;
+    source = "SILKSTRIKE_CLOCK";
+  }
+  engine::Clock& clock = engine::Services::Get().clock();
+  std::string error;
+  const auto now = clock.now();
+  const auto at = engine::Clock::Parse(text, now, &error);
+  if (!at) {
+    std::fprintf(stderr, "silkstrike: error: %s %s (see --help)\n", source.c_str(), error.c_str());
+    return false;
+  }
+  if (scenario)
+    clock.Freeze(*at);
+  else
+    clock.SetShift(*at - now);
+  return true;
+}
 
 std::string NumberText(double v) {
   char text[32];
@@ -160,6 +186,10 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_flag("--list", f.listAll, "List the scenes and scenarios and exit");
   app.add_option("--wav-dir", f.wavDir, "Folder where the sound check writes every clip as WAV")
       ->check(NotEmpty());
+  app.add_option("--clock", f.clock,
+                 "Move the game's clock: a UTC date 2027-03-01, a moment 2027-03-01T09:30, or a shift "
+                 "+2d, -3h, +1d6h30m (also SILKSTRIKE_CLOCK); scenarios start frozen there")
+      ->check(NotEmpty());
   app.set_version_flag("--version", std::string("silkstrike ") + SILKSTRIKE_VERSION);
 }
 
@@ -216,6 +246,7 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
   if (f.autoplay) o["autoplay"] = true;
   if (f.seconds >= 0) o["seconds"] = f.seconds;
   if (!f.wavDir.empty()) o["wavDir"] = f.wavDir;
+  if (!f.dataDir.empty()) o["dataDir"] = f.dataDir;
   o["seed"] = f.seed;
   return o;
 }
@@ -273,8 +304,7 @@ int main(int argc, char** argv) {
   engine::Time::Reset();
   if (!f.contentDir.empty()) engine::Content::SetRoot(f.contentDir);
 
-  game::RegisterAll();
-  demos::RegisterDemos();
+  game::RegisterScenarios();
   if (f.listAll) return ListAll();
   if (int code = CheckOutputPaths(f)) return code;
   std::string dataDir = f.dataDir.empty() ? engine::DefaultDataDir() : f.dataDir;
@@ -314,6 +344,7 @@ int main(int argc, char** argv) {
     engine::Log::SetFile(dataDir + "/silkstrike.log");
     engine::Services::Get().Configure(dataDir);
   }
+  if (!ApplyClock(f, !f.scenario.empty())) return 2;
 
   engine::PresenterSetup setup;
   setup.window = !headless;

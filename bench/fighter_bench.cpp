@@ -14,8 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/fighter/FighterSandbox.h"
 #include "game/fighter/SpiderController.h"
+#include "game/scenarios/FighterSandbox.h"
 #include "game/templates/FighterTemplate.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "game/common/Vector2Extension.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/WeaponManager.h"
-#include "game/screens/ChooseWeaponPregameUI.h"
 #include "game/weapons/Weapon.h"
 
 namespace game {
@@ -23,7 +22,7 @@ void AimHelper::Awake() {
 void AimHelper::Start() {
   if (!weaponManager) weaponManager = GetComponentInChildren<WeaponManager>(true);
   if (!mainRigid && _spiderController) mainRigid = _spiderController->bodyRigidbody;
-  _chooseWeaponPregameUI = ChooseWeaponPregameUI::gInstance();
+  _chooseWeaponPregameUI = IWeaponChoiceView::Current();
 }
 
 void AimHelper::SetAccurate(float level) {
@@ -40,8 +39,8 @@ void AimHelper::FixedUpdate() {
   SpiderController* self = _spiderController.get();
   if (!self || self->IsDead()) return;
   if (self->IsFreeze()) {
-    if (!_chooseWeaponPregameUI) _chooseWeaponPregameUI = ChooseWeaponPregameUI::gInstance();
-    if (!_chooseWeaponPregameUI || !_chooseWeaponPregameUI->IsShow) return;
+    if (!_chooseWeaponPregameUI) _chooseWeaponPregameUI = IWeaponChoiceView::Current();
+    if (!_chooseWeaponPregameUI || !_chooseWeaponPregameUI->IsShowing()) return;
   }
   if (!aiming || !weaponManager || !weaponManager->equippedWeapon) return;
   Weapon* weapon = weaponManager->equippedWeapon.get();

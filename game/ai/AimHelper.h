@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/ai/IWeaponChoiceView.h"
 
 namespace engine {
 class GameObject;
@@ -9,7 +10,6 @@ class Rigidbody2D;
 
 namespace game {
 
-class ChooseWeaponPregameUI;
 class SpiderController;
 class WeaponManager;
 
@@ -32,7 +32,7 @@ class AimHelper : public engine::Component {
   bool aiming = true;
   /// The pre-game weapon screen: while it shows, a frozen fighter still aims, so the weapon on
   /// display follows the nearest enemy.
-  engine::Ref<ChooseWeaponPregameUI> _chooseWeaponPregameUI;
+  engine::Ref<IWeaponChoiceView> _chooseWeaponPregameUI;
   /// When set, the weapon aims at this point instead.
   engine::Ref<engine::GameObject> targertAim;
 

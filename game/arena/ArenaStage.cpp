@@ -4,12 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/TemplateRegistry.h"
 #include "engine/render/Camera.h"
 #include "game/arena/BackgroundManager.h"
 #include "game/arena/Map.h"
 #include "game/arena/WeatherController.h"
-#include "game/templates/MapTemplate.h"
 
 namespace game {
 
@@ -39,11 +37,6 @@ Map* ArenaStage::CreateMap(engine::Scene& scene, const std::string& templateName
   }
   if (style) map->SetStyle(*style);
   return map;
-}
-
-void ArenaStage::EnsureMapTemplates() {
-  auto& registry = engine::TemplateRegistry::Global();
-  if (!registry.Has("Map/0")) MapTemplate::RegisterAll(registry);
 }
 
 const MapStyle* ArenaStage::FindStyle(const std::vector<MapStyle>& styles, int id) {

@@ -26,8 +26,6 @@ class ArenaStage {
   /// Instantiates a map template at the origin and colours it; null (logged) when the template
   /// is unknown or does not build.
   static Map* CreateMap(engine::Scene& scene, const std::string& templateName, const MapStyle* style);
-  /// Registers the map templates from content unless they already are.
-  static void EnsureMapTemplates();
   /// The style with this id among `styles`, else the first; null when there are none.
   static const MapStyle* FindStyle(const std::vector<MapStyle>& styles, int id);
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/render/Bounds2D.h"
-#include "game/screens/Singleton.h"
+#include "game/common/Singleton.h"
 
 namespace engine {
 class CameraTargetGroup;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/DateTime.h"
+#include "game/common/DateTime.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "game/common/Currency.h"
-#include "game/data/DateTime.h"
+#include "game/common/DateTime.h"
 #include "game/data/EquipmentProperty.h"
 
 namespace game {

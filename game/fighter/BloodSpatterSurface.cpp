@@ -12,7 +12,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/screens/DecalManager.h"
+#include "game/arena/DecalManager.h"
 
 namespace game {
 

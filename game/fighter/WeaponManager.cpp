@@ -178,6 +178,7 @@ void WeaponManager::ShowAmmo(Weapon* weapon) {
   });
   display->ShowBulletLeft(weapon->currentAmmoPercent());
   display->Show(true);
+  display->anchor = &weapon->gameObject();
 }
 
 void WeaponManager::HideAmmo() {

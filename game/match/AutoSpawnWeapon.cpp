@@ -4,8 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/data/GameData.h"
-#include "game/templates/WeaponTemplate.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponTemplateName.h"
 
 namespace game {
 

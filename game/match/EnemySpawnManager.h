@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/screens/Singleton.h"
+#include "game/common/Singleton.h"
 
 namespace game {
 

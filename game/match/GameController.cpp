@@ -8,9 +8,11 @@
 #include "engine/core/Time.h"
 #include "game/arena/BackgroundManager.h"
 #include "game/arena/CameraController.h"
+#include "game/arena/DecalManager.h"
 #include "game/arena/FollowTransform.h"
 #include "game/arena/Map.h"
 #include "game/arena/MapStyle.h"
+#include "game/common/NumberExtension.h"
 #include "game/data/CatalogueLoader.h"
 #include "game/data/GameData.h"
 #include "game/data/UserData.h"
@@ -23,18 +25,16 @@
 #include "game/match/PlayerWeaponStandIn.h"
 #include "game/match/WeaponSpawnedManager.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
-#include "game/screens/DecalManager.h"
 #include "game/screens/EndgameUI.h"
 #include "game/screens/GameSettings.h"
 #include "game/screens/InGameUI.h"
 #include "game/screens/LoadUIAsync.h"
 #include "game/screens/MenuUI.h"
-#include "game/screens/NumberExtension.h"
 #include "game/screens/RevivalUI_Rewarded.h"
 #include "game/screens/RevivalUI_RewardedInterstitial.h"
 #include "game/services/CorvaneBridge.h"
-#include "game/templates/WeaponTemplate.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponTemplateName.h"
 
 namespace game {
 
@@ -104,7 +104,7 @@ void GameController::SetPhase(MatchPhase phase) {
 
 // --- points ---------------------------------------------------------------------------------
 
-float GameController::TargetPointFor(int level, const AnimationCurve& curve) {
+float GameController::TargetPointFor(int level, const engine::AnimationCurve& curve) {
   float progress = engine::Mathf::Clamp(static_cast<float>(level) / 200.0f, 0.0f, 1.0f);
   return curve.Evaluate(progress) * 1000.0f + BASE_POINT;
 }

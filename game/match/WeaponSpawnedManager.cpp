@@ -4,6 +4,11 @@
 
 namespace game {
 
+void WeaponSpawnedManager::Awake() {
+  Singleton::Awake();
+  if (IsSingletonInstance()) SetCurrent(this);
+}
+
 void WeaponSpawnedManager::AddToList(ISpawnedWeapon* weapon) {
   if (!weapon) return;
   for (const auto& w : _weaponList)

@@ -2,33 +2,23 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/screens/Singleton.h"
+#include "game/common/Singleton.h"
+#include "game/weapons/ISpawnedWeaponRegister.h"
 
 namespace game {
 
-/// What the spawned-weapon register reads of a weapon. The weapon base implements it and adds
-/// itself to the register once first active, and removes itself when destroyed.
-class ISpawnedWeapon {
- public:
-  virtual ~ISpawnedWeapon() = default;
-  /// Held by a fighter.
-  virtual bool IsEquipped() const = 0;
-  /// Lying free and allowed to be picked up.
-  virtual bool CanPickUp() const = 0;
-};
-
 /// The register of every weapon instance in the scene and the cap on free weapons lying around
 /// that the weapon spawner respects.
-class WeaponSpawnedManager : public Singleton<WeaponSpawnedManager> {
+class WeaponSpawnedManager : public Singleton<WeaponSpawnedManager>, public ISpawnedWeaponRegister {
  public:
   std::vector<engine::Ref<ISpawnedWeapon>> _weaponList;
   /// Cap on weapons that can be picked up.
   int MaxWeapon = 3;
 
   /// Adds the weapon unless listed.
-  void AddToList(ISpawnedWeapon* weapon);
+  void AddToList(ISpawnedWeapon* weapon) override;
   /// Removes it when listed.
-  void RemoveFromList(ISpawnedWeapon* weapon);
+  void RemoveFromList(ISpawnedWeapon* weapon) override;
   /// A copy of the list (entries may be gone).
   std::vector<engine::Ref<ISpawnedWeapon>> GetWeaponList() const { return _weaponList; }
   /// The weapons not held and allowed to be picked up, in list order (fighters fetch the
@@ -39,6 +29,8 @@ class WeaponSpawnedManager : public Singleton<WeaponSpawnedManager> {
   /// Destroys every listed weapon.
   void DestroyAllWeapon();
 
+  /// Registers as the singleton and as the register the weapons report to.
+  void Awake() override;
   bool wantsUpdates() const override { return false; }
 };
 

@@ -7,9 +7,9 @@
 #include "game/arena/SpawnPointMarker.h"
 #include "game/data/UserData.h"
 #include "game/match/WeaponSpawnedManager.h"
-#include "game/templates/WeaponTemplate.h"
 #include "game/weapons/CatalogueWeapon.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponTemplateName.h"
 
 namespace game {
 

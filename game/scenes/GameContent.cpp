@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/physics/PhysicsSettings.h"
-#include "game/arena/ArenaStage.h"
 #include "game/arena/MapDefinition.h"
 #include "game/arena/MapStyle.h"
 #include "game/data/GameData.h"
@@ -16,9 +15,11 @@
 namespace game {
 namespace {
 
-void CheckArenas() {
+// Checked before they are registered, so that a broken map is one message, not a log line too.
+void RegisterArenas() {
   MapSet maps = MapTemplate::LoadAll();
   if (!maps.errors.empty()) throw engine::ContentError(maps.errors.front());
+  MapTemplate::RegisterAll(engine::TemplateRegistry::Global());
   for (const MapStyleAsset& style : GameData::mapStyles()) MapStyle::FromJson(style.json, style.file);
 }
 
@@ -43,11 +44,10 @@ void BuildEachOnce() {
 void GameContent::Load() {
   engine::PhysicsSettings::Load();
   GameData::LoadContent(engine::Content::Root());
-  CheckArenas();
+  RegisterArenas();
   MatchValues::Load();
   RegisterWeaponTemplates();
   RegisterFighterTemplates();
-  ArenaStage::EnsureMapTemplates();
   BuildEachOnce();
 }
 

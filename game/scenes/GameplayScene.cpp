@@ -18,6 +18,7 @@
 #include "game/arena/ArenaStage.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/CameraEffects.h"
+#include "game/arena/DecalManager.h"
 #include "game/arena/FollowTransform.h"
 #include "game/arena/MapStyle.h"
 #include "game/data/GameData.h"
@@ -25,18 +26,19 @@
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
 #include "game/match/WeaponSpawnedManager.h"
+#include "game/progression/OnlineBonus.h"
 #include "game/scenes/LevelBot.h"
 #include "game/scenes/MatchValues.h"
 #include "game/screens/App.h"
 #include "game/screens/ButtonCoinAndGemUI.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
-#include "game/screens/DecalManager.h"
 #include "game/screens/EndgameUI.h"
 #include "game/screens/GameSettings.h"
 #include "game/screens/InGameUI.h"
 #include "game/screens/LoadFirst.h"
 #include "game/screens/LoadUIAsync.h"
 #include "game/screens/MenuUI.h"
+#include "game/screens/MessageBoxManager.h"
 #include "game/screens/RevivalUI_Rewarded.h"
 #include "game/screens/RevivalUI_RewardedInterstitial.h"
 #include "game/screens/ScreenKit.h"
@@ -44,6 +46,7 @@
 #include "game/screens/SoundAndMusicController.h"
 #include "game/services/AdsManager.h"
 #include "game/templates/FighterTemplate.h"
+#include "game/templates/MapTemplate.h"
 
 namespace game {
 
@@ -143,33 +146,18 @@ SoundAndMusicController* BuildServices(engine::Scene& scene) {
   return sound;
 }
 
-void BuildPurse(engine::GameObject* uiRoot) {
-  using engine::UIFactory;
-  engine::GameObject* purse = UIFactory::Object(uiRoot, "ButtonCoinAndGemUI", {0, 0});
-  engine::UISprite* plate = UIFactory::Box(purse, "Plate", {0, 0}, {520, 96}, ScreenKit::kPanel);
-  plate->anchor = engine::UIAnchor::TopRight;
-  plate->anchorOffset = {-290, -70};
-  plate->depth = 0;
-  engine::Label* coin = UIFactory::Text(&plate->gameObject(), "Coin", "0 :coin", {-120, 0}, 44);
-  coin->depth = 2;
-  engine::Label* gem = UIFactory::Text(&plate->gameObject(), "Gem", "0 :gem", {140, 0}, 44);
-  gem->depth = 2;
-  auto* counter = purse->AddComponent<ButtonCoinAndGemUI>();
-  counter->lblCoin = coin;
-  counter->lblGem = gem;
-}
-
 void BuildScreens(engine::Scene& scene, SoundAndMusicController* sound, CameraController* camera) {
   engine::GameObject* ui = &engine::UIFactory::Root(scene, "UI Root")->gameObject();
   InGameUI::Build(ui);
   MenuUI::Build(ui);
-  BuildPurse(ui);
+  ButtonCoinAndGemUI::Build(ui);
   ChooseWeaponPregameUI::Build(ui);
   EndgameUI::Build(ui);
   RevivalUI_Rewarded::Build(ui);
   RevivalUI_RewardedInterstitial::Build(ui);
   SettingUI* settings = SettingUI::Build(ui);
   LoadUIAsync::Build(ui);
+  engine::UIFactory::Object(ui, "MessageBoxManager")->AddComponent<MessageBoxManager>();
   if (sound) {
     sound->_uiScrollBarSound = settings->sliderSound;
     sound->_uiScrollBarMusic = settings->sliderMusic;
@@ -199,7 +187,7 @@ bool EnsureGameContent(std::string* error) {
       return false;
     }
   }
-  ArenaStage::EnsureMapTemplates();
+  MapTemplate::EnsureRegistered();
   return true;
 }
 
@@ -219,6 +207,8 @@ void BuildGameplayScene(engine::Scene& scene, const engine::Json& options) {
     engine::Log::Error(e.what());
   }
   BuildScreens(scene, sound, camera.controller);
+  // The online bonus is first ready five minutes after the menu scene starts.
+  OnlineBonus::StartTimer();
   // `--autoplay`: the keyboard bot plays the player's side once a fight is on.
   if (options.is_object() && options.value("autoplay", false))
     scene.CreateGameObject("LevelBot")->AddComponent<LevelBot>();

@@ -32,6 +32,11 @@ void DestroyItems(std::vector<engine::Ref<T>>& items) {
 }
 }  // namespace
 
+void ChooseWeaponPregameUI::Awake() {
+  GameUI::Awake();
+  if (IsSingletonInstance()) SetCurrent(this);
+}
+
 void ChooseWeaponPregameUI::Show(std::function<void()> onChooseDone) {
   SShow();
   BuildWeaponList();

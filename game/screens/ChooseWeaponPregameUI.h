@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/ai/IWeaponChoiceView.h"
 #include "game/data/EquipmentProperty.h"
 #include "game/screens/GameUI.h"
 
@@ -19,7 +20,7 @@ class ChooseWeaponItemUI;
 /// The pre-game choice: the player's owned weapons as cards and the four outfit slots, with a
 /// Fight button. Every choice is stored in the profile at once (and so worn by the waiting
 /// fighter).
-class ChooseWeaponPregameUI : public GameUI<ChooseWeaponPregameUI> {
+class ChooseWeaponPregameUI : public GameUI<ChooseWeaponPregameUI>, public IWeaponChoiceView {
  public:
   using EquipmentType = EquipmentProperty::EquipmentType;
 
@@ -39,6 +40,10 @@ class ChooseWeaponPregameUI : public GameUI<ChooseWeaponPregameUI> {
   void ClickFight();
 
   static ChooseWeaponPregameUI* Build(engine::GameObject* uiRoot);
+
+  /// Registers as the singleton and as the weapon choice the aim reads.
+  void Awake() override;
+  bool IsShowing() const override { return IsShow; }
 
  private:
   void BuildWeaponList();

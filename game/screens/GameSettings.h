@@ -1,5 +1,5 @@
 #pragma once
-#include "game/screens/Singleton.h"
+#include "game/common/Singleton.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "game/common/Singleton.h"
 #include "game/screens/ClickSound.h"
-#include "game/screens/Singleton.h"
 #include "game/screens/TweenManager.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/screens/Singleton.h"
+#include "game/common/Singleton.h"
 
 namespace game {
 

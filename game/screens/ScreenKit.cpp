@@ -8,6 +8,7 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "game/screens/TweenManager.h"
 #include "game/weapons/CatalogueWeapon.h"
 
@@ -54,6 +55,16 @@ std::pair<TweenManager*, TweenManager*> AddFade(const Parts& parts, engine::Game
   out->from = 1.0f;
   out->to = 0.0f;
   return {Manager(parts, "ShowTween", kShowGroup), Manager(parts, "HideTween", kHideGroup)};
+}
+
+engine::GameObject* Anchored(engine::GameObject* parent, const std::string& name, engine::UIAnchor side,
+                             engine::Vector2 offset) {
+  engine::GameObject* o = engine::UIFactory::Object(parent, name);
+  auto* w = o->AddComponent<engine::UIWidget>();
+  w->size = {1, 1};
+  w->anchor = side;
+  w->anchorOffset = offset;
+  return o;
 }
 
 void AddVeil(engine::GameObject* group, engine::Color color) {

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+enum class UIAnchor;
 class Button;
 class GameObject;
 class Label;
@@ -49,6 +50,10 @@ Parts MakeScreen(engine::GameObject* uiRoot, const std::string& name, int depth)
 /// Returns the two managers (show, hide).
 std::pair<TweenManager*, TweenManager*> AddFade(const Parts& parts, engine::GameObject* content,
                                                 float showSeconds = 0.2f, float hideSeconds = 0.15f);
+/// An empty object pinned to a side or corner of the screen (plus `offset`), for a group of
+/// widgets that must stay at that edge whatever the window's shape.
+engine::GameObject* Anchored(engine::GameObject* parent, const std::string& name, engine::UIAnchor side,
+                             engine::Vector2 offset);
 /// A full-screen veil behind a dialog (taking presses, so the world behind is not touched).
 void AddVeil(engine::GameObject* group, engine::Color color = kDim);
 /// A rounded button with a centred label; `onClick` runs on every click.

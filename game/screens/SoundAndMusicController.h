@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/screens/Singleton.h"
+#include "game/common/Singleton.h"
 
 namespace engine {
 class AudioSource;

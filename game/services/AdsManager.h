@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "game/screens/Singleton.h"
+#include "game/common/Singleton.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/templates/FighterTemplate.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioLibrary.h"
@@ -294,6 +295,14 @@ class FighterBuilder {
     a.handSprite = Sprite(a.hand, name + "HandSprite", "circle", {},
                           Vector2::one() * arms.Float("handRadius", 1.4f) * 2, look_.skin, 6);
     for (GameObject* o : {a.upper, a.lower, a.hand}) a.bones.push_back(o->GetComponent<Rigidbody2D>());
+    // The arm's bones touch nothing while the fighter lives (the drawn arm is a line); at death
+    // these come on with the hands', so the loose arm comes to rest on the ground.
+    for (auto [bone, length] : {std::pair{a.upper, upperLen}, std::pair{a.lower, lowerLen}}) {
+      auto* box = bone->AddComponent<engine::BoxCollider2D>();
+      box->SetSize({length, width * 0.6f});
+      box->SetOffset({length * 0.5f, 0.0f});
+      box->SetEnabled(false);
+    }
     auto* shoulderHinge = Hinge(body_, a.bones[0], shoulder, 0);
     Hinge(a.upper, a.bones[1], {upperLen, 0}, 120.0f);
     auto* wrist = a.lower->AddComponent<engine::FixedJoint2D>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TemplateRegistry.h"
 #include "game/arena/LevelBounds.h"
 #include "game/arena/Map.h"
 #include "game/arena/PlayerSpawnController.h"
@@ -166,6 +167,11 @@ MapSet LoadAll() {
   set.AddFolder(engine::Content::Path("maps"), "maps");
   set.AddFolder(engine::Content::Path("maps/modes"), "maps/modes");
   return set;
+}
+
+void EnsureRegistered() {
+  auto& registry = engine::TemplateRegistry::Global();
+  if (!registry.Has("Map/0")) RegisterAll(registry);
 }
 
 MapSet RegisterAll(engine::TemplateRegistry& registry) {

@@ -28,6 +28,9 @@ std::string Register(engine::TemplateRegistry& registry, const engine::Json& jso
 /// Loads every map file (content/maps and content/maps/modes), registers the good ones and
 /// returns the set with one message per bad file.
 MapSet RegisterAll(engine::TemplateRegistry& registry);
+/// Registers the map templates from content in TemplateRegistry::Global() unless they already
+/// are.
+void EnsureRegistered();
 /// Every map file of the content folder, checked (nothing registered).
 MapSet LoadAll();
 

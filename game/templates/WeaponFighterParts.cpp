@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/LayerMask.h"
@@ -151,8 +152,11 @@ void AddFighterWeaponParts(GameObject& root) {
     hand->_aimHelper = aim;
     GameObject* ammo = scene.CreateGameObject("AmmoBar", &root);
     auto* display = ammo->AddComponent<BulletDisplayController>();
+    display->frame = Bar(ammo, "Frame", display->frameColor, 40);
     display->fill = Bar(ammo, "Fill", engine::Color(1.0f, 0.85f, 0.3f, 1), 41);
+    display->fill->outlineWidth = 0.0f;
     display->maxWidth = 8.0f;
+    display->ShowBulletLeft(1.0f);
     hand->_bulletDisplayController = display;
   }
 
@@ -180,17 +184,20 @@ void AddFighterWeaponParts(GameObject& root) {
     if (GameObject* lower = body.FindChild(arm))
       for (auto* j : lower->GetComponents<engine::FixedJoint2D>()) health->handJoints.emplace_back(j);
   }
-  for (engine::CircleCollider2D* c : body.GetComponentsInChildren<engine::CircleCollider2D>(true))
-    if (c->gameObject().name.find("ArmHand") != std::string::npos) health->colliderHands.emplace_back(c);
+  // Every collider of the two arms (bones and hands) is off while the fighter lives.
+  for (engine::Collider2D* c : body.GetComponentsInChildren<engine::Collider2D>(true))
+    if (c->gameObject().name.find("Arm") != std::string::npos) health->colliderHands.emplace_back(c);
 
   health->bloodTear = kBloodTearTemplate;
   health->bloodExplosion = kBloodExplosionTemplate;
   health->_textShowDamage = kDamageNumberTemplate;
   health->deathSound = Sound(&body, "death", 0.8f);
   health->worldLayers = engine::LayerMask::GetMask({"World"});
-  // This fighter's main body weighs a tenth of what the knock multiplier was made for: at 20 a
-  // rifle's recoil alone would throw the shooter back at some 250 units/s.
-  health->knockScale = 2.0f;
+  // Chosen in play: this main body weighs 2 (limbs 0.2-0.25 hold it at the joints' 10:1 mass
+  // limit, so it cannot be made heavier), where the designed 20 throws a fighter off the arena.
+  // At 6 one bullet moves a standing fighter about half its width (3-5 units) and a burst
+  // drives it back; the guns' recoil values are set for this scale.
+  health->knockScale = 6.0f;
 }
 
 }  // namespace game

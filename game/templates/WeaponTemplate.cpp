@@ -148,8 +148,6 @@ engine::Json GunSection(const engine::Json& values) {
 
 }  // namespace
 
-std::string WeaponTemplateName(int weaponId) { return "Weapon/" + std::to_string(weaponId); }
-
 bool IsGunKind(const std::string& kind) {
   return std::find(GunKinds().begin(), GunKinds().end(), kind) != GunKinds().end();
 }
@@ -191,6 +189,8 @@ GameObject* BuildWeapon(engine::Scene& scene, const engine::Json& values) {
   if (const CatalogueWeapon* listed = GameData::GetWeapon(entry->identifier.weaponId))
     gun->Identifier.weaponIndex = listed->identifier.weaponIndex;
   gun->Property = entry->property;
+  gun->kickPicture = flip;
+  gun->kickDistance = tuning.Float("kickDistance", look.length * 0.09f);
   gun->point = Node(o, "Muzzle", {0.0f, look.length * 0.5f});
   gun->grip = Node(o, "Grip", {0.0f, -look.length * 0.18f});
   gun->holdOffset = {tuning.FloatIn("holdOffsetX", look.holdOffset, -50.0f, 50.0f),
@@ -254,13 +254,15 @@ GameObject* BuildProjectile(engine::Scene& scene, const engine::Json& values, bo
   sprite->sprite =
       engine::Sprite::Of(rocket ? "rocket" : "bullet", rocket ? engine::Color(0.85f, 0.85f, 0.8f, 1)
                                                               : engine::Color(1.0f, 0.85f, 0.35f, 1));
-  sprite->size = rocket ? Vector2{5.0f, 2.2f} : Vector2{3.0f, 1.1f};
+  // A bullet is a glowing tracer, long enough to follow at phone size.
+  sprite->size = rocket ? Vector2{5.0f, 2.2f} : Vector2{5.0f, 1.4f};
+  sprite->glowWidth = rocket ? 0.0f : 3.0f;
   sprite->sortingOrder = 25;
   GameObject* trail = Node(o, "Trail", {0.0f, -1.0f});
   auto* ps = trail->AddComponent<engine::ParticleSystem>();
   ps->main.startSpeed = 0.0f;
   ps->main.startLifetime = rocket ? 0.5f : 0.12f;
-  ps->main.startSize = rocket ? 2.0f : 0.8f;
+  ps->main.startSize = rocket ? 2.0f : 1.2f;
   ps->main.startColor =
       rocket ? engine::Color(0.8f, 0.8f, 0.8f, 0.6f) : engine::Color(1.0f, 0.9f, 0.5f, 0.6f);
   ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Json.h"
+#include "game/weapons/WeaponTemplateName.h"
 
 namespace engine {
 class GameObject;
@@ -17,8 +18,6 @@ inline constexpr const char* kRocketTemplate = "Weapon/Projectile/Rocket";
 inline constexpr const char* kMuzzleFlashTemplate = "Weapon/MuzzleFlash";
 inline constexpr const char* kBulletImpactTemplate = "Weapon/Impact";
 
-/// "Weapon/<id>".
-std::string WeaponTemplateName(int weaponId);
 /// True for the catalogue kinds this template builds (the gun families).
 bool IsGunKind(const std::string& kind);
 /// Builds a gun from its catalogue content (the weapon's JSON file as values).

@@ -1,5 +1,8 @@
 #include "game/weapons/BaseGun.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -14,6 +17,12 @@
 namespace game {
 
 using engine::Vector2;
+
+namespace {
+// The drawn kick eases home with this rate (1/s) and never exceeds this many shots' push.
+constexpr float kKickRecovery = 14.0f;
+constexpr float kMaxKickShots = 3.0f;
+}  // namespace
 
 void BaseGun::Awake() {
   Weapon::Awake();
@@ -38,6 +47,15 @@ void BaseGun::Update() {
     DisableLaserPointer();
     _disabled = true;
   }
+  if (kick_ > 0.0f) {
+    kick_ *= std::exp(-kKickRecovery * engine::Time::deltaTime());
+    if (kick_ < 0.02f) kick_ = 0.0f;
+    ShowKick();
+  }
+}
+
+void BaseGun::ShowKick() {
+  if (kickPicture) kickPicture->transform().SetLocalPosition({0.0f, -kick_});
 }
 
 void BaseGun::EnableLaserPointer() {
@@ -57,6 +75,8 @@ void BaseGun::Recoil() {
   // Through the gun's own hit handling, so a held gun also knocks its holder and the aim.
   Impact(MakeDamageInformation("recoil", 0.0f, engine::Vector3(-u * r), engine::Vector3(g)), nullptr);
   if (weaponBody) weaponBody->AddForceAtPosition(-u * r, g, engine::ForceMode2D::Impulse);
+  kick_ = std::min(kick_ + kickDistance, kickDistance * kMaxKickShots);
+  ShowKick();
 }
 
 void BaseGun::ShakeCamera() {

@@ -29,6 +29,11 @@ class BaseGun : public Weapon {
   /// Launch speed given to each projectile.
   float bulletSpeed = 200.0f;
   engine::Ref<AutoFlipGun> _autoFlipGun;
+  /// The drawn gun, pushed back along the barrel by each shot and eased home (the physical kick
+  /// is kept small so that fast guns stay on target; this one is only seen).
+  engine::Ref<engine::GameObject> kickPicture;
+  /// How far one shot pushes the picture back, units; the push never exceeds three shots'.
+  float kickDistance = 1.2f;
 
   void Awake() override;
   void Equip(WeaponManager* weaponManager) override;
@@ -56,6 +61,10 @@ class BaseGun : public Weapon {
  protected:
   engine::Vector2 MuzzlePosition() const;
   int projectilesFired_ = 0;
+
+ private:
+  void ShowKick();
+  float kick_ = 0.0f;
 };
 
 }  // namespace game

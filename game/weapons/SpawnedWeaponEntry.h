@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/match/WeaponSpawnedManager.h"
+#include "game/weapons/ISpawnedWeapon.h"
 
 namespace game {
 

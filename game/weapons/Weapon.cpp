@@ -17,8 +17,8 @@
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
-#include "game/match/WeaponSpawnedManager.h"
 #include "game/weapons/DamageOnParticle.h"
+#include "game/weapons/ISpawnedWeaponRegister.h"
 #include "game/weapons/PickupEffects.h"
 #include "game/weapons/SpawnedWeaponEntry.h"
 
@@ -65,7 +65,7 @@ void Weapon::Awake() {
 }
 
 void Weapon::Start() {
-  if (WeaponSpawnedManager* registry = WeaponSpawnedManager::gInstance()) {
+  if (ISpawnedWeaponRegister* registry = ISpawnedWeaponRegister::Current()) {
     if (!_spawnedEntry) {
       _spawnedEntry = gameObject().AddComponent<SpawnedWeaponEntry>();
       _spawnedEntry->weapon = this;
@@ -76,7 +76,7 @@ void Weapon::Start() {
 }
 
 void Weapon::OnDestroy() {
-  if (WeaponSpawnedManager* registry = WeaponSpawnedManager::gInstance())
+  if (ISpawnedWeaponRegister* registry = ISpawnedWeaponRegister::Current())
     if (_spawnedEntry) registry->RemoveFromList(_spawnedEntry.get());
 }
 

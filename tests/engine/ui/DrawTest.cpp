@@ -6,7 +6,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UIGallery.h"
+#include "game/scenarios/UIGallery.h"
 
 using namespace engine;
 

@@ -6,11 +6,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Registry.h"
-#include "game/arena/ArenaScenes.h"
 #include "game/arena/ArenaStage.h"
 #include "game/arena/Map.h"
 #include "game/arena/WeatherController.h"
 #include "game/arena/WeatherEffect.h"
+#include "game/scenarios/ArenaScenes.h"
 
 using engine::Json;
 

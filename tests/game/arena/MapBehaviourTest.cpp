@@ -8,10 +8,10 @@
 #include "game/arena/BackgroundManager.h"
 #include "game/arena/GroundRenderer.h"
 #include "game/arena/Map.h"
-#include "game/arena/MapCheck.h"
 #include "game/arena/MapSpawnSwitches.h"
 #include "game/arena/SpawnPointMarker.h"
 #include "game/arena/WeatherController.h"
+#include "game/scenarios/MapCheck.h"
 #include "game/templates/MapTemplate.h"
 
 using engine::Json;

@@ -11,7 +11,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/data/GameClock.h"
+#include "game/common/GameClock.h"
 #include "game/data/GameData.h"
 #include "game/data/UserData.h"
 

@@ -1,6 +1,6 @@
 // The fighter on real physics: stands, walks, jumps, swings on a web, rides a platform. Each
 // runs the same measured trial as the headless scenarios.
-#include "game/fighter/FighterTrials.h"
+#include "game/scenarios/FighterTrials.h"
 #include "tests/game/fighter/FighterTestScene.h"
 
 using namespace game;

@@ -7,8 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "engine/runtime/Registry.h"
-#include "game/fighter/FighterScenes.h"
 #include "game/fighter/InputController.h"
+#include "game/scenarios/FighterScenes.h"
 #include "tests/game/fighter/FighterTestScene.h"
 
 using namespace game;

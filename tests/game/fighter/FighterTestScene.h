@@ -10,9 +10,9 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/fighter/FighterSandbox.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/Stabilizer.h"
+#include "game/scenarios/FighterSandbox.h"
 #include "game/templates/FighterTemplate.h"
 
 namespace game::testing {

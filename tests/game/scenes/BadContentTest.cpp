@@ -32,6 +32,8 @@ struct BadContent {
   const char* expected;                    // "file: field" part of the message
 };
 
+void PrintTo(const BadContent& c, std::ostream* os) { *os << c.name; }
+
 void Param(Json& weapon, const std::string& type, const Json& value) {
   for (Json& p : weapon["parameters"])
     if (p["type"] == type) p["baseValue"] = value;

@@ -14,8 +14,8 @@
 #include "game/fighter/SpiderController.h"
 #include "game/match/GameController.h"
 #include "game/match/MatchStandIns.h"
+#include "game/scenarios/MatchDriver.h"
 #include "game/scenes/GameplayScene.h"
-#include "game/scenes/MatchDriver.h"
 #include "game/screens/App.h"
 
 namespace game::testing {

@@ -12,7 +12,7 @@
 #include "engine/ui/Label.h"
 #include "game/data/GameData.h"
 #include "game/data/UserData.h"
-#include "game/scenes/MatchScenes.h"
+#include "game/scenarios/MatchScenes.h"
 #include "game/screens/LoadUIAsync.h"
 #include "game/screens/MenuUI.h"
 

@@ -3,6 +3,7 @@
 #include "../scenes/MatchSceneFixture.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TweenColor.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UISprite.h"
 #include "game/fighter/WeaponManager.h"
@@ -12,7 +13,10 @@
 #include "game/screens/ChooseWeaponItemUI.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
 #include "game/screens/InGameUI.h"
+#include "game/screens/MessageBoxManager.h"
+#include "game/screens/MessageBoxUI.h"
 #include "game/screens/RevivalUI_Rewarded.h"
+#include "game/screens/ScreenDirectory.h"
 #include "game/screens/SettingUI.h"
 #include "game/screens/UIChanDeWeapon.h"
 #include "game/weapons/Weapon.h"
@@ -158,21 +162,65 @@ TEST(Purse, CountersApproachByAFifthAndSnapWhenClose) {
   UserData::SetCoin(1500);
   UserData::SetGem(20);
   m.Frames(1);
-  EXPECT_FLOAT_EQ(purse->currentCoin, 1100.0f);
-  float last = purse->currentCoin;
+  EXPECT_DOUBLE_EQ(purse->currentCoin, 1100.0);
+  double last = purse->currentCoin;
   int frames = 1;
-  while (purse->currentCoin != 1500.0f && frames < 100) {
+  while (purse->currentCoin != 1500.0 && frames < 100) {
     m.Frames(1);
     ++frames;
-    if (1500.0f - last >= 10.0f)
-      EXPECT_NEAR(purse->currentCoin - last, 0.2f * (1500.0f - last), 1e-2f);
+    if (1500.0 - last >= 10.0)
+      EXPECT_NEAR(purse->currentCoin - last, 0.2 * (1500.0 - last), 1e-6);
     else
-      EXPECT_FLOAT_EQ(purse->currentCoin, 1500.0f) << "snaps once within 10";
+      EXPECT_DOUBLE_EQ(purse->currentCoin, 1500.0) << "snaps once within 10";
     last = purse->currentCoin;
   }
-  EXPECT_FLOAT_EQ(purse->currentCoin, 1500.0f);
+  EXPECT_DOUBLE_EQ(purse->currentCoin, 1500.0);
   EXPECT_EQ(purse->lblCoin->text, "1500 :coin");
-  EXPECT_FLOAT_EQ(purse->currentGem, 20.0f) << "the gem counter snapped within 5";
+  EXPECT_DOUBLE_EQ(purse->currentGem, 20.0) << "the gem counter snapped within 5";
+}
+
+TEST(Purse, LargeBalancesShowExactlyAndTheCountSettles) {
+  MatchScene m;
+  ButtonCoinAndGemUI* purse = ButtonCoinAndGemUI::gInstance();
+  // Past 2^24 a float cannot hold every whole number; past about 1.3e8 its count never settled.
+  const int64_t balance = 987654321987LL;
+  UserData::SetCoin(balance - 123457);
+  purse->SetCoin(true);
+  m.Frames(1);
+  EXPECT_EQ(purse->lblCoin->text, std::to_string(balance - 123457) + " :coin");
+  UserData::SetCoin(balance);
+  m.Frames(120);
+  EXPECT_EQ(purse->lblCoin->text, std::to_string(balance) + " :coin");
+}
+
+TEST(Purse, AFailedPriceCheckFlicksTheAmountAndAClickAsksForTheShop) {
+  MatchScene m;
+  ButtonCoinAndGemUI* purse = ButtonCoinAndGemUI::gInstance();
+  UserData::SetCoin(10);
+  m.Frames(1);
+  EXPECT_FALSE(UserData::CheckCoin(500));
+  m.Frames(3);
+  ASSERT_TRUE(purse->flickCoin);
+  EXPECT_TRUE(purse->flickCoin->enabled()) << "the coin amount flicks";
+  EXPECT_GT(purse->lblCoin->color.r - purse->lblCoin->color.g, 0.2f) << "it flicks red";
+  m.Frames(60);
+  EXPECT_FALSE(UserData::CheckGem(500));
+  m.Frames(3);
+  EXPECT_TRUE(purse->flickGem->enabled());
+
+  // No shop in this scene yet: a box says so. With one registered, the click opens its page.
+  ASSERT_TRUE(m.driver->Tap("ButtonCoinAndGemUI", "Group/Plate/Anchor/Coin"));
+  ASSERT_NE(MessageBoxManager::gInstance()->TopBox(), nullptr);
+  EXPECT_NE(MessageBoxManager::gInstance()->TopBox()->lblTextField->text.find("Coming soon"),
+            std::string::npos);
+  int opened = 0;
+  ScreenDirectory::Register(ScreenDirectory::kShopGem, purse, [&] { opened++; });
+  m.driver->Run(0.6f);
+  MessageBoxManager::gInstance()->TopBox()->ClickOk();
+  m.driver->Run(0.6f);
+  purse->ClickGem();
+  EXPECT_EQ(opened, 1);
+  ScreenDirectory::Clear();
 }
 
 TEST(Settings, OpenedFromTheMatchPausesUntilClosed) {

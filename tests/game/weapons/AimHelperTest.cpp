@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ai/AimHelper.h"
-#include "game/fighter/FighterSandbox.h"
+#include "game/scenarios/FighterSandbox.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
 #include "game/weapons/RifleGun.h"
 #include "tests/game/weapons/WeaponTestScene.h"

@@ -15,15 +15,15 @@
 #include "engine/services/Services.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/arena/CameraEffects.h"
+#include "game/arena/DecalManager.h"
 #include "game/data/UserData.h"
 #include "game/fighter/BloodSpatterSurface.h"
-#include "game/fighter/FighterSandbox.h"
 #include "game/fighter/HealthBar.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/SpiderPart.h"
 #include "game/fighter/Stabilizer.h"
 #include "game/fighter/TextShowDamage.h"
-#include "game/screens/DecalManager.h"
+#include "game/scenarios/FighterSandbox.h"
 #include "game/templates/WeaponFighterParts.h"
 #include "tests/game/weapons/WeaponTestScene.h"
 
@@ -131,7 +131,14 @@ TEST_F(HealthTest, AnOverKillEmptiesHealthCreditsTheFullDamageAndComesApart) {
   EXPECT_EQ(deathCount, 1);
   Frames(1);
   EXPECT_EQ(scene.System<engine::ImpulseChannel>().ActiveCount(engine::Time::unscaledTime()), 1);
+  // Every loose part, the arms' bones included, comes to rest on the floor (top at y = 0).
+  std::vector<engine::Ref<engine::Rigidbody2D>> parts;
+  for (auto* rb : victim->GetComponentsInChildren<engine::Rigidbody2D>(true)) parts.emplace_back(rb);
   Seconds(2.4f);
+  for (auto& rb : parts) {
+    if (!rb) continue;
+    EXPECT_GT(rb->position().y, -2.0f) << rb->gameObject().name;
+  }
   EXPECT_TRUE(ref);
   Seconds(0.2f);
   EXPECT_FALSE(ref);

@@ -48,7 +48,7 @@ struct ParticleGunTest : WeaponTest {
 };
 
 TEST_F(ParticleGunTest, AHeldShotgunHitsAPointBlankEnemyOncePerShotAndSparesItsHolder) {
-  auto* gun = Duel<Shotgun>(GunContent("Shotgun", 10, 5, 1, 260), 22.0f);
+  auto* gun = Duel<Shotgun>(GunContent("Shotgun", 10, 5, 1, 87), 22.0f);
   const float shooterHealth = ShooterHealth();
   // Pressed every 0.1 s: each shot leaves the moment the gun has reloaded, while it is still
   // drawn in to the shoulder, so the pellets start inside the holder's body.

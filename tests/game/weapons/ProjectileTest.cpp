@@ -3,7 +3,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/fighter/FighterSandbox.h"
+#include "game/scenarios/FighterSandbox.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/BulletController.h"
 #include "game/weapons/BulletDisplayController.h"

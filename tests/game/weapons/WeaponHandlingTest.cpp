@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody2D.h"
-#include "game/fighter/FighterSandbox.h"
 #include "game/fighter/PickUpVacuum.h"
 #include "game/fighter/SpiderHealthSystem.h"
+#include "game/scenarios/FighterSandbox.h"
+#include "game/weapons/BulletDisplayController.h"
 #include "game/weapons/RifleGun.h"
 #include "tests/game/weapons/WeaponTestScene.h"
 
@@ -67,6 +68,26 @@ TEST_F(WeaponTest, AHeldWeaponPointsAlongTheAim) {
     Seconds(0.7f);
     EXPECT_GT(Vector2::Dot(gun->transform().up(), aim), 0.95f) << aim.x << "," << aim.y;
   }
+}
+
+TEST_F(WeaponTest, TheAmmoBarRidesAboveTheHeldGunAndBlinksWhenItRunsDry) {
+  SpiderController* s = SettledOnFloor();
+  ManualAim(s);
+  auto* gun = MakeGun<RifleGun>(GunContent("RifleGun", 5, 3, 20), s->GetPosition() + Vector2{0, 6});
+  s->weaponManager->EquipWeapon(gun);
+  s->GetComponentInChildren<engine::Rigidbody2D>()->SetPosition(s->GetPosition() + Vector2{120, 30});
+  Seconds(0.5f);
+  engine::Transform* bar = s->transform().Find("AmmoBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_NEAR(bar->position().x, gun->transform().position().x, 0.5f);
+  EXPECT_GT(bar->position().y, gun->transform().position().y + 3.0f);
+  auto* display = bar->gameObject().GetComponent<BulletDisplayController>();
+  EXPECT_FALSE(display->IsEmpty());
+  gun->Use(true);
+  Seconds(0.5f);
+  gun->Use(false);
+  EXPECT_EQ(gun->currentAmmo, 0.0f);
+  EXPECT_TRUE(display->IsEmpty());
 }
 
 TEST_F(WeaponTest, AKnockOnTheWeaponWobblesTheAimAndTheWobbleDecays) {

@@ -1,0 +1,185 @@
+#include "game/scenarios/LevelFight.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/runtime/ScenarioContext.h"
+#include "game/arena/Map.h"
+#include "game/arena/MapSpawnSwitches.h"
+#include "game/data/UserData.h"
+#include "game/fighter/SpiderController.h"
+#include "game/fighter/SpiderHealthSystem.h"
+#include "game/fighter/WeaponManager.h"
+#include "game/match/EnemySpawnManager.h"
+#include "game/match/GameController.h"
+#include "game/match/MatchStandIns.h"
+#include "game/match/WeaponSpawnedManager.h"
+#include "game/scenarios/MatchDriver.h"
+#include "game/scenarios/ScenarioShots.h"
+#include "game/scenes/GameplayScene.h"
+#include "game/scenes/LevelBot.h"
+#include "game/weapons/Weapon.h"
+
+namespace game {
+
+using engine::Json;
+
+namespace {
+
+// A moment worth a picture, taken `delay` real seconds after it happened, once.
+struct Moment {
+  const char* name;
+  float delay;
+  float at = -1.0f;
+  bool taken = false;
+  void Happened() {
+    if (at < 0.0f) at = engine::Time::unscaledTime();
+  }
+  bool Due() const { return at >= 0.0f && !taken && engine::Time::unscaledTime() >= at + delay; }
+};
+
+int FreeWeapons() {
+  WeaponSpawnedManager* m = WeaponSpawnedManager::gInstance();
+  return m ? static_cast<int>(m->GetCanPickupWeaponList().size()) : 0;
+}
+
+bool AnEnemyIsHurt() {
+  EnemySpawnManager* m = EnemySpawnManager::gInstance();
+  if (!m) return false;
+  for (SpiderController* e : m->GetAliveEnemyList())
+    if (e->health && e->health->CurrentHealth() < e->health->MaxHealth()) return true;
+  return false;
+}
+
+Json Status(GameController& g, SpiderController* p, const LevelBot& bot, float fightTime) {
+  EnemySpawnManager* enemies = EnemySpawnManager::gInstance();
+  Json line = {{"t", static_cast<int>(fightTime + 0.5f)},
+               {"doing", bot.doing()},
+               {"points", g.currentMatchPoint()},
+               {"target", g.TargetPoint()},
+               {"enemiesAlive", enemies ? enemies->GetAliveEnemyCount() : 0},
+               {"freeWeapons", FreeWeapons()}};
+  if (p) {
+    line["x"] = static_cast<int>(p->GetPosition().x);
+    line["y"] = static_cast<int>(p->GetPosition().y);
+    Weapon* w = p->weaponManager ? p->weaponManager->equippedWeapon.get() : nullptr;
+    line["weapon"] = w ? w->gameObject().name : "";
+    if (p->stat) {
+      line["shots"] = p->stat->shoot;
+      line["damage"] = p->stat->damage;
+      line["kills"] = p->stat->kill;
+    }
+  }
+  return line;
+}
+
+// Maps without an enemy spawner get their enemies from the scenario: one at a time at a
+// player spawn point away from the player, while the points are below the target.
+void PlaceEnemyWithoutSpawner(GameController& g, engine::ScenarioContext& ctx) {
+  Map* map = g.currentPlayingMap.get();
+  SpiderController* p = g.player.get();
+  EnemySpawnManager* enemies = EnemySpawnManager::gInstance();
+  if (!map || !p || !enemies || map->GetComponentInChildren<IEnemySpawnSwitch>(true)) return;
+  if (enemies->GetAliveEnemyCount() > 0 || g.currentMatchPoint() >= g.TargetPoint()) return;
+  engine::Vector2 at = map->GetPlayerSpawnPosition();
+  for (int i = 0; i < 8 && (at - p->GetPosition()).magnitude() < 60.0f; ++i)
+    at = map->GetPlayerSpawnPosition();
+  if (g.SpawnEnemy(at, true)) ctx.Emit({{"placed", "an enemy (the map has no enemy spawner)"}});
+}
+
+}  // namespace
+
+Json LevelFight(engine::ScenarioContext& ctx) {
+  const float maxSeconds = ctx.options().value("seconds", 120.0f);
+  ScenarioShots Shot(ctx);
+  std::string error;
+  if (!EnsureGameContent(&error)) return {{"ok", false}, {"error", error}};
+  MissionsStandIn::Clear();
+  UserData::SetShowDamage(true);  // as a player would switch the numbers on in the settings
+  BuildGameplayScene(ctx.scene(), ctx.options());
+  ctx.Step(2);
+  GameController* game = GameController::gInstance();
+  if (!game) return {{"ok", false}, {"error", "the gameplay scene has no match controller"}};
+  MatchDriver driver(ctx.scene(), [&ctx](int n) { ctx.Step(n); });
+  const int levelBefore = UserData::CurrentLevel();
+  Json summary = {{"levelBefore", levelBefore}};
+  if (!driver.PlayToFight([](const std::string&) {}, &error)) {
+    summary["ok"] = false;
+    summary["error"] = error;
+    return summary;
+  }
+
+  auto* bot = ctx.scene().CreateGameObject("LevelBot")->AddComponent<LevelBot>();
+  Moment pickup{"pickup", 0.25f}, hit{"hit", 0.35f}, burst{"burst", 0.12f}, score{"score", 1.0f},
+      end{"end", 1.0f};
+  int pickups = 0;
+  engine::Subscription onWeapon;
+  if (SpiderController* p = game->player.get())
+    onWeapon = p->weaponManager->OnWeaponChange.Subscribe([&](Weapon* w) {
+      if (w && bot->doing() == "fetch") {
+        ++pickups;
+        pickup.Happened();
+      }
+    });
+  const float start = engine::Time::unscaledTime();
+  float nextStatus = 0.0f;
+  int killsSeen = 0;
+  bool revived = false;
+  bool won = false;
+  while (engine::Time::unscaledTime() - start < maxSeconds) {
+    ctx.Step(1);
+    const float t = engine::Time::unscaledTime() - start;
+    if (t > 6.0f) PlaceEnemyWithoutSpawner(*game, ctx);
+    SpiderController* p = game->player.get();
+    if (AnEnemyIsHurt()) hit.Happened();
+    if (p && p->stat && p->stat->kill > killsSeen) {
+      killsSeen = p->stat->kill;
+      burst.Happened();
+      score.Happened();
+      ctx.Emit({{"kill", killsSeen}, {"t", t}, {"points", game->currentMatchPoint()}});
+    }
+    for (Moment* m : {&pickup, &hit, &burst, &score, &end})
+      if (m->Due()) {
+        Shot(m->name);
+        m->taken = true;
+      }
+    if (t >= nextStatus) {
+      ctx.Emit(Status(*game, p, *bot, t));
+      nextStatus += 1.0f;
+    }
+    if (game->phase() == MatchPhase::EndScreen) {
+      end.Happened();
+      if (end.taken) break;
+    }
+    // The player fell: take the revival once, as a player would; a second fall ends the level.
+    if (game->phase() == MatchPhase::RevivalOffer && !revived) {
+      driver.Run(0.5f);
+      revived = driver.Tap("RevivalUI_Rewarded", "Group/Content/WatchVideo");
+      ctx.Emit({{"revival", revived ? "watched the video" : "no revival button"}});
+      if (!revived) break;
+    }
+  }
+  won = UserData::CurrentLevel() > levelBefore;
+  SpiderController* p = game->player.get();
+  summary["ok"] = true;
+  summary["win"] = won;
+  summary["seconds"] = engine::Time::unscaledTime() - start;
+  summary["levelAfter"] = UserData::CurrentLevel();
+  summary["points"] = game->currentMatchPoint();
+  summary["target"] = game->TargetPoint();
+  summary["pickups"] = pickups;
+  summary["revived"] = revived;
+  summary["kills"] = killsSeen;
+  summary["playerAlive"] = p && p->health && !p->health->dead;
+  summary["phase"] = MatchPhaseName(game->phase());
+  if (p && p->stat)
+    summary["stat"] = {{"shoot", p->stat->shoot},
+                       {"damage", p->stat->damage},
+                       {"headshot", p->stat->headshot},
+                       {"pickupWeapon", p->stat->pickupWeapon},
+                       {"throwWeapon", p->stat->throwWeapon},
+                       {"vacuum", p->stat->vacuum}};
+  return summary;
+}
+
+}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/screens/DateTimeExtension.h"
-
-namespace game {
-
-int DateTimeExtension::MonthDifference(DateTime lValue, DateTime rValue) {
-  return (lValue.Year() - rValue.Year()) * 12 + lValue.Month() - rValue.Month();
-}
-
-}  // namespace game

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "../scenes/MatchSceneFixture.h"
+#include "game/screens/MenuUI.h"
+#include "game/screens/MessageBoxManager.h"
+#include "game/screens/MessageBoxUI.h"
+#include "game/screens/ScreenDirectory.h"
+
+namespace game::testing {
+namespace {
+
+using SD = ScreenDirectory;
+
+struct MenuButton {
+  const char* path;
+  const char* screen;
+};
+const MenuButton kMenuButtons[] = {
+    {"Group/Left/Shop", SD::kShop},
+    {"Group/Left/Mission", SD::kMission},
+    {"Group/Left/Achievement", SD::kAchievement},
+    {"Group/Left/Vip", SD::kVip},
+    {"Group/Right/BattlePass", SD::kBattlePass},
+    {"Group/Right/DailyReward", SD::kDailyReward},
+    {"Group/Right/OnlineBonus", SD::kOnlineBonus},
+    {"Group/Content/Training", SD::kTraining},
+};
+
+TEST(Menu, EveryButtonSaysItsScreenIsComingUntilOneIsRegistered) {
+  SD::Clear();
+  MatchScene m;
+  MessageBoxManager* boxes = MessageBoxManager::gInstance();
+  for (const MenuButton& b : kMenuButtons) {
+    SCOPED_TRACE(b.path);
+    ASSERT_TRUE(m.driver->Tap("MenuUI", b.path));
+    MessageBoxUI* box = boxes->TopBox();
+    ASSERT_NE(box, nullptr) << "a box tells the player the screen is coming";
+    EXPECT_NE(box->lblTextField->text.find("Coming soon"), std::string::npos);
+    m.driver->Run(0.6f);
+    ASSERT_TRUE(m.driver->Tap(box->btnOk.get()));
+    m.driver->Run(0.3f);
+    EXPECT_EQ(boxes->TopBox(), nullptr);
+  }
+  std::vector<std::string> opened;
+  for (const MenuButton& b : kMenuButtons)
+    SD::Register(b.screen, MenuUI::gInstance(),
+                 [&opened, name = std::string(b.screen)] { opened.push_back(name); });
+  for (const MenuButton& b : kMenuButtons) {
+    ASSERT_TRUE(m.driver->Tap("MenuUI", b.path));
+    m.driver->Run(0.6f);
+  }
+  ASSERT_EQ(opened.size(), std::size(kMenuButtons));
+  for (size_t i = 0; i < opened.size(); ++i) EXPECT_EQ(opened[i], kMenuButtons[i].screen);
+  EXPECT_EQ(boxes->TopBox(), nullptr);
+  SD::Clear();
+}
+
+TEST(Menu, DotsAndTheBattlePassLockFollowWhatTheScreensPost) {
+  SD::Clear();
+  MatchScene m;
+  MenuUI* menu = MenuUI::gInstance();
+  EXPECT_FALSE(menu->notifyMission->activeSelf());
+  SD::SetNotification(SD::kMission, true);
+  SD::SetNotification(SD::kDailyReward, true);
+  EXPECT_TRUE(menu->notifyMission->activeSelf());
+  EXPECT_TRUE(menu->notifyDots[SD::kDailyReward]->activeSelf());
+  EXPECT_FALSE(menu->notifyAchievement->activeSelf());
+  SD::SetLocked(SD::kBattlePass, true);
+  EXPECT_TRUE(menu->lockBattlePass->activeSelf());
+
+  // A register asked when the menu shows answers through the same calls.
+  engine::Subscription sub =
+      SD::OnRefreshNotifications.Subscribe([] { SD::SetNotification(SD::kAchievement, true); });
+  menu->HHide();
+  m.driver->Run(0.3f);
+  menu->SShow();
+  EXPECT_TRUE(menu->notifyAchievement->activeSelf());
+  SD::Clear();
+}
+
+}  // namespace
+}  // namespace game::testing
