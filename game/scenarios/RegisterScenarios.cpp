@@ -3,6 +3,7 @@
 #include "game/scenarios/ArenaScenes.h"
 #include "game/scenarios/ArenaWalkScene.h"
 #include "game/scenarios/AudioScenarios.h"
+#include "game/scenarios/BlastCheck.h"
 #include "game/scenarios/Demos.h"
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FlameGunScenes.h"
@@ -24,6 +25,7 @@ void RegisterScenarios() {
   RegisterSpawnerScenarios();
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
+  RegisterBlastCheck();
   demos::RegisterDemos();
   RegisterShopFlowScenario();
 }

@@ -36,7 +36,7 @@ void BuildEachOnce() {
   engine::Scene scratch;
   BuildOnce(scratch, kFighterTemplate);
   for (const CatalogueWeapon* weapon : GameData::weaponPool())
-    if (IsGunKind(weapon->kind)) BuildOnce(scratch, WeaponTemplateName(weapon->identifier.weaponId));
+    BuildOnce(scratch, WeaponTemplateName(weapon->identifier.weaponId));
 }
 
 }  // namespace
