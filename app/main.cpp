@@ -49,6 +49,10 @@ struct Flags {
   int style = -1;
   int weapon = -1;
   float distance = -1;
+  int weapon2 = -1;
+  int level = -1;
+  int level2 = -1;
+  int seeds = -1;
   bool lose = false;
   bool decline = false;
   std::string shots;
@@ -174,6 +178,13 @@ void AddFlags(CLI::App& app, Flags& f) {
       ->check(NotNegative(true));
   app.add_option("--distance", f.distance, "Distance in units between the fighters of the gun scenarios")
       ->check(Between(5.0, 500.0));
+  app.add_option("--weapon2", f.weapon2, "Catalogue weapon id of the second fighter of ai-duel")
+      ->check(NotNegative(true));
+  app.add_option("--level", f.level, "AI level for the AI scenarios (ai-duel, ai-tour, balance)")
+      ->check(NotNegative(true));
+  app.add_option("--level2", f.level2, "AI level of the second fighter of ai-duel")->check(NotNegative(true));
+  app.add_option("--seeds", f.seeds, "Number of seeds the balance scenario plays per level")
+      ->check(CLI::Range(1, 1000));
   app.add_flag("--lose", f.lose, "Scenario variant in which the player loses");
   app.add_flag("--decline", f.decline, "With --lose: turn the revival offer down");
   app.add_option("--shots", f.shots, "Folder where a scenario writes a picture of each step")
@@ -236,6 +247,10 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
   if (f.style >= 0) o["style"] = f.style;
   if (f.weapon >= 0) o["weapon"] = f.weapon;
   if (f.distance >= 0) o["distance"] = f.distance;
+  if (f.weapon2 >= 0) o["weapon2"] = f.weapon2;
+  if (f.level >= 0) o["level"] = f.level;
+  if (f.level2 >= 0) o["level2"] = f.level2;
+  if (f.seeds >= 0) o["seeds"] = f.seeds;
   if (f.lose) o["lose"] = true;
   if (f.decline) o["decline"] = true;
   if (!f.shots.empty()) {

@@ -1,5 +1,6 @@
 #include "game/scenarios/RegisterScenarios.h"
 
+#include "game/scenarios/AiScenarios.h"
 #include "game/scenarios/ArenaScenes.h"
 #include "game/scenarios/ArenaWalkScene.h"
 #include "game/scenarios/AudioScenarios.h"
@@ -27,6 +28,7 @@ void RegisterScenarios() {
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
   demos::RegisterDemos();
+  RegisterAiScenarios();
   RegisterShopFlowScenario();
 }
 
