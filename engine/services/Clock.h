@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -43,12 +44,22 @@ class Clock {
   void Advance(Duration d);
   /// Uses this offset instead of the system zone's.
   void SetUtcOffset(std::chrono::minutes offset) { offset_ = offset; }
+  /// Lets the clock run on, `d` ahead of the system clock (behind when negative).
+  void SetShift(Duration d) { shift_ = d; }
+  Duration shift() const { return shift_; }
   /// Back to the system clock and zone.
   void UseSystem();
   bool frozen() const { return frozen_.has_value(); }
 
+  /// A clock setting from the command line or the environment, relative to `now`: a universal
+  /// date "2027-03-01", a universal moment "2027-03-01T09:30" (seconds and a trailing "Z"
+  /// optional), or a shift "+2d", "-3h", "+1d6h30m", "+45s". Nothing, with `error` set to a
+  /// sentence that says what is expected, for any other text.
+  static std::optional<TimePoint> Parse(const std::string& text, TimePoint now, std::string* error);
+
  private:
   std::optional<TimePoint> frozen_;
+  Duration shift_{0};
   std::optional<std::chrono::minutes> offset_;
 };
 
