@@ -53,6 +53,7 @@ struct Flags {
   bool catalogue = false;
   std::string screenshotMaps;
   bool listAll = false;
+  bool verbose = false;
   std::string wavDir;
 };
 
@@ -102,6 +103,7 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_option("--screenshot-maps", f.screenshotMaps,
                  "Write one picture per arena into this folder and exit");
   app.add_flag("--list", f.listAll, "List the scenes and scenarios and exit");
+  app.add_flag("--verbose", f.verbose, "Print the debug log on stderr too (it always goes to the log file)");
   app.add_option("--wav-dir", f.wavDir, "Folder where the sound check writes every clip as WAV");
   app.set_version_flag("--version", std::string("silkstrike ") + SILKSTRIKE_VERSION);
 }
@@ -172,6 +174,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   f.seedGiven = app.count("--seed") > 0;
+  engine::Log::SetVerbose(f.verbose);
   engine::Random::InitState(f.seed);
   engine::Time::Reset();
   if (!f.contentDir.empty()) engine::Content::SetRoot(f.contentDir);

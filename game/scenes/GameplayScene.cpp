@@ -26,6 +26,7 @@
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
 #include "game/match/WeaponSpawnedManager.h"
+#include "game/scenes/AutoplayTapper.h"
 #include "game/scenes/LevelBot.h"
 #include "game/screens/App.h"
 #include "game/screens/ButtonCoinAndGemUI.h"
@@ -208,9 +209,12 @@ void BuildGameplayScene(engine::Scene& scene, const engine::Json& options) {
     engine::Log::Error(e.what());
   }
   BuildScreens(scene, sound, camera.controller);
-  // `--autoplay`: the keyboard bot plays the player's side once a fight is on.
-  if (options.is_object() && options.value("autoplay", false))
+  // `--autoplay`: the keyboard bot plays the player's side once a fight is on, and clicks the
+  // screens' buttons that lead from one fight to the next.
+  if (options.is_object() && options.value("autoplay", false)) {
     scene.CreateGameObject("LevelBot")->AddComponent<LevelBot>();
+    scene.CreateGameObject("AutoplayTapper")->AddComponent<AutoplayTapper>();
+  }
 }
 
 void BuildStartScene(engine::Scene& scene, const engine::Json& /*options*/) {

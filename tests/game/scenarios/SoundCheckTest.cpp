@@ -16,8 +16,8 @@ using namespace engine;
 
 namespace {
 // Runs a scenario on a bare scene and keeps what it prints.
-struct TestContext : ScenarioContext {
-  explicit TestContext(Json options) { options_ = std::move(options); }
+struct SoundCheckContext : ScenarioContext {
+  explicit SoundCheckContext(Json options) { options_ = std::move(options); }
   Scene& scene() override { return scene_; }
   void Emit(const Json& line) override { lines.push_back(line); }
   void Step(int frames) override {
@@ -43,7 +43,7 @@ TEST(SoundCheck, ListsEveryClipPlaysMusicSilentlyAndWritesWavs) {
   RegisterAudioScenarios();
   const ScenarioFn* fn = Registry::FindScenario("sound_check");
   ASSERT_NE(fn, nullptr);
-  TestContext ctx({{"seconds", 0.5}, {"wavDir", dir.string()}});
+  SoundCheckContext ctx({{"seconds", 0.5}, {"wavDir", dir.string()}});
   Json summary = (*fn)(ctx);
 
   EXPECT_EQ(ctx.lines.size(), summary["clips"].get<size_t>());
@@ -71,7 +71,7 @@ TEST(SoundCheck, AMissingWavFolderIsReportedAndNothingIsWritten) {
   Time::Reset();
   AudioEngine::Reset();
   RegisterAudioScenarios();
-  TestContext ctx({{"seconds", 0.0}, {"wavDir", "/nonexistent/silkstrike/wavs"}});
+  SoundCheckContext ctx({{"seconds", 0.0}, {"wavDir", "/nonexistent/silkstrike/wavs"}});
   Json summary = (*Registry::FindScenario("sound_check"))(ctx);
   ASSERT_FALSE(ctx.lines.empty());
   EXPECT_TRUE(ctx.lines.front().contains("error"));
