@@ -46,6 +46,10 @@ struct Flags {
   int style = -1;
   int weapon = -1;
   float distance = -1;
+  int weapon2 = -1;
+  int level = -1;
+  int level2 = -1;
+  int seeds = -1;
   bool lose = false;
   bool decline = false;
   std::string shots;
@@ -55,7 +59,34 @@ struct Flags {
   bool listAll = false;
   bool verbose = false;
   std::string wavDir;
+  std::string clock;
 };
+
+// The clock moved by --clock (or SILKSTRIKE_CLOCK): scenarios start frozen there and move it
+// themselves; scenes and the game run on from it. False, with a message, for a bad value.
+bool ApplyClock(const Flags& f, bool scenario) {
+  std::string text = f.clock;
+  std::string source = "--clock";
+  if (text.empty()) {
+    const char* env = std::getenv("SILKSTRIKE_CLOCK");
+    if (!env || !*env) return true;
+    text = env;
+    source = "SILKSTRIKE_CLOCK";
+  }
+  engine::Clock& clock = engine::Services::Get().clock();
+  std::string error;
+  const auto now = clock.now();
+  const auto at = engine::Clock::Parse(text, now, &error);
+  if (!at) {
+    std::fprintf(stderr, "silkstrike: error: %s %s (see --help)\n", source.c_str(), error.c_str());
+    return false;
+  }
+  if (scenario)
+    clock.Freeze(*at);
+  else
+    clock.SetShift(*at - now);
+  return true;
+}
 
 // A number of 0 or more, with a message that says so (CLI11's own names the largest double).
 CLI::Validator NotNegative(bool whole) {
@@ -95,6 +126,13 @@ void AddFlags(CLI::App& app, Flags& f) {
       ->check(NotNegative(true));
   app.add_option("--distance", f.distance, "Distance in units between the fighters of the gun scenarios")
       ->check(CLI::Range(5.0f, 500.0f));
+  app.add_option("--weapon2", f.weapon2, "Catalogue weapon id of the second fighter of ai-duel")
+      ->check(NotNegative(true));
+  app.add_option("--level", f.level, "AI level for the AI scenarios (ai-duel, ai-tour, balance)")
+      ->check(NotNegative(true));
+  app.add_option("--level2", f.level2, "AI level of the second fighter of ai-duel")->check(NotNegative(true));
+  app.add_option("--seeds", f.seeds, "Number of seeds the balance scenario plays per level")
+      ->check(CLI::Range(1, 1000));
   app.add_flag("--lose", f.lose, "Scenario variant in which the player loses");
   app.add_flag("--decline", f.decline, "With --lose: turn the revival offer down");
   app.add_option("--shots", f.shots, "Folder where a scenario writes a picture of each step");
@@ -105,6 +143,9 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_flag("--list", f.listAll, "List the scenes and scenarios and exit");
   app.add_flag("--verbose", f.verbose, "Print the debug log on stderr too (it always goes to the log file)");
   app.add_option("--wav-dir", f.wavDir, "Folder where the sound check writes every clip as WAV");
+  app.add_option("--clock", f.clock,
+                 "Move the game's clock: a UTC date 2027-03-01, a moment 2027-03-01T09:30, or a shift "
+                 "+2d, -3h, +1d6h30m (also SILKSTRIKE_CLOCK); scenarios start frozen there");
   app.set_version_flag("--version", std::string("silkstrike ") + SILKSTRIKE_VERSION);
 }
 
@@ -114,6 +155,10 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
   if (f.style >= 0) o["style"] = f.style;
   if (f.weapon >= 0) o["weapon"] = f.weapon;
   if (f.distance >= 0) o["distance"] = f.distance;
+  if (f.weapon2 >= 0) o["weapon2"] = f.weapon2;
+  if (f.level >= 0) o["level"] = f.level;
+  if (f.level2 >= 0) o["level2"] = f.level2;
+  if (f.seeds >= 0) o["seeds"] = f.seeds;
   if (f.lose) o["lose"] = true;
   if (f.decline) o["decline"] = true;
   if (!f.shots.empty()) {
@@ -124,6 +169,7 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
   if (f.autoplay) o["autoplay"] = true;
   if (f.seconds >= 0) o["seconds"] = f.seconds;
   if (!f.wavDir.empty()) o["wavDir"] = f.wavDir;
+  if (!f.dataDir.empty()) o["dataDir"] = f.dataDir;
   o["seed"] = f.seed;
   return o;
 }
@@ -215,6 +261,7 @@ int main(int argc, char** argv) {
     engine::Log::SetFile(dataDir + "/silkstrike.log");
     engine::Services::Get().Configure(dataDir);
   }
+  if (!ApplyClock(f, !f.scenario.empty())) return 2;
 
   engine::PresenterSetup setup;
   setup.window = !headless;

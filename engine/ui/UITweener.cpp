@@ -99,7 +99,7 @@ void UITweener::ResetToBeginning() {
 
 void UITweener::Sample(float factor, bool isFinished) {
   float v = Ease(Mathf::Clamp01(factor));
-  OnUpdate(animationCurve.keys.empty() ? v : animationCurve.Evaluate(v), isFinished);
+  OnUpdate(animationCurve.Evaluate(v), isFinished);
 }
 
 void UITweener::Finish() {

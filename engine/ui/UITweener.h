@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/ui/TweenCurve.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ class UITweener : public Component {
   UIEase method = UIEase::Linear;
   UITweenStyle style = UITweenStyle::Once;
   /// Shapes the eased progress; empty = straight.
-  TweenCurve animationCurve;
+  AnimationCurve animationCurve;
   bool ignoreTimeScale = true;
   /// Seconds before the tween starts moving, counted from its start (play or reset).
   float delay = 0.0f;

@@ -16,6 +16,10 @@ struct Currency {
 
   /// "Coin", "Gem", or "" for a value outside the two.
   static std::string TypeName(CurrencyType type);
+  /// The symbol labels draw as the currency's icon: ":coin" or ":gem" ("" for another value).
+  static std::string Icon(CurrencyType type);
+  /// The amount as a whole number followed by its icon ("500 :coin", "20 :gem").
+  std::string Text() const;
   /// The type named "Coin" or "Gem".
   static std::optional<CurrencyType> ParseType(const std::string& name);
 };

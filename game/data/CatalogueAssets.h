@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Json.h"
-#include "game/common/AnimationCurve.h"
 
 namespace game {
 
@@ -27,8 +27,8 @@ struct MapStyleAsset {
 /// The two curves that shape weapon upgrades over 0..1: the value of a parameter by level and
 /// the price of an upgrade step. A curve without keys counts as absent (the straight line).
 struct CurveData {
-  AnimationCurve weaponParameterCurve;
-  AnimationCurve weaponParameterUpgradeConsumeCurve;
+  engine::AnimationCurve weaponParameterCurve;
+  engine::AnimationCurve weaponParameterUpgradeConsumeCurve;
 };
 
 }  // namespace game

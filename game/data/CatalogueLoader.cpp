@@ -226,12 +226,12 @@ OutfitData CatalogueLoader::ReadOutfits(const JsonReader& r) {
   return data;
 }
 
-AnimationCurve CatalogueLoader::ReadCurve(const JsonReader& r) {
-  std::vector<AnimationCurve::Keyframe> keys;
+engine::AnimationCurve CatalogueLoader::ReadCurve(const JsonReader& r) {
+  std::vector<engine::AnimationCurve::Keyframe> keys;
   for (const auto& kr : r.ArrayOrEmpty("keys"))
     keys.push_back(
         {kr.Float("time"), kr.Float("value"), kr.Float("inTangent", 0), kr.Float("outTangent", 0)});
-  return AnimationCurve(std::move(keys));
+  return engine::AnimationCurve(std::move(keys));
 }
 
 CurveData CatalogueLoader::ReadCurves(const JsonReader& r) {

@@ -66,7 +66,7 @@ class CatalogueLoader {
   static std::unique_ptr<CatalogueWeapon> ReadWeapon(const engine::Json& json, const std::string& file);
   static OutfitData ReadOutfits(const engine::JsonReader& reader);
   static CurveData ReadCurves(const engine::JsonReader& reader);
-  static AnimationCurve ReadCurve(const engine::JsonReader& reader);
+  static engine::AnimationCurve ReadCurve(const engine::JsonReader& reader);
 
   /// Sorts by the weapon order (stable, so equal weapons keep their file order) and numbers them.
   static void SortWeapons(std::vector<std::unique_ptr<CatalogueWeapon>>& weapons);

@@ -25,7 +25,9 @@ int OriginGroup(ItemOrigin origin) {
   return 3;
 }
 
-const AnimationCurve* NonEmpty(const AnimationCurve& curve) { return curve.empty() ? nullptr : &curve; }
+const engine::AnimationCurve* NonEmpty(const engine::AnimationCurve& curve) {
+  return curve.empty() ? nullptr : &curve;
+}
 
 }  // namespace
 
@@ -79,12 +81,12 @@ const std::vector<CatalogueWeapon*>& GameData::weaponPool() { return State().wea
 const OutfitData& GameData::outfitData() { return State().outfits; }
 const std::optional<CurveData>& GameData::curveData() { return State().curves; }
 
-const AnimationCurve* GameData::WeaponParameterCurve() {
+const engine::AnimationCurve* GameData::WeaponParameterCurve() {
   const auto& curves = State().curves;
   return curves ? NonEmpty(curves->weaponParameterCurve) : nullptr;
 }
 
-const AnimationCurve* GameData::WeaponParameterUpgradeConsumeCurve() {
+const engine::AnimationCurve* GameData::WeaponParameterUpgradeConsumeCurve() {
   const auto& curves = State().curves;
   return curves ? NonEmpty(curves->weaponParameterUpgradeConsumeCurve) : nullptr;
 }

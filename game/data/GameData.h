@@ -47,9 +47,9 @@ class GameData {
   /// The upgrade curves, when the curve asset exists.
   static const std::optional<CurveData>& curveData();
   /// The value curve, or null (straight line) when the asset or its keys are missing.
-  static const AnimationCurve* WeaponParameterCurve();
+  static const engine::AnimationCurve* WeaponParameterCurve();
   /// The upgrade price curve, or null (straight line).
-  static const AnimationCurve* WeaponParameterUpgradeConsumeCurve();
+  static const engine::AnimationCurve* WeaponParameterUpgradeConsumeCurve();
 
   /// The weapon with that id, or null.
   static CatalogueWeapon* GetWeapon(int weaponId);

@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/ai/AimHelper.h"
+#include "game/ai/SpiderAI.h"
 #include "game/arena/BackgroundManager.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/DecalManager.h"
@@ -104,7 +106,7 @@ void GameController::SetPhase(MatchPhase phase) {
 
 // --- points ---------------------------------------------------------------------------------
 
-float GameController::TargetPointFor(int level, const AnimationCurve& curve) {
+float GameController::TargetPointFor(int level, const engine::AnimationCurve& curve) {
   float progress = engine::Mathf::Clamp(static_cast<float>(level) / 200.0f, 0.0f, 1.0f);
   return curve.Evaluate(progress) * 1000.0f + BASE_POINT;
 }
@@ -457,7 +459,7 @@ SpiderController* GameController::SpawnPlayer(engine::Vector2 position) {
   }
   player = p;
 
-  FighterSkillStandIn::On(*go).SetAccurate(100.0f);
+  if (auto* aim = go->GetComponentInChildren<AimHelper>(true)) aim->SetAccurate(100.0f);
   p->IsPlayer = true;
   p->SetSkin(1);
 
@@ -495,11 +497,12 @@ SpiderController* GameController::SpawnEnemy(engine::Vector2 position, bool push
     return nullptr;
   }
   const int level = UserData::CurrentLevel();
-  FighterSkillStandIn& skill = FighterSkillStandIn::On(*go);
   e->IsPlayer = false;
-  skill.AIAccept = true;
-  skill.SetAccurate(static_cast<float>(level));
-  skill.SetAILevel(level);
+  if (e->ai) {
+    e->ai->AIAccept = true;
+    e->ai->SetAILevel(level);
+  }
+  if (auto* aim = go->GetComponentInChildren<AimHelper>(true)) aim->SetAccurate(static_cast<float>(level));
 
   e->SetSkin(engine::Random::Range(2, 5));
   // An outfit id is drawn for the enemy's level, but enemies wear nothing.

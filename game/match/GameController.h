@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Event.h"
 #include "engine/core/Json.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/LayerMask.h"
-#include "game/common/AnimationCurve.h"
 #include "game/common/GameplayStat.h"
 #include "game/common/Singleton.h"
 #include "game/data/EquipmentProperty.h"
@@ -36,8 +36,9 @@ class GameController : public Singleton<GameController> {
   engine::LayerMask worldLayers;
   /// Template every fighter is made from.
   std::string spiderPrefab = "Fighter";
-  /// Level progress (0..1, level / 200) to the factor of 1000 the target adds.
-  AnimationCurve curveIncreasePoint;
+  /// Level progress (0..1, level / 200) to the factor of 1000 the target adds (without keys:
+  /// the straight line).
+  engine::AnimationCurve curveIncreasePoint;
 
   // --- state ---
   /// The player's current fighter (replaced on revival).
@@ -69,7 +70,7 @@ class GameController : public Singleton<GameController> {
   MatchPhase phase() const { return _phase; }
 
   // --- the numbers that scale with the level ---
-  static float TargetPointFor(int level, const AnimationCurve& curve);
+  static float TargetPointFor(int level, const engine::AnimationCurve& curve);
   static float PlayerBaseHealth(int level) { return static_cast<float>(level * 2 + 300); }
   static float EnemyBaseHealth(int level) { return static_cast<float>(level * 2 + 100); }
   static float EnemySpeedLimit(int level) { return static_cast<float>(level + 150); }

@@ -1,12 +1,15 @@
 #include "game/scenarios/RegisterScenarios.h"
 
+#include "game/scenarios/AiScenarios.h"
 #include "game/scenarios/ArenaScenes.h"
 #include "game/scenarios/ArenaWalkScene.h"
 #include "game/scenarios/AudioScenarios.h"
+#include "game/scenarios/BlastCheck.h"
 #include "game/scenarios/Demos.h"
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FlameGunScenes.h"
 #include "game/scenarios/MatchScenes.h"
+#include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
 #include "game/templates/SpawnerTemplates.h"
@@ -25,7 +28,10 @@ void RegisterScenarios() {
   RegisterWeaponTemplates();
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
+  RegisterBlastCheck();
   demos::RegisterDemos();
+  RegisterAiScenarios();
+  RegisterShopFlowScenario();
 }
 
 }  // namespace game

@@ -94,9 +94,16 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
     auto* gun = o ? o->GetComponent<BaseGun>() : nullptr;
     if (!gun) continue;
     engine::Ref<BaseGun> gunRef(gun);
+    // The shooter plays the player's side, so the gun carries the profile's upgrade levels.
+    gun->SetParameter(gun->PrefGetWeaponParameterDatas());
     WeaponManager* hand = d.shooter->weaponManager.get();
     hand->EquipWeapon(gun);
     frames(kFramesPerSecond / 2);  // aim
+    // What one hit deals now, with the levels in force (the gun may be gone after the trial).
+    const int damagePerHit = gun->damage();
+    const float damageValue = gun->ParameterValue(WeaponParameterType::Damage);
+    Json levels = Json::object();
+    for (const WeaponParameterData& p : gun->ParameterDatas) levels[WeaponParameterTypeName(p.type)] = p.level;
 
     int hits = 0;
     float lastHealth = d.target->health->CurrentHealth();
@@ -159,6 +166,9 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
     const GameplayStat& stat = *d.shooter->stat;
     Json line = {{"weaponId", id},
                  {"name", gun ? gun->Identifier.weaponName : ""},
+                 {"damagePerHit", damagePerHit},
+                 {"damageValue", damageValue},
+                 {"levels", levels},
                  {"shots", shots},
                  {"hits", hits},
                  {"damage", stat.damage},

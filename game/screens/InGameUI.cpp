@@ -101,8 +101,10 @@ void InGameUI::Update() {
   if (!pressed || !IsShow) return;
   SettingUI* settings = SettingUI::gInstance();
   if (!settings) return;
-  if (settings->IsShow) settings->ClickClose();
-  else if (btnSetting && btnSetting->activeSelf()) ClickSetting();
+  if (settings->IsShow)
+    settings->ClickClose();
+  else if (btnSetting && btnSetting->activeSelf())
+    ClickSetting();
 }
 
 void InGameUI::ClickMenu() {
@@ -143,11 +145,11 @@ InGameUI* InGameUI::Build(engine::GameObject* uiRoot) {
   auto* pop = centre->gameObject().AddComponent<engine::TweenScale>();
   pop->from = {0.0f, 0.0f};
   pop->to = {1.0f, 1.0f};
-  pop->animationCurve = engine::TweenCurve({{0.0f, 0.2f, 0, 0},
-                                            {0.22f, 1.2f, 0, 0},
-                                            {0.38f, 1.0f, 0, 0},
-                                            {0.82f, 1.0f, 0, 0},
-                                            {1.0f, 0.0f, 0, 0}});
+  pop->animationCurve = engine::AnimationCurve({{0.0f, 0.2f, 0, 0},
+                                                {0.22f, 1.2f, 0, 0},
+                                                {0.38f, 1.0f, 0, 0},
+                                                {0.82f, 1.0f, 0, 0},
+                                                {1.0f, 0.0f, 0, 0}});
   pop->tweenGroup = 20;
   pop->SetEnabled(false);
   auto* drop = centre->gameObject().AddComponent<engine::TweenPosition>();

@@ -17,6 +17,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RelativeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/ai/SpiderAI.h"
+#include "game/ai/SpiderMoveHelper.h"
 #include "game/fighter/HingeSpringToTarget.h"
 #include "game/fighter/IKSolver2D.h"
 #include "game/fighter/IgnoreSelfCollision.h"
@@ -67,6 +69,7 @@ class FighterBuilder {
     BuildArms();
     BuildWeb();
     BuildController();
+    BuildBrain();
     AddFighterWeaponParts(*root_);
     return root_;
   }
@@ -399,6 +402,18 @@ class FighterBuilder {
     stab->groundTracker = kGroundTrackerTemplate;
     if (stab->groundedCheckRadius < stab->targetHeight + stab->heightOffsetTolerance)
       s.Fail("groundedCheckRadius", "must reach targetHeight + heightOffsetTolerance");
+  }
+
+  // The brain and its movement planner; the match switches them on for computer fighters.
+  void BuildBrain() {
+    JsonReader b = r_.Object("brain");
+    GameObject* brain = scene_.CreateGameObject("Brain", root_);
+    auto* planner = brain->AddComponent<SpiderMoveHelper>();
+    planner->worldLayerMask = engine::LayerMask::FromJson(b, "worldLayers");
+    planner->angleErrorWebMaker = b.Float("angleErrorWebMaker", planner->angleErrorWebMaker);
+    planner->webMakerCooldown = b.Float("webMakerCooldown", planner->webMakerCooldown);
+    auto* ai = brain->AddComponent<SpiderAI>();
+    ai->platformLayerMask = engine::LayerMask::FromJson(b, "platformLayers");
   }
 
   engine::Scene& scene_;

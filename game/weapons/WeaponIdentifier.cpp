@@ -1,5 +1,7 @@
 #include "game/weapons/WeaponIdentifier.h"
 
+#include <algorithm>
+
 #include "engine/store/PreferenceStore.h"
 
 namespace game {
@@ -31,6 +33,15 @@ void WeaponIdentifier::SetLevelParameter(WeaponParameterType type, int level) co
 void WeaponIdentifier::UpgradeParameter(WeaponParameterType type) {
   SetLevelParameter(type, GetLevelParameter(type) + 1);
   onUpgradeParameter.Invoke();
+}
+
+bool WeaponIdentifier::UpgradeParameter(const WeaponParameter& parameter) {
+  if (!parameter.HasLevels()) return false;
+  const int level = GetLevelParameter(parameter.type);
+  if (level + 1 >= parameter.maxLevel) return false;
+  SetLevelParameter(parameter.type, std::max(level, 0) + 1);
+  onUpgradeParameter.Invoke();
+  return true;
 }
 
 void WeaponIdentifier::PrefRefundWeapon(const std::vector<WeaponParameter>& parameters) {

@@ -67,6 +67,10 @@ class WeaponIdentifier {
   /// Stores the level one higher, then raises `onUpgradeParameter`. Checks no maximum and
   /// spends nothing: the upgrade panel checks and pays first.
   void UpgradeParameter(WeaponParameterType type);
+  /// The checked upgrade: raises the parameter one level only while it has levels and is below
+  /// its top (stored level + 1 < maxLevel), then raises `onUpgradeParameter`. Spends nothing.
+  /// False (nothing stored) at the top or for a parameter without levels.
+  bool UpgradeParameter(const WeaponParameter& parameter);
   /// Marks the weapon not owned and every listed parameter's level 0, then raises `onRefund`.
   void PrefRefundWeapon(const std::vector<WeaponParameter>& parameters);
 

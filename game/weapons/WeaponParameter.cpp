@@ -57,7 +57,7 @@ float WeaponParameter::GetParameter(int level) const {
   return GetParameter(level, GameData::WeaponParameterCurve());
 }
 
-float WeaponParameter::GetParameter(int level, const AnimationCurve* curve) const {
+float WeaponParameter::GetParameter(int level, const engine::AnimationCurve* curve) const {
   if (!HasLevels()) return baseValue;
   int l = std::clamp(level, 0, maxLevel - 1);
   float t = static_cast<float>(l) / static_cast<float>(maxLevel - 1);
@@ -69,7 +69,7 @@ float WeaponParameter::GetUpgradeConsume(int level) const {
   return GetUpgradeConsume(level, GameData::WeaponParameterUpgradeConsumeCurve());
 }
 
-float WeaponParameter::GetUpgradeConsume(int level, const AnimationCurve* curve) const {
+float WeaponParameter::GetUpgradeConsume(int level, const engine::AnimationCurve* curve) const {
   if (!HasLevels()) return 0;
   int l = std::clamp(level, 0, maxLevel - 1);
   // The last real step (maxLevel - 2 to maxLevel - 1) sits at t = 1.

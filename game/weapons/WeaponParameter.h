@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/common/AnimationCurve.h"
+#include "engine/core/AnimationCurve.h"
 #include "game/weapons/WeaponParameterType.h"
 
 namespace game {
@@ -27,10 +27,10 @@ struct WeaponParameter {
   /// Value at `level` along the catalogue's value curve (the straight line without one).
   float GetParameter(int level) const;
   /// Value at `level` along `curve` (null: the straight line).
-  float GetParameter(int level, const AnimationCurve* curve) const;
+  float GetParameter(int level, const engine::AnimationCurve* curve) const;
   /// Coin price of the step from `level` to `level` + 1, along the catalogue's price curve.
   float GetUpgradeConsume(int level) const;
-  float GetUpgradeConsume(int level, const AnimationCurve* curve) const;
+  float GetUpgradeConsume(int level, const engine::AnimationCurve* curve) const;
   /// Coins spent to reach `level` from 0: each step's price truncated, then summed.
   int GetTotalCoinUse(int level) const;
   /// Sum of every step's price (0 when not upgradable).

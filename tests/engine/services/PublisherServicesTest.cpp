@@ -130,6 +130,44 @@ TEST_F(PublisherServices, ClockCanBeFrozenMovedAndGivenAZone) {
   EXPECT_LT(abs(duration_cast<seconds>(Clock::Now() - system_clock::now())), seconds(5));
 }
 
+TEST_F(PublisherServices, ClockSettingsReadDatesMomentsAndShifts) {
+  const Clock::TimePoint now = At(2026, 12, 25, 10, 0);
+  struct Case {
+    const char* text;
+    Clock::TimePoint at;
+  };
+  const Case good[] = {
+      {"2027-03-01", At(2027, 3, 1, 0, 0)},
+      {"2027-03-01T09:30", At(2027, 3, 1, 9, 30)},
+      {"2027-03-01T09:30:15Z", At(2027, 3, 1, 9, 30) + seconds(15)},
+      {"+2d", At(2026, 12, 27, 10, 0)},
+      {"-3h", At(2026, 12, 25, 7, 0)},
+      {"+1d6h30m", At(2026, 12, 26, 16, 30)},
+      {"+45s", now + seconds(45)},
+  };
+  for (const Case& c : good) {
+    std::string error;
+    EXPECT_EQ(Clock::Parse(c.text, now, &error), c.at) << c.text << ": " << error;
+  }
+  for (const char* bad : {"", "tomorrow", "+2", "+d", "2d", "+2w", "2027-02-30", "2027-13-01",
+                          "2027-03-01T25:00", "2027-03-01x", "+99999999999d"}) {
+    std::string error;
+    EXPECT_EQ(Clock::Parse(bad, now, &error), std::nullopt) << bad;
+    EXPECT_NE(error.find("expects"), std::string::npos) << bad;
+  }
+
+  // A shifted clock keeps running; freezing and advancing start from the shifted time.
+  Clock& clock = Services::Get().clock();
+  clock.SetShift(hours(48));
+  EXPECT_LT(abs(duration_cast<seconds>(clock.now() - (system_clock::now() + hours(48)))), seconds(5));
+  clock.Advance(minutes(5));
+  EXPECT_TRUE(clock.frozen());
+  EXPECT_LT(abs(duration_cast<seconds>(clock.now() - (system_clock::now() + hours(48) + minutes(5)))),
+            seconds(5));
+  clock.UseSystem();
+  EXPECT_EQ(clock.shift(), Clock::Duration{0});
+}
+
 TEST_F(PublisherServices, HapticsPulseIsCountedAndLogged) {
   Log::Capture capture;
   Services::Get().haptics().Vibrate();

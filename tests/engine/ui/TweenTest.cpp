@@ -126,7 +126,7 @@ TEST_F(TweenTest, EasesAndCurvesShapeTheProgress) {
     EXPECT_NEAR(t->transform().localPosition().x, c.atHalf, 0.05f) << static_cast<int>(c.ease);
   }
   t->method = UIEase::Linear;
-  t->animationCurve = TweenCurve({{0, 0, 0, 0}, {0.5f, 1.2f, 0, 0}, {1, 1, 0, 0}});  // overshoot
+  t->animationCurve = engine::AnimationCurve({{0, 0, 0, 0}, {0.5f, 1.2f, 0, 0}, {1, 1, 0, 0}});  // overshoot
   t->Sample(0.5f, false);
   EXPECT_NEAR(t->transform().localPosition().x, 120.0f, 0.01f);
 }

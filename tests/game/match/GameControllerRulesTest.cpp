@@ -1,27 +1,29 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Log.h"
-#include "game/common/AnimationCurve.h"
 #include "game/match/GameController.h"
 
 namespace game {
 namespace {
 
 // A curve that is 0 at the start and rises to 1 at level 200.
-AnimationCurve Rising() { return AnimationCurve({{0, 0, 0, 0}, {1, 1, 2, 2}}); }
+engine::AnimationCurve Rising() { return engine::AnimationCurve({{0, 0, 0, 0}, {1, 1, 2, 2}}); }
 
 TEST(GameControllerRules, TargetPointFollowsTheCurveUpToLevelTwoHundred) {
-  AnimationCurve curve = Rising();
+  engine::AnimationCurve curve = Rising();
   EXPECT_FLOAT_EQ(GameController::TargetPointFor(1, curve), curve.Evaluate(0.005f) * 1000 + 150);
   EXPECT_NEAR(GameController::TargetPointFor(1, curve), 150.0f, 0.1f);
   EXPECT_FLOAT_EQ(GameController::TargetPointFor(200, curve), 1150.0f);
   EXPECT_FLOAT_EQ(GameController::TargetPointFor(250, curve), GameController::TargetPointFor(200, curve));
   // With the curve at 0 on level 1, a kill alone (100) misses the target and a kill plus an
   // assist (160) reaches it.
-  AnimationCurve flat({{0, 0, 0, 0}, {1, 0, 0, 0}});
+  engine::AnimationCurve flat({{0, 0, 0, 0}, {1, 0, 0, 0}});
   float target = GameController::TargetPointFor(1, flat);
   EXPECT_LT(GameController::POINT_KILL, target);
   EXPECT_GE(GameController::POINT_KILL + GameController::POINT_ASSIST, target);
+  // A template without the curve rises along the straight line.
+  EXPECT_FLOAT_EQ(GameController::TargetPointFor(100, engine::AnimationCurve()), 650.0f);
 }
 
 TEST(GameControllerRules, HealthAndSpeedScaleWithTheLevel) {

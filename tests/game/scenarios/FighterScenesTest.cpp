@@ -11,10 +11,11 @@ using namespace game::testing;
 
 namespace {
 // A scenario context over the fixture's scene, stepping the same frame loop as the runtime.
-struct TestContext : engine::ScenarioContext {
+struct FighterScenarioContext : engine::ScenarioContext {
   engine::Scene& s;
   std::vector<engine::Json> lines;
-  explicit TestContext(engine::Scene& scene, engine::Json options = engine::Json::object()) : s(scene) {
+  explicit FighterScenarioContext(engine::Scene& scene, engine::Json options = engine::Json::object())
+      : s(scene) {
     options_ = std::move(options);
   }
   engine::Scene& scene() override { return s; }
@@ -31,7 +32,7 @@ TEST_F(FighterTest, ScenariosAreRegisteredAndReportTheirSummary) {
        {"fighter-stand", "fighter-walk", "fighter-jump", "fighter-web", "fighter-platform"})
     EXPECT_NE(engine::Registry::FindScenario(name), nullptr) << name;
   ASSERT_NE(engine::Registry::FindScene("sandbox"), nullptr);
-  TestContext ctx(scene, {{"seconds", 2}});
+  FighterScenarioContext ctx(scene, {{"seconds", 2}});
   engine::Json summary = (*engine::Registry::FindScenario("fighter-stand"))(ctx);
   EXPECT_FLOAT_EQ(summary["seconds"].get<float>(), 2.0f);
   EXPECT_EQ(ctx.lines.size(), 2u);  // one line a second

@@ -9,9 +9,9 @@ namespace game::testing {
 namespace {
 
 // The scenario on a scene of its own, stepped like the frame loop, its lines kept.
-class TestContext : public engine::ScenarioContext {
+class MatchFlowContext : public engine::ScenarioContext {
  public:
-  explicit TestContext(engine::Json options) { options_ = std::move(options); }
+  explicit MatchFlowContext(engine::Json options) { options_ = std::move(options); }
   engine::Scene& scene() override { return scene_; }
   void Step(int frames) override {
     for (int i = 0; i < frames; ++i) engine::Input::TickScene(scene_, 1.0f / 60.0f);
@@ -25,7 +25,7 @@ class TestContext : public engine::ScenarioContext {
 
 engine::Json RunMatchFlow(engine::Json options) {
   RegisterMatchScenes();
-  TestContext ctx(std::move(options));
+  MatchFlowContext ctx(std::move(options));
   return (*engine::Registry::FindScenario("match-flow"))(ctx);
 }
 

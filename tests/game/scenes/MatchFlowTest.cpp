@@ -3,6 +3,9 @@
 #include "MatchSceneFixture.h"
 #include "engine/render/TargetGroup.h"
 #include "engine/services/Services.h"
+#include "game/ai/AimHelper.h"
+#include "game/ai/SpiderAI.h"
+#include "game/ai/SpiderMoveHelper.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/FollowTransform.h"
 #include "game/arena/Map.h"
@@ -269,10 +272,16 @@ TEST(MatchFlow, FightersAreConfiguredByTheLevel) {
   EXPECT_FLOAT_EQ(e->health->maxVelocity, 160.0f);
   EXPECT_TRUE(p->IsPlayer && p->canTakeItem);
   EXPECT_FALSE(e->IsPlayer || e->canTakeItem);
-  EXPECT_FLOAT_EQ(FighterSkillStandIn::On(p->gameObject()).accurate, 100.0f);
-  EXPECT_FLOAT_EQ(FighterSkillStandIn::On(e->gameObject()).accurate, 10.0f);
-  EXPECT_EQ(FighterSkillStandIn::On(e->gameObject()).aiLevel, 10);
-  EXPECT_TRUE(FighterSkillStandIn::On(e->gameObject()).AIAccept);
+  // The player aims with full skill, the enemy with the level's; only the enemy's planner drives.
+  EXPECT_FLOAT_EQ(p->GetComponentInChildren<AimHelper>()->AIaccurate, 100.0f);
+  EXPECT_FLOAT_EQ(e->GetComponentInChildren<AimHelper>()->AIaccurate, 28.0f);
+  ASSERT_TRUE(e->ai);
+  EXPECT_TRUE(e->ai->AIAccept);
+  EXPECT_FLOAT_EQ(e->ai->aiLevelAmount(), 0.1f);
+  EXPECT_FLOAT_EQ(e->ai->gunFightState.attackRangeMultiply, 1.1f);
+  EXPECT_TRUE(e->GetComponentInChildren<SpiderMoveHelper>()->canControl);
+  EXPECT_FALSE(p->GetComponentInChildren<SpiderMoveHelper>()->canControl);
+  EXPECT_FALSE(e->ai->canFight);  // the spawner lets it loose after its spawn sequence
   ASSERT_EQ(e->enemyList.size(), 1u);
   EXPECT_EQ(e->enemyList[0].get(), p);
   ASSERT_EQ(p->enemyList.size(), 1u);

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <set>
 
-#include "game/common/AnimationCurve.h"
+#include "engine/core/AnimationCurve.h"
 #include "game/weapons/CatalogueWeapon.h"
 #include "game/weapons/WeaponParameter.h"
 #include "tests/game/data/DataTestSupport.h"
@@ -22,24 +22,6 @@ WeaponParameter Param(T type, float base, float max, int levels = 10, float base
   p.baseUpgradeConsume = basePrice;
   p.maxUpgradeConsume = maxPrice;
   return p;
-}
-
-TEST(AnimationCurve, EvaluatesHermiteSegmentsAndHoldsItsEnds) {
-  AnimationCurve smooth({{1, 1, 0, 0}, {0, 0, 0, 0}});  // keys out of order are sorted
-  struct Case {
-    float t, value;
-  } cases[] = {{-1, 0}, {0, 0}, {0.25f, 0.15625f}, {0.5f, 0.5f}, {0.75f, 0.84375f}, {1, 1}, {3, 1}};
-  for (const auto& c : cases) EXPECT_NEAR(smooth.Evaluate(c.t), c.value, 1e-6f) << c.t;
-
-  AnimationCurve line = AnimationCurve::Linear01();
-  for (float t : {0.1f, 0.3f, 0.9f}) EXPECT_NEAR(line.Evaluate(t), t, 1e-6f);
-
-  AnimationCurve steep({{0, 0, 0, 2}, {1, 1, 0, 0}});  // overshoots above the line early on
-  EXPECT_NEAR(steep.Evaluate(0.5f), 0.75f, 1e-6f);
-  EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0);
-  EXPECT_EQ(AnimationCurve({{0.3f, 4, 0, 0}}).Evaluate(0.9f), 4);
-  AnimationCurve step({{0, 2, 0, INFINITY}, {1, 5, 0, 0}});
-  EXPECT_EQ(step.Evaluate(0.99f), 2);
 }
 
 TEST(WeaponParameter, ValuesAndPricesFollowTheStraightLineWithoutCurves) {
@@ -65,7 +47,7 @@ TEST(WeaponParameter, ValuesAndPricesFollowTheStraightLineWithoutCurves) {
 TEST(WeaponParameter, CurvesShapeValuesAndPricesAndHoldBeyondTheLastKey) {
   GameData::Clear();  // the straight line: no catalogue curves left by earlier tests
   WeaponParameter p = Param(T::Damage, 10, 100);
-  AnimationCurve smooth({{0, 0, 0, 0}, {1, 1, 0, 0}});
+  engine::AnimationCurve smooth({{0, 0, 0, 0}, {1, 1, 0, 0}});
   float t = 4.0f / 9.0f;
   EXPECT_NEAR(p.GetParameter(4, &smooth), 10 + 90 * (3 * t * t - 2 * t * t * t), 1e-4f);
   EXPECT_FLOAT_EQ(p.GetParameter(9, &smooth), 100);

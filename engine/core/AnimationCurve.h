@@ -1,10 +1,12 @@
 #pragma once
 #include <vector>
 
-namespace game {
+namespace engine {
 
 /// A curve through keyframes, each with a value and in/out slopes, evaluated as cubic Hermite
-/// segments between neighbouring keys and held flat beyond the first and last key.
+/// segments between neighbouring keys and held flat beyond the first and last key. The one curve
+/// of the game: tween shapes, the level's target points, weapon upgrade values and prices.
+/// A curve without keys has no shape of its own and is the straight line: value = time.
 class AnimationCurve {
  public:
   /// One key: at `time` the curve has `value`; `inTangent` is the slope arriving from the left,
@@ -16,14 +18,18 @@ class AnimationCurve {
     float outTangent = 0;
   };
 
+  /// No keys: the straight line.
   AnimationCurve() = default;
   /// Keys in any order; they are sorted by time.
   explicit AnimationCurve(std::vector<Keyframe> keys);
-  /// The straight line from (0, 0) to (1, 1).
+  /// The straight line from (0, 0) to (1, 1), held beyond.
   static AnimationCurve Linear01();
+  /// From (0, 0) to (1, 1), slow at both ends.
+  static AnimationCurve EaseInOut();
 
   /// The curve's value at `time`: the first key's value before it, the last key's after it,
-  /// 0 for a curve without keys. A segment whose slope is not finite steps (holds its left value).
+  /// `time` itself for a curve without keys. A segment whose slope is not finite steps (holds
+  /// its left value).
   float Evaluate(float time) const;
 
   const std::vector<Keyframe>& keys() const { return keys_; }
@@ -33,4 +39,4 @@ class AnimationCurve {
   std::vector<Keyframe> keys_;
 };
 
-}  // namespace game
+}  // namespace engine

@@ -1,9 +1,9 @@
-#include "game/common/AnimationCurve.h"
+#include "engine/core/AnimationCurve.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace game {
+namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
   std::stable_sort(keys_.begin(), keys_.end(),
@@ -11,9 +11,10 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(key
 }
 
 AnimationCurve AnimationCurve::Linear01() { return AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}}); }
+AnimationCurve AnimationCurve::EaseInOut() { return AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}}); }
 
 float AnimationCurve::Evaluate(float time) const {
-  if (keys_.empty()) return 0;
+  if (keys_.empty()) return time;
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
   auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
@@ -33,4 +34,4 @@ float AnimationCurve::Evaluate(float time) const {
   return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
 }
 
-}  // namespace game
+}  // namespace engine
