@@ -59,6 +59,7 @@ struct Flags {
   bool listAll = false;
   bool verbose = false;
   std::string wavDir;
+  int days = -1;
   std::string clock;
 };
 
@@ -142,6 +143,7 @@ void AddFlags(CLI::App& app, Flags& f) {
                  "Write one picture per arena into this folder and exit");
   app.add_flag("--list", f.listAll, "List the scenes and scenarios and exit");
   app.add_flag("--verbose", f.verbose, "Print the debug log on stderr too (it always goes to the log file)");
+  app.add_option("--days", f.days, "Days the calendar scenario plays")->check(CLI::Range(1, 3650));
   app.add_option("--wav-dir", f.wavDir, "Folder where the sound check writes every clip as WAV");
   app.add_option("--clock", f.clock,
                  "Move the game's clock: a UTC date 2027-03-01, a moment 2027-03-01T09:30, or a shift "
@@ -169,6 +171,7 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
   if (f.autoplay) o["autoplay"] = true;
   if (f.seconds >= 0) o["seconds"] = f.seconds;
   if (!f.wavDir.empty()) o["wavDir"] = f.wavDir;
+  if (f.days > 0) o["days"] = f.days;
   if (!f.dataDir.empty()) o["dataDir"] = f.dataDir;
   o["seed"] = f.seed;
   return o;

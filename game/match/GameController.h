@@ -109,11 +109,17 @@ class GameController : public Singleton<GameController> {
   void CreateMap();
   /// Reports the player's statistics to the missions and the battle pass.
   void UpdateStat();
+  /// The player's statistics of this level (kept across a revival and a death).
+  GameplayStat PlayerStat() const;
 
   /// A map id drawn as the level asks (easy maps below level 10), retried until the catalogue
   /// knows it; after ten draws id 0. `draw` deals one id.
   static int ChooseMapId(int level, const std::function<int()>& drawEasy, const std::function<int()>& drawAll,
                          const std::function<bool(int)>& known);
+
+  /// What the gameplay scene's start does for the progression: the battle pass and the
+  /// missions loaded, then today's daily missions dealt or restored.
+  static void LoadProgression();
 
   void LoadOnceTime() override;
   void Start() override;
