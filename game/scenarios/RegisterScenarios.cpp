@@ -14,7 +14,6 @@
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
 #include "game/templates/SpawnerTemplates.h"
-#include "game/templates/WeaponTemplate.h"
 
 namespace game {
 
@@ -27,7 +26,6 @@ void RegisterScenarios() {
   RegisterMatchScenes();
   RegisterCalendarScenario();
   RegisterSpawnerScenarios();
-  RegisterWeaponTemplates();
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
