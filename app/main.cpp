@@ -294,6 +294,13 @@ std::string DefaultScene() {
   return "";
 }
 
+int ContentMissing() {
+  std::fprintf(stderr, "silkstrike: the game's content folder was not found; looked in:\n");
+  for (const std::string& p : engine::Content::SearchPaths()) std::fprintf(stderr, "  %s\n", p.c_str());
+  std::fprintf(stderr, "Give its place with --content-dir DIR.\n");
+  return 1;
+}
+
 int ListAll() {
   std::printf("scenes:");
   for (auto& n : engine::Registry::SceneNames()) std::printf(" %s", n.c_str());
@@ -324,6 +331,7 @@ int main(int argc, char** argv) {
   engine::Random::InitState(f.seed);
   engine::Time::Reset();
   if (!f.contentDir.empty()) engine::Content::SetRoot(f.contentDir);
+  if (!engine::Content::Found()) return ContentMissing();
 
   game::RegisterScenarios();
   if (f.listAll) return ListAll();

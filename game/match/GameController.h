@@ -53,7 +53,8 @@ class GameController : public Singleton<GameController> {
 
   /// (points / target, isInstant) whenever the points are set; the progress bar listens.
   engine::Event<float, bool> OnProgressPointChange;
-  /// Every change of phase (not in the original game; the scenario and tests follow it).
+  /// Raised with the new phase at every change of phase; the scenarios, the tests and the
+  /// level bot follow a match through it.
   engine::Event<MatchPhase> OnPhaseChange;
 
   /// Reads the template values: "spiderPrefab", "worldLayers", "curveIncreasePoint".
