@@ -19,6 +19,7 @@
 #include "engine/runtime/Runner.h"
 #include "engine/runtime/RunnerScenarioContext.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/runtime/WindowControl.h"
 #include "engine/services/Services.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PreferenceStore.h"
@@ -391,6 +392,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // The window comes back where the player left it, unless the command line says otherwise.
+  const bool placed = app.count("--width") || app.count("--height") || f.fullscreen;
+  if (!headless && !placed)
+    engine::WindowControl::Restore(engine::WindowControl::Load(engine::PreferenceStore::Current()));
   if (!headless) engine::AudioEngine::Instance().Open();
 
   engine::RunnerOptions ro;
@@ -419,6 +424,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::Instance().LoadScene(scene);
     code = runner.Run();
   }
+  if (!headless) engine::WindowControl::Save(engine::PreferenceStore::Current());
   engine::SceneManager::Instance().Shutdown();
   SDL_Quit();
   return code;

@@ -10,6 +10,7 @@
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FlameGunScenes.h"
 #include "game/scenarios/MatchScenes.h"
+#include "game/scenarios/ScreensTour.h"
 #include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
@@ -32,6 +33,7 @@ void RegisterScenarios() {
   demos::RegisterDemos();
   RegisterAiScenarios();
   RegisterShopFlowScenario();
+  RegisterScreensTour();
 }
 
 }  // namespace game
