@@ -10,6 +10,7 @@
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FlameGunScenes.h"
 #include "game/scenarios/MatchScenes.h"
+#include "game/scenarios/ProgressionTour.h"
 #include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
@@ -26,6 +27,7 @@ void RegisterScenarios() {
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
   RegisterMatchScenes();
   RegisterCalendarScenario();
+  RegisterProgressionTour();
   RegisterSpawnerScenarios();
   RegisterWeaponTemplates();
   RegisterWeaponScenes();
