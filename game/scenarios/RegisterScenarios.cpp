@@ -15,7 +15,6 @@
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
 #include "game/templates/SpawnerTemplates.h"
-#include "game/templates/WeaponTemplate.h"
 
 namespace game {
 
@@ -29,7 +28,6 @@ void RegisterScenarios() {
   RegisterCalendarScenario();
   RegisterProgressionTour();
   RegisterSpawnerScenarios();
-  RegisterWeaponTemplates();
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
