@@ -8,6 +8,7 @@
 #include "engine/runtime/ScenarioContext.h"
 #include "engine/services/Services.h"
 #include "game/data/UserData.h"
+#include "game/fighter/SpiderController.h"
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
 #include "game/progression/BattlePassManager.h"
@@ -55,7 +56,10 @@ struct Tour {
 
   void WinALevel() {
     std::string error;
-    if (!driver.PlayToFight([](const std::string&) {}, &error)) return missing.push_back("fight: " + error);
+    if (!driver.PlayToFight([this](const std::string& moment) { shot("level-" + moment); }, &error))
+      return missing.push_back("fight: " + error);
+    driver.Run(0.5f);
+    shot("level-hud");
     GameController& g = driver.game();
     SpiderController* player = g.player.get();
     engine::Vector2 p = player ? player->GetPosition() : engine::Vector2{};
