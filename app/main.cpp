@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioLibrary.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -277,6 +278,10 @@ int main(int argc, char** argv) {
   }
 
   if (!headless) engine::AudioEngine::Instance().Open();
+  // The sounds are made on a worker while the start scene loads; with no device to hear them
+  // they are made as silence of the right lengths.
+  engine::AudioLibrary::SetSilent(!engine::AudioEngine::Instance().audible());
+  engine::AudioLibrary::StartPreparing();
 
   engine::RunnerOptions ro;
   ro.headless = headless;
