@@ -84,9 +84,11 @@ void Runner::MaybeScreenshot(bool atEnd) {
   if (!due) return;
   screenshotDone_ = true;
   if (presenter_->Screenshot(SceneManager::Instance().current(), options_.screenshot))
-    Log::Info("screenshot written to " + options_.screenshot);
-  else
+    Log::Say("screenshot written to " + options_.screenshot);
+  else {
+    screenshotFailed_ = true;
     Log::Error("screenshot could not be written to " + options_.screenshot);
+  }
 }
 
 void Runner::FinishScreenshot() { MaybeScreenshot(true); }
@@ -95,7 +97,7 @@ int Runner::Run() {
   while (Frame()) {
   }
   FinishScreenshot();
-  return 0;
+  return screenshotFailed_ ? 1 : 0;
 }
 
 }  // namespace engine

@@ -44,6 +44,8 @@ class Runner {
   int64_t framesRun() const { return frames_; }
   /// Writes the screenshot now if one was asked for and not yet written.
   void FinishScreenshot();
+  /// True when a screenshot was asked for and could not be written.
+  bool screenshotFailed() const { return screenshotFailed_; }
 
  private:
   float NextFrameSeconds();
@@ -58,6 +60,7 @@ class Runner {
   int64_t frames_ = 0;
   uint64_t lastTicks_ = 0;
   bool screenshotDone_ = false;
+  bool screenshotFailed_ = false;
   bool quit_ = false;
   FrameLimiter limiter_;
 };

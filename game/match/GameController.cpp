@@ -23,9 +23,12 @@
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/match/EnemySpawnManager.h"
+#include "game/match/MatchProgressFeed.h"
 #include "game/match/MatchStandIns.h"
 #include "game/match/PlayerWeaponStandIn.h"
 #include "game/match/WeaponSpawnedManager.h"
+#include "game/progression/BattlePassManager.h"
+#include "game/progression/MissionManager.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
 #include "game/screens/EndgameUI.h"
 #include "game/screens/GameSettings.h"
@@ -79,10 +82,21 @@ void GameController::Configure(const engine::JsonReader& values) {
     curveIncreasePoint = CatalogueLoader::ReadCurve(values.Object("curveIncreasePoint"));
 }
 
-void GameController::LoadOnceTime() {
-  BattlePassStandIn::LoadData();
-  MissionsStandIn::LoadData();
-  MissionsStandIn::UpdateDailyMissions();
+void GameController::LoadOnceTime() { LoadProgression(); }
+
+void GameController::LoadProgression() {
+  // The battle pass first: collecting a daily mission counts for it.
+  try {
+    BattlePassManager::LoadData();
+  } catch (const engine::ContentError& e) {
+    engine::Log::Error(std::string("the battle pass did not load: ") + e.what());
+  }
+  try {
+    MissionManager::LoadData();
+  } catch (const engine::ContentError& e) {
+    engine::Log::Error(std::string("the missions did not load: ") + e.what());
+  }
+  MissionManager::CheckDailyMission();
 }
 
 void GameController::Start() {
@@ -169,7 +183,7 @@ engine::Sequence GameController::PlayFromMenu() {
 
 engine::Sequence GameController::CreateGame() {
   co_await engine::WaitFixedStep();
-  MissionsStandIn::RandomInGameMission();
+  MissionManager::RandomInGameMission();
   if (InGameUI* hud = InGameUI::gInstance()) {
     hud->SShow();
     hud->SetTextLevel("Level " + std::to_string(UserData::CurrentLevel()));
@@ -317,15 +331,8 @@ engine::Sequence GameController::EndGame(bool isWin) {
   if (VideoBuildStandIn::videoBuild) co_await engine::WaitRealSeconds(2.0f);
 
   GameSettings::RestoreNormalTime();
-  UpdateStat();
-  BattlePassStandIn::AddMissionProgress("CompleteLevel", 1);
-  if (isWin) {
-    MissionsStandIn::SetMissionProgress("Victory", 1);
-    BattlePassStandIn::AddMissionProgress("WinLevel", 1);
-    UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
-  }
-  if (player && player->GetHealthPercent() > 50.0f)
-    BattlePassStandIn::AddMissionProgress("CompleteLevelWith50Heal", 1);
+  MatchProgressFeed::ReportMatchEnd(PlayerStat(), isWin, player ? player->GetHealthPercent() : 0.0f);
+  if (isWin) UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
   if (Map* map = currentPlayingMap.get()) {
     map->StartSpawnEnemy(false);
     map->StartSpawnItem(false);
@@ -336,32 +343,13 @@ engine::Sequence GameController::EndGame(bool isWin) {
   SetPhase(MatchPhase::EndScreen);
 }
 
-void GameController::UpdateStat() {
+GameplayStat GameController::PlayerStat() const {
   // The dead player's fighter may already be gone at a loss; its record was kept at the death.
   GameplayStatPtr record = player && player->stat ? player->stat : savedStat;
-  const GameplayStat s = record ? *record : GameplayStat{};
-  auto whole = [](float v) { return static_cast<int>(v); };
-  MissionsStandIn::AddMissionProgress("Headshot", s.headshot);
-  MissionsStandIn::AddMissionProgress("Kill", s.kill);
-  MissionsStandIn::AddMissionProgress("Move", whole(s.moveUnit));
-  MissionsStandIn::AddMissionProgress("Shooting", s.shoot);
-  MissionsStandIn::AddMissionProgress("DealDamage", whole(s.damage));
-  MissionsStandIn::AddMissionProgress("PickupWeapon", s.pickupWeapon);
-  MissionsStandIn::AddMissionProgress("WebMaker", s.webMaker);
-  BattlePassStandIn::AddMissionProgress("Headshot", s.headshot);
-  BattlePassStandIn::AddMissionProgress("Kill", s.kill);
-  BattlePassStandIn::AddMissionProgress("Shoot", s.shoot);
-  BattlePassStandIn::AddMissionProgress("DealDamage", whole(s.damage));
-  BattlePassStandIn::AddMissionProgress("PickUpWeapon", s.pickupWeapon);
-  BattlePassStandIn::AddMissionProgress("KillWithRocket", whole(s.killWithRocket));
-  BattlePassStandIn::AddMissionProgress("KillWithSaber", whole(s.killWithSaber));
-  BattlePassStandIn::AddMissionProgress("KillWithSniper", whole(s.killWithSniper));
-  BattlePassStandIn::AddMissionProgress("KillWithElectricGun", whole(s.killWithElectricGun));
-  BattlePassStandIn::AddMissionProgress("KillWithLaserCanon", whole(s.killWithLaserCanon));
-  BattlePassStandIn::AddMissionProgress("KillWithWaterSpray", whole(s.killWithWaterSpray));
-  BattlePassStandIn::AddMissionProgress("KillWhileAir", whole(s.killWhileAir));
-  BattlePassStandIn::AddMissionProgress("PickUpItem", whole(s.pickupItem));
+  return record ? *record : GameplayStat{};
 }
+
+void GameController::UpdateStat() { MatchProgressFeed::ReportStat(PlayerStat()); }
 
 // --- the arena ------------------------------------------------------------------------------
 

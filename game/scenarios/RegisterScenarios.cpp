@@ -5,6 +5,7 @@
 #include "game/scenarios/ArenaWalkScene.h"
 #include "game/scenarios/AudioScenarios.h"
 #include "game/scenarios/BlastCheck.h"
+#include "game/scenarios/CalendarScenario.h"
 #include "game/scenarios/Demos.h"
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FlameGunScenes.h"
@@ -13,7 +14,6 @@
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
 #include "game/templates/SpawnerTemplates.h"
-#include "game/templates/WeaponTemplate.h"
 
 namespace game {
 
@@ -24,8 +24,8 @@ void RegisterScenarios() {
   RegisterFighterScenes();
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
   RegisterMatchScenes();
+  RegisterCalendarScenario();
   RegisterSpawnerScenarios();
-  RegisterWeaponTemplates();
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
