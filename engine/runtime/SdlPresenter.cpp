@@ -12,13 +12,45 @@
 namespace engine {
 
 SdlPresenter::SdlPresenter(std::unique_ptr<RenderDevice> device, bool window)
-    : device_(std::move(device)), window_(window) {
+    : device_(std::move(device)), window_(window), lastInput_(SDL_GetPerformanceCounter()) {
   if (device_) Input::SetScreenSize(device_->width(), device_->height());
   if (window_ && device_) WindowControl::Attach(device_->window());
 }
 
 SdlPresenter::~SdlPresenter() {
   if (window_) WindowControl::Attach(nullptr);
+}
+
+namespace {
+bool IsPlayerInput(Uint32 type) {
+  switch (type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_JOYAXISMOTION:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+    case SDL_JOYHATMOTION:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+double SdlPresenter::secondsSinceInput() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - lastInput_) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 bool SdlPresenter::PollEvents() {
@@ -50,6 +82,12 @@ bool SdlPresenter::PollEvents() {
           WindowControl::OnMovedOrResized();
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) WindowControl::OnFocus(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) WindowControl::OnFocus(true);
+        // A minimised or hidden window shows nothing: the loop idles until it is back.
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+          hidden_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+          hidden_ = false;
         break;
       case SDL_KEYDOWN:
         // F11: full screen on and off, on every screen of the game.
@@ -59,6 +97,7 @@ bool SdlPresenter::PollEvents() {
       default:
         break;
     }
+    if (IsPlayerInput(e.type)) lastInput_ = SDL_GetPerformanceCounter();
     Input::HandleEvent(e);
   }
   return keepRunning;

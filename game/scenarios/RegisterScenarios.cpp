@@ -10,10 +10,12 @@
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FlameGunScenes.h"
 #include "game/scenarios/MatchScenes.h"
+#include "game/scenarios/ProgressionTour.h"
 #include "game/scenarios/ScreensTour.h"
 #include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
+#include "game/scenes/GameScenes.h"
 #include "game/templates/SpawnerTemplates.h"
 
 namespace game {
@@ -24,8 +26,10 @@ void RegisterScenarios() {
   RegisterArenaScenes();
   RegisterFighterScenes();
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
+  RegisterGameScenes();      // the game itself: "Start" and "Menu"
   RegisterMatchScenes();
   RegisterCalendarScenario();
+  RegisterProgressionTour();
   RegisterSpawnerScenarios();
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();

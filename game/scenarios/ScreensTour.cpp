@@ -25,14 +25,14 @@ using engine::Json;
 
 namespace {
 
-struct Tour {
+struct ScreenTourRun {
   engine::ScenarioContext& ctx;
   MatchDriver driver;
   ScenarioShots shot;
   Json steps = Json::array();
   bool ok = true;
 
-  Tour(engine::ScenarioContext& c) : ctx(c), driver(c.scene(), [&c](int n) { c.Step(n); }), shot(c) {}
+  ScreenTourRun(engine::ScenarioContext& c) : ctx(c), driver(c.scene(), [&c](int n) { c.Step(n); }), shot(c) {}
 
   // One step of the tour: did it happen, and its picture.
   void Step(const std::string& name, bool happened) {
@@ -61,7 +61,7 @@ struct Tour {
   }
 };
 
-void MenuButtons(Tour& t) {
+void TourMenuButtons(ScreenTourRun& t) {
   const char* buttons[][2] = {{"Group/Left/Shop", "shop"},
                               {"Group/Left/Mission", "missions"},
                               {"Group/Left/Achievement", "achievements"},
@@ -85,7 +85,7 @@ void MenuButtons(Tour& t) {
   }
 }
 
-void SettingsTour(Tour& t) {
+void TourSettings(ScreenTourRun& t) {
   bool opened = t.driver.Tap("MenuUI", "Group/Setting");
   t.driver.Run(0.4f);
   t.Step("settings", opened && SettingUI::gInstance()->IsShow);
@@ -118,7 +118,7 @@ void SettingsTour(Tour& t) {
   t.Step("message-box-cancelled-by-esc", t.TopBox() == nullptr);
 }
 
-bool LevelTour(Tour& t, Json& summary) {
+bool TourLevel(ScreenTourRun& t, Json& summary) {
   GameController* game = GameController::gInstance();
   const int64_t coinsBefore = UserData::Coin();
   if (!t.driver.Tap("MenuUI", "Group/Content/Play")) return false;
@@ -175,13 +175,13 @@ Json ScreensTour(engine::ScenarioContext& ctx) {
   if (!EnsureGameContent(&contentError)) return {{"ok", false}, {"error", contentError}};
   BuildGameplayScene(ctx.scene(), ctx.options());
   ctx.Step(2);
-  Tour t(ctx);
+  ScreenTourRun t(ctx);
   t.driver.Run(1.5f);  // the first ad loads, the menu has faded in
   t.Step("menu", GameController::gInstance() != nullptr);
-  MenuButtons(t);
-  SettingsTour(t);
+  TourMenuButtons(t);
+  TourSettings(t);
   Json summary = Json::object();
-  const bool level = LevelTour(t, summary);
+  const bool level = TourLevel(t, summary);
   summary["ok"] = t.ok && level;
   summary["levelPlayed"] = level;
   summary["steps"] = t.steps;
