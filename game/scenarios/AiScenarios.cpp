@@ -2,9 +2,13 @@
 
 #include "engine/runtime/Registry.h"
 #include "game/scenarios/AiDuelScenario.h"
+#include "game/scenarios/AiTourScenario.h"
 
 namespace game {
 
-void RegisterAiScenarios() { engine::Registry::RegisterScenario("ai-duel", AiDuel); }
+void RegisterAiScenarios() {
+  engine::Registry::RegisterScenario("ai-duel", AiDuel);
+  engine::Registry::RegisterScenario("ai-tour", AiTour);
+}
 
 }  // namespace game
