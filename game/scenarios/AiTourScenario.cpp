@@ -64,13 +64,19 @@ struct Tour {
         reached = true;
         break;
       }
-      if (auto* planner = fighter->GetComponentInChildren<SpiderMoveHelper>()) planner->MoveToTarget(target, 0.0f);
+      if (auto* planner = fighter->GetComponentInChildren<SpiderMoveHelper>())
+        planner->MoveToTarget(target, 0.0f);
       Frames(1);
       track.Step(kStep);
     }
-    Json line = {{"from", AiScenarioKit::Point(from)}, {"to", AiScenarioKit::Point(target)},
-                 {"reached", reached}, {"seconds", t}, {"fell", fell}, {"stuckAt", track.stuckAt()},
-                 {"stuckSeconds", track.stuckSeconds()}, {"jumps", track.jumps()}};
+    Json line = {{"from", AiScenarioKit::Point(from)},
+                 {"to", AiScenarioKit::Point(target)},
+                 {"reached", reached},
+                 {"seconds", t},
+                 {"fell", fell},
+                 {"stuckAt", track.stuckAt()},
+                 {"stuckSeconds", track.stuckSeconds()},
+                 {"jumps", track.jumps()}};
     if (fighter && !reached && !fell) line["endedAt"] = AiScenarioKit::Point(fighter->GetPosition());
     return line;
   }
@@ -126,7 +132,7 @@ Json AiTour(engine::ScenarioContext& ctx) {
     fell += m.value("fell", 0);
     maps.push_back(m);
   }
-  return {{"ok", allToured}, {"maps", maps},        {"targets", tried}, {"reached", reached},
+  return {{"ok", allToured}, {"maps", maps},          {"targets", tried}, {"reached", reached},
           {"fell", fell},    {"stuckTargets", stuck}, {"level", level}};
 }
 
