@@ -8,6 +8,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -83,6 +84,11 @@ class RenderDevice {
   /// pixels; `pos` is placed by the alignments. Returns the size of the drawn text in pixels.
   Vector2 DrawText(const std::string& text, Vector2 pos, float pixelSize, Color color,
                    TextAlign align = TextAlign::Left, bool bold = false, TextVAlign valign = TextVAlign::Top);
+  /// Draws the rim of the text that DrawText with the same arguments would draw: every glyph's
+  /// outline, `outlinePixels` wide, in one blit per line (call it before DrawText).
+  void DrawTextOutline(const std::string& text, Vector2 pos, float pixelSize, float outlinePixels,
+                       Color color, TextAlign align = TextAlign::Left, bool bold = false,
+                       TextVAlign valign = TextVAlign::Top);
   /// Size in pixels the text would take (width of the widest line, height of all lines).
   Vector2 MeasureText(const std::string& text, float pixelSize, bool bold = false);
   /// Height of one line of text at this size, in pixels.
@@ -98,6 +104,8 @@ class RenderDevice {
 
   /// Shows the frame (windowed); headless it only flushes pending drawing.
   void Present();
+  /// Carries out drawing the renderer may have queued (profiling: so time lands on its drawer).
+  void Flush();
   /// Writes the current contents as a PNG file; false (and a log line) on failure.
   bool SaveScreenshot(const std::string& path);
   /// Reads one pixel of the current contents (tests); black outside the area.
@@ -114,7 +122,11 @@ class RenderDevice {
  private:
   RenderDevice() = default;
   bool InitRenderer();
+  void DrawLines(const std::string& text, Vector2 pos, float pixelSize, Color color, TextAlign align,
+                 bool bold, TextVAlign valign, int outline);
   void ApplyClip();
+  static bool ConvertVertices(const Vertex* vertices, int count, std::vector<SDL_Vertex>& out);
+  void RenderGeometry(const SDL_Vertex* vertices, int count, const int* indices, int indexCount, bool opaque);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

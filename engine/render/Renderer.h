@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -11,6 +13,9 @@ class RenderDevice;
 struct DrawStats {
   int drawn = 0;
   int culled = 0;
+  /// With profiling on: seconds spent per kind of drawer in the last frame ("clear", the
+  /// renderable's class name, or "overlay:" and the pass name). Empty otherwise.
+  std::map<std::string, double> secondsByKind;
 };
 
 /// The draw pass: clears to the main camera's background, draws every enabled renderable of
@@ -26,6 +31,15 @@ class Renderer {
   static void AddOverlayPass(const std::string& name, OverlayPass pass);
   static void RemoveOverlayPass(const std::string& name);
   static const DrawStats& lastStats();
+  /// Times every drawer by kind into lastStats().secondsByKind (benchmarks); off by default,
+  /// since reading the clock per drawer costs a little.
+  static void SetProfiling(bool on);
+  static bool profiling();
+  /// With profiling on, runs f, flushes the device and adds the time to `kind` (overlay passes
+  /// use it to break their share down: the UI by widget class, as "ui:" and the class name).
+  static void Profile(RenderDevice& device, const std::string& kind, const std::function<void()>& f);
+  /// The class name of an object, for profile kinds.
+  static std::string KindOf(const std::type_info& type);
 };
 
 /// Same as Renderer::DrawScene.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Json.h"
+#include "engine/runtime/FrameLimiter.h"
 #include "engine/runtime/Presenter.h"
 
 namespace engine {
@@ -16,10 +17,10 @@ struct RunnerOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
-  int64_t frames = -1;          ///< stop after this many frames (-1: no limit)
-  float seconds = -1.0f;        ///< stop after this much real time (-1: no limit)
-  std::string screenshot;       ///< PNG to write...
-  float screenshotAt = -1.0f;   ///< ...at this real time (-1: at the end)
+  int64_t frames = -1;                        ///< stop after this many frames (-1: no limit)
+  float seconds = -1.0f;                      ///< stop after this much real time (-1: no limit)
+  std::string screenshot;                     ///< PNG to write...
+  float screenshotAt = -1.0f;                 ///< ...at this real time (-1: at the end)
   float headlessFrameSeconds = 1.0f / 60.0f;  ///< real time one headless frame stands for
 };
 
@@ -43,10 +44,15 @@ class Runner {
   int64_t framesRun() const { return frames_; }
   /// Writes the screenshot now if one was asked for and not yet written.
   void FinishScreenshot();
+  /// True when a screenshot was asked for and could not be written.
+  bool screenshotFailed() const { return screenshotFailed_; }
 
  private:
   float NextFrameSeconds();
   void MaybeScreenshot(bool atEnd);
+  /// Nobody has touched the game for a while and nothing in it moves: the window can draw at
+  /// the restful rate.
+  bool Restful();
 
   RunnerOptions options_;
   std::unique_ptr<Presenter> presenter_;
@@ -54,7 +60,9 @@ class Runner {
   int64_t frames_ = 0;
   uint64_t lastTicks_ = 0;
   bool screenshotDone_ = false;
+  bool screenshotFailed_ = false;
   bool quit_ = false;
+  FrameLimiter limiter_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "game/scenarios/ArenaWalkScene.h"
 #include "game/scenarios/AudioScenarios.h"
 #include "game/scenarios/BlastCheck.h"
+#include "game/scenarios/CalendarScenario.h"
 #include "game/scenarios/Demos.h"
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FlameGunScenes.h"
@@ -12,8 +13,8 @@
 #include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
+#include "game/scenes/GameScenes.h"
 #include "game/templates/SpawnerTemplates.h"
-#include "game/templates/WeaponTemplate.h"
 
 namespace game {
 
@@ -23,9 +24,10 @@ void RegisterScenarios() {
   RegisterArenaScenes();
   RegisterFighterScenes();
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
+  RegisterGameScenes();      // the game itself: "Start" and "Menu"
   RegisterMatchScenes();
+  RegisterCalendarScenario();
   RegisterSpawnerScenarios();
-  RegisterWeaponTemplates();
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
   RegisterBlastCheck();

@@ -108,11 +108,15 @@ class FighterBuilder {
     return rb;
   }
 
+  // Sizes, masses, ranges and speeds of the rig: above 0 and below a bound no fighter comes near
+  // (an arena is a few hundred units wide), so Box2D never meets a giant part.
   float Positive(const JsonReader& r, const std::string& field) const {
     float v = r.Float(field);
     if (!(v > 0.0f)) r.Fail(field, "must be greater than 0");
+    if (v > kMaxRigValue) r.Fail(field, "must be at most " + std::to_string(static_cast<int>(kMaxRigValue)));
     return v;
   }
+  static constexpr float kMaxRigValue = 5000.0f;
 
   /// A hinge on `parent` holding `child` at `anchor` (parent-local), limited to +-limit degrees
   /// around the pose it is made in.
