@@ -16,7 +16,7 @@
 #include "game/fighter/SpiderController.h"
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
-#include "game/match/MatchStandIns.h"
+#include "game/match/MatchProgressFeed.h"
 #include "game/scenarios/AiScenarioKit.h"
 #include "game/scenarios/MatchDriver.h"
 #include "game/scenes/GameplayScene.h"
@@ -50,7 +50,7 @@ void FreshProfile(int level, uint64_t seed) {
   engine::Services::Reset();
   engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
   UserData::ClearEvents();
-  MissionsStandIn::Clear();
+  MatchProgressFeed::Clear();
   App::ClearLocks();
   GameData::RunProfileSteps();
   UserData::SetCurrentLevel(level);
