@@ -11,6 +11,7 @@
 #include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
+#include "game/scenarios/WeaponRangeCheck.h"
 #include "game/templates/SpawnerTemplates.h"
 #include "game/templates/WeaponTemplate.h"
 
@@ -28,6 +29,7 @@ void RegisterScenarios() {
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
+  RegisterWeaponRangeCheck();
   demos::RegisterDemos();
   RegisterShopFlowScenario();
 }

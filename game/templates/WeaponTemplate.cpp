@@ -18,6 +18,7 @@
 #include "game/data/CatalogueLoader.h"
 #include "game/data/GameData.h"
 #include "game/fighter/PhaseInEffect.h"
+#include "game/templates/BladeTemplates.h"
 #include "game/templates/ExplosiveTemplates.h"
 #include "game/templates/WeaponFighterParts.h"
 #include "game/templates/WeaponLooks.h"
@@ -144,7 +145,10 @@ bool IsGunKind(const std::string& kind) {
 }
 
 // The kinds whose templates are built so far.
-bool IsBuiltKind(const std::string& kind) { return IsGunKind(kind) || kind == "Grenade" || kind == "Mine"; }
+bool IsBuiltKind(const std::string& kind) {
+  return IsGunKind(kind) || kind == "Grenade" || kind == "Mine" || kind == "ParticleBlade" ||
+         kind == "ParticleBlade2Direction";
+}
 
 bool IsWeaponKind(const std::string& kind) {
   const auto& kinds = CatalogueLoader::WeaponKinds();
@@ -208,6 +212,8 @@ GameObject* BuildWeapon(engine::Scene& scene, const engine::Json& values) {
   std::string file = values.value("file", std::string("weapon template"));
   std::unique_ptr<CatalogueWeapon> entry = CatalogueLoader::ReadWeapon(values, file);
   if (entry->kind == "Grenade" || entry->kind == "Mine") return BuildThrowable(scene, *entry, values, file);
+  if (entry->kind == "ParticleBlade" || entry->kind == "ParticleBlade2Direction")
+    return BuildBlade(scene, *entry, values, file);
   return BuildGun(scene, *entry, values, file);
 }
 
