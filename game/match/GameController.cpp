@@ -1,11 +1,14 @@
 #include "game/match/GameController.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/ai/AimHelper.h"
+#include "game/ai/SpiderAI.h"
 #include "game/arena/BackgroundManager.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/DecalManager.h"
@@ -21,13 +24,17 @@
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/match/EnemySpawnManager.h"
+#include "game/match/MatchProgressFeed.h"
 #include "game/match/MatchStandIns.h"
 #include "game/match/PlayerWeaponStandIn.h"
 #include "game/match/WeaponSpawnedManager.h"
+#include "game/progression/BattlePassManager.h"
+#include "game/progression/MissionManager.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
 #include "game/screens/EndgameUI.h"
 #include "game/screens/GameSettings.h"
 #include "game/screens/InGameUI.h"
+#include "game/screens/IngameChallengerUI.h"
 #include "game/screens/LoadUIAsync.h"
 #include "game/screens/MenuUI.h"
 #include "game/screens/RevivalUI_Rewarded.h"
@@ -77,13 +84,25 @@ void GameController::Configure(const engine::JsonReader& values) {
     curveIncreasePoint = CatalogueLoader::ReadCurve(values.Object("curveIncreasePoint"));
 }
 
-void GameController::LoadOnceTime() {
-  BattlePassStandIn::LoadData();
-  MissionsStandIn::LoadData();
-  MissionsStandIn::UpdateDailyMissions();
+void GameController::LoadOnceTime() { LoadProgression(); }
+
+void GameController::LoadProgression() {
+  // The battle pass first: collecting a daily mission counts for it.
+  try {
+    BattlePassManager::LoadData();
+  } catch (const engine::ContentError& e) {
+    engine::Log::Error(std::string("the battle pass did not load: ") + e.what());
+  }
+  try {
+    MissionManager::LoadData();
+  } catch (const engine::ContentError& e) {
+    engine::Log::Error(std::string("the missions did not load: ") + e.what());
+  }
+  MissionManager::CheckDailyMission();
 }
 
 void GameController::Start() {
+  IngameChallenges::SetProvider([this] { return LiveChallenges(); });
   equipWeaponSub_ = UserData::OnEquipWeapon.Subscribe([this] { EquipWeaponForPlayer(); });
   equipOutfitSub_ = UserData::onEquipEquipment.Subscribe(
       [this](EquipmentType type, int id) { EquipEquipmentForPlayer(type, id); });
@@ -93,6 +112,7 @@ void GameController::Start() {
 }
 
 void GameController::OnDestroy() {
+  IngameChallenges::SetProvider(nullptr);
   deathSubscriptions_.clear();
   Singleton<GameController>::OnDestroy();
 }
@@ -165,9 +185,60 @@ engine::Sequence GameController::PlayFromMenu() {
   co_return;
 }
 
+std::vector<IngameChallenge> GameController::LiveChallenges() const {
+  std::vector<IngameChallenge> out;
+  // Until the level's statistics are reported, the fighter's running count shows as progress.
+  GameplayStatPtr live = _statReported ? nullptr : (player && player->stat ? player->stat : savedStat);
+  for (const auto& m : MissionManager::inGameMissions()) {
+    if (!m) continue;
+    IngameChallenge c;
+    c.type = MissionTypeName(m->type);
+    c.spriteName = m->SpriteName();
+    c.description = m->Description();
+    c.amount = m->GetAmount();
+    c.reward = m->GetReward();
+    c.progress = m->Progress() + (live ? LiveProgress(*live, m->type) : 0);
+    c.done = c.progress >= c.amount;
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+int64_t GameController::LiveProgress(const GameplayStat& s, MissionType type) {
+  switch (type) {
+    case MissionType::Kill:
+      return s.kill;
+    case MissionType::DealDamage:
+      return static_cast<int64_t>(s.damage);
+    case MissionType::Shooting:
+      return s.shoot;
+    case MissionType::Headshot:
+      return s.headshot;
+    case MissionType::PickupWeapon:
+      return s.pickupWeapon;
+    case MissionType::WebMaker:
+      return s.webMaker;
+    case MissionType::Move:
+      return static_cast<int64_t>(s.moveUnit);
+    default:
+      return 0;
+  }
+}
+
+void GameController::ShowChallenges() {
+  IngameChallengerUI* challenges = IngameChallengerUI::gInstance();
+  if (!challenges) return;
+  challenges->SetMission(IngameChallenges::Current(), nullptr);
+  challenges->ShowCard(true);
+  challenges->SShow();
+}
+
 engine::Sequence GameController::CreateGame() {
   co_await engine::WaitFixedStep();
-  MissionsStandIn::RandomInGameMission();
+  MissionManager::RandomInGameMission();
+  _statReported = false;
+  _fightStartTime = -1.0f;
+  ShowChallenges();
   if (InGameUI* hud = InGameUI::gInstance()) {
     hud->SShow();
     hud->SetTextLevel("Level " + std::to_string(UserData::CurrentLevel()));
@@ -184,6 +255,8 @@ engine::Sequence GameController::CreateGame() {
   co_await engine::WaitSeconds(3.0f);
 
   if (camera) camera->DisableOverviewCamera();
+  if (IngameChallengerUI* challenges = IngameChallengerUI::gInstance(); challenges && challenges->cardShown())
+    challenges->ShowCard(false);
   engine::Vector2 spawn = currentPlayingMap ? currentPlayingMap->GetPlayerSpawnPosition() : engine::Vector2{};
   if (SpiderController* p = SpawnPlayer(spawn)) {
     p->Freeze(false);
@@ -239,6 +312,7 @@ engine::Sequence GameController::StartGame() {
     map->StartSpawnItem(true);
   }
   if (InGameUI* hud = InGameUI::gInstance()) hud->ShowButtonSetting(true);
+  _fightStartTime = engine::Time::time();
   SetPhase(MatchPhase::Fight);
   co_await engine::WaitSeconds(1.0f);
   if (Map* map = currentPlayingMap.get()) map->StartSpawnEnemy(true);
@@ -304,6 +378,7 @@ engine::Sequence GameController::revival() {
 
 engine::Sequence GameController::EndGame(bool isWin) {
   _isEndGame = true;
+  _fightEndTime = engine::Time::time();
   // A revival offer still open has nothing left to decide.
   if (auto* offer = RevivalUI_Rewarded::gInstance(); offer && offer->IsShow) offer->Cancel();
   if (auto* offer = RevivalUI_RewardedInterstitial::gInstance(); offer && offer->IsShow) offer->Cancel();
@@ -315,51 +390,35 @@ engine::Sequence GameController::EndGame(bool isWin) {
   if (VideoBuildStandIn::videoBuild) co_await engine::WaitRealSeconds(2.0f);
 
   GameSettings::RestoreNormalTime();
-  UpdateStat();
-  BattlePassStandIn::AddMissionProgress("CompleteLevel", 1);
-  if (isWin) {
-    MissionsStandIn::SetMissionProgress("Victory", 1);
-    BattlePassStandIn::AddMissionProgress("WinLevel", 1);
-    UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
-  }
-  if (player && player->GetHealthPercent() > 50.0f)
-    BattlePassStandIn::AddMissionProgress("CompleteLevelWith50Heal", 1);
+  RecordLevelSummary();
+  MatchProgressFeed::ReportMatchEnd(PlayerStat(), isWin, player ? player->GetHealthPercent() : 0.0f);
+  if (isWin) UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
+  _statReported = true;
   if (Map* map = currentPlayingMap.get()) {
     map->StartSpawnEnemy(false);
     map->StartSpawnItem(false);
     map->StartSpawnWeapon(false);
   }
   if (InGameUI* hud = InGameUI::gInstance()) hud->HHide();
+  if (IngameChallengerUI* challenges = IngameChallengerUI::gInstance()) challenges->HHide();
   if (EndgameUI* end = EndgameUI::gInstance()) end->SShow(isWin);
   SetPhase(MatchPhase::EndScreen);
 }
 
-void GameController::UpdateStat() {
+void GameController::RecordLevelSummary() {
+  const GameplayStat s = PlayerStat();
+  lastLevel.kills = s.kill;
+  lastLevel.damage = s.damage;
+  lastLevel.seconds = _fightStartTime >= 0 ? std::max(0.0f, _fightEndTime - _fightStartTime) : 0.0f;
+}
+
+GameplayStat GameController::PlayerStat() const {
   // The dead player's fighter may already be gone at a loss; its record was kept at the death.
   GameplayStatPtr record = player && player->stat ? player->stat : savedStat;
-  const GameplayStat s = record ? *record : GameplayStat{};
-  auto whole = [](float v) { return static_cast<int>(v); };
-  MissionsStandIn::AddMissionProgress("Headshot", s.headshot);
-  MissionsStandIn::AddMissionProgress("Kill", s.kill);
-  MissionsStandIn::AddMissionProgress("Move", whole(s.moveUnit));
-  MissionsStandIn::AddMissionProgress("Shooting", s.shoot);
-  MissionsStandIn::AddMissionProgress("DealDamage", whole(s.damage));
-  MissionsStandIn::AddMissionProgress("PickupWeapon", s.pickupWeapon);
-  MissionsStandIn::AddMissionProgress("WebMaker", s.webMaker);
-  BattlePassStandIn::AddMissionProgress("Headshot", s.headshot);
-  BattlePassStandIn::AddMissionProgress("Kill", s.kill);
-  BattlePassStandIn::AddMissionProgress("Shoot", s.shoot);
-  BattlePassStandIn::AddMissionProgress("DealDamage", whole(s.damage));
-  BattlePassStandIn::AddMissionProgress("PickUpWeapon", s.pickupWeapon);
-  BattlePassStandIn::AddMissionProgress("KillWithRocket", whole(s.killWithRocket));
-  BattlePassStandIn::AddMissionProgress("KillWithSaber", whole(s.killWithSaber));
-  BattlePassStandIn::AddMissionProgress("KillWithSniper", whole(s.killWithSniper));
-  BattlePassStandIn::AddMissionProgress("KillWithElectricGun", whole(s.killWithElectricGun));
-  BattlePassStandIn::AddMissionProgress("KillWithLaserCanon", whole(s.killWithLaserCanon));
-  BattlePassStandIn::AddMissionProgress("KillWithWaterSpray", whole(s.killWithWaterSpray));
-  BattlePassStandIn::AddMissionProgress("KillWhileAir", whole(s.killWhileAir));
-  BattlePassStandIn::AddMissionProgress("PickUpItem", whole(s.pickupItem));
+  return record ? *record : GameplayStat{};
 }
+
+void GameController::UpdateStat() { MatchProgressFeed::ReportStat(PlayerStat()); }
 
 // --- the arena ------------------------------------------------------------------------------
 
@@ -423,6 +482,7 @@ void GameController::DestroyOld() {
   if (WeaponSpawnedManager* weapons = WeaponSpawnedManager::gInstance()) weapons->DestroyAllWeapon();
   if (DecalManager* decals = DecalManager::Instance()) decals->ClearDecals();
   if (BackgroundManager* backgrounds = BackgroundManager::Find(scene())) backgrounds->RemoveBackground();
+  if (IngameChallengerUI* challenges = IngameChallengerUI::gInstance()) challenges->HHide();
   DisablePlayerInput();
   SetPhase(MatchPhase::Menu);
 }
@@ -457,7 +517,7 @@ SpiderController* GameController::SpawnPlayer(engine::Vector2 position) {
   }
   player = p;
 
-  FighterSkillStandIn::On(*go).SetAccurate(100.0f);
+  if (auto* aim = go->GetComponentInChildren<AimHelper>(true)) aim->SetAccurate(100.0f);
   p->IsPlayer = true;
   p->SetSkin(1);
 
@@ -495,11 +555,12 @@ SpiderController* GameController::SpawnEnemy(engine::Vector2 position, bool push
     return nullptr;
   }
   const int level = UserData::CurrentLevel();
-  FighterSkillStandIn& skill = FighterSkillStandIn::On(*go);
   e->IsPlayer = false;
-  skill.AIAccept = true;
-  skill.SetAccurate(static_cast<float>(level));
-  skill.SetAILevel(level);
+  if (e->ai) {
+    e->ai->AIAccept = true;
+    e->ai->SetAILevel(level);
+  }
+  if (auto* aim = go->GetComponentInChildren<AimHelper>(true)) aim->SetAccurate(static_cast<float>(level));
 
   e->SetSkin(engine::Random::Range(2, 5));
   // An outfit id is drawn for the enemy's level, but enemies wear nothing.

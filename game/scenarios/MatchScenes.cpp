@@ -12,10 +12,11 @@
 #include "game/fighter/SpiderController.h"
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
-#include "game/match/MatchStandIns.h"
+#include "game/match/MatchProgressFeed.h"
 #include "game/scenarios/LevelFight.h"
 #include "game/scenarios/MatchDriver.h"
 #include "game/scenarios/ScenarioShots.h"
+#include "game/scenes/GameScenes.h"
 #include "game/scenes/GameplayScene.h"
 
 namespace game {
@@ -30,7 +31,7 @@ Json Stamp(const MatchDriver::PhaseStamp& s) {
 
 Json Reports() {
   Json out = Json::array();
-  for (const ProgressReport& r : MissionsStandIn::reports())
+  for (const ProgressReport& r : MatchProgressFeed::reports())
     out.push_back({{"to", r.manager}, {"type", r.type}, {"value", r.value}, {"set", r.set}});
   return out;
 }
@@ -48,7 +49,7 @@ Json MatchFlow(engine::ScenarioContext& ctx) {
   std::string contentError;
   if (!EnsureGameContent(&contentError)) return {{"ok", false}, {"error", contentError}};
 
-  MissionsStandIn::Clear();
+  MatchProgressFeed::Clear();
   BuildGameplayScene(ctx.scene(), ctx.options());
   ctx.Step(2);
   GameController* game = GameController::gInstance();
@@ -130,8 +131,7 @@ Json MatchFlow(engine::ScenarioContext& ctx) {
 }  // namespace
 
 void RegisterMatchScenes() {
-  engine::Registry::RegisterScene("Start", BuildStartScene);
-  engine::Registry::RegisterScene("Menu", BuildGameplayScene);
+  RegisterGameScenes();  // the scenarios play the game's own scenes
   engine::Registry::RegisterScenario("match-flow", MatchFlow);
   engine::Registry::RegisterScenario("level-fight", LevelFight);
 }

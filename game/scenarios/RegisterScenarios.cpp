@@ -1,9 +1,11 @@
 #include "game/scenarios/RegisterScenarios.h"
 
+#include "game/scenarios/AiScenarios.h"
 #include "game/scenarios/ArenaScenes.h"
 #include "game/scenarios/ArenaWalkScene.h"
 #include "game/scenarios/AudioScenarios.h"
 #include "game/scenarios/BlastCheck.h"
+#include "game/scenarios/CalendarScenario.h"
 #include "game/scenarios/Demos.h"
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FlameGunScenes.h"
@@ -12,8 +14,8 @@
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
 #include "game/scenarios/WeaponRangeCheck.h"
+#include "game/scenes/GameScenes.h"
 #include "game/templates/SpawnerTemplates.h"
-#include "game/templates/WeaponTemplate.h"
 
 namespace game {
 
@@ -23,14 +25,16 @@ void RegisterScenarios() {
   RegisterArenaScenes();
   RegisterFighterScenes();
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
+  RegisterGameScenes();      // the game itself: "Start" and "Menu"
   RegisterMatchScenes();
+  RegisterCalendarScenario();
   RegisterSpawnerScenarios();
-  RegisterWeaponTemplates();
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
   RegisterWeaponRangeCheck();
   demos::RegisterDemos();
+  RegisterAiScenarios();
   RegisterShopFlowScenario();
 }
 

@@ -73,20 +73,28 @@ BaseGun::WeaponShotType ShotType(const engine::JsonReader& r, BaseGun::WeaponSho
 
 // Fields present in `r` replace those of `l`.
 void Apply(const engine::JsonReader& r, GunLook& l) {
-  l.length = r.Float("length", l.length);
-  l.width = r.Float("width", l.width);
-  l.mass = r.Float("mass", l.mass);
-  l.holdOffset = r.Float("holdOffset", l.holdOffset);
-  l.bulletSpeed = r.Float("bulletSpeed", l.bulletSpeed);
-  l.attackRange = r.Float("attackRange", l.attackRange);
-  l.shake = r.Float("shake", l.shake);
+  l.length = r.FloatIn("length", l.length, 0.5f, 100.0f);
+  l.width = r.FloatIn("width", l.width, 0.1f, 50.0f);
+  l.mass = r.FloatIn("mass", l.mass, 0.01f, 1000.0f);
+  l.holdOffset = r.FloatIn("holdOffset", l.holdOffset, -50.0f, 50.0f);
+  l.bulletSpeed = r.FloatIn("bulletSpeed", l.bulletSpeed, 1.0f, 10000.0f);
+  l.attackRange = r.FloatIn("attackRange", l.attackRange, 1.0f, 5000.0f);
+  l.shake = r.FloatIn("shake", l.shake, 0.0f, 100.0f);
   l.shotType = ShotType(r, l.shotType);
   l.shotClip = r.String("shotClip", l.shotClip);
 }
 
-// content/weapon_looks.json, read once; a broken file throws a ContentError naming the field.
+// content/weapon_looks.json, read once per content root; a broken file throws a ContentError
+// naming the field (and is read again next time, so the error is not swallowed).
 const Json& LooksFile() {
-  static const Json json = engine::Content::LoadJson(engine::Content::Path(kWeaponLooksFile));
+  static std::string loadedFrom;
+  static Json json;
+  const std::string path = engine::Content::Path(kWeaponLooksFile);
+  if (loadedFrom != path) {
+    loadedFrom.clear();
+    json = engine::Content::LoadJson(path);
+    loadedFrom = path;
+  }
   return json;
 }
 

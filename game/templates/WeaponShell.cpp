@@ -46,7 +46,7 @@ WeaponShell BuildWeaponShell(engine::Scene& scene, const CatalogueWeapon& entry,
       scene.CreateGameObject(entry.identifier.weaponName.empty() ? "Weapon" : entry.identifier.weaponName);
   o->SetLayer(engine::LayerMask::NameToLayer("Pickup"));
   auto* body = o->AddComponent<engine::Rigidbody2D>();
-  body->SetMass(tuning.Float("mass", look.mass));
+  body->SetMass(tuning.FloatIn("mass", look.mass, 0.01f, 1000.0f));
   body->SetAngularDrag(0.5f);
   body->SetDrag(0.2f);
   auto* collider = o->AddComponent<engine::BoxCollider2D>();
@@ -73,8 +73,9 @@ void FinishWeapon(Weapon& weapon, const WeaponShell& shell, const CatalogueWeapo
   weapon.Property = entry.property;
   weapon.point = WeaponNode(shell.root, "Muzzle", {0.0f, look.length * 0.5f});
   weapon.grip = WeaponNode(shell.root, "Grip", {0.0f, -look.length * 0.18f});
-  weapon.holdOffset = {tuning.Float("holdOffsetX", look.holdOffset), tuning.Float("holdOffsetY", 0.0f)};
-  weapon.AttackRange = tuning.Float("attackRange", look.attackRange);
+  weapon.holdOffset = {tuning.FloatIn("holdOffsetX", look.holdOffset, -50.0f, 50.0f),
+                       tuning.FloatIn("holdOffsetY", 0.0f, -50.0f, 50.0f)};
+  weapon.AttackRange = tuning.FloatIn("attackRange", look.attackRange, 1.0f, 5000.0f);
   weapon.equipSound = WeaponSound(shell.root, "equip", 0.6f);
   weapon.dissolveSound = WeaponSound(shell.root, "sizzle", 0.5f);
   GameObject* effects = WeaponNode(shell.root, "PickupEffects", {});

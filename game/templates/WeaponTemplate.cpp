@@ -171,7 +171,7 @@ GameObject* BuildGun(engine::Scene& scene, const CatalogueWeapon& entry, const e
   FinishWeapon(*gun, shell, entry, look, tuning);
   gun->kickPicture = shell.flip;
   gun->kickDistance = tuning.Float("kickDistance", look.length * 0.09f);
-  gun->bulletSpeed = tuning.Float("bulletSpeed", look.bulletSpeed);
+  gun->bulletSpeed = tuning.FloatIn("bulletSpeed", look.bulletSpeed, 1.0f, 10000.0f);
   gun->projectile = entry.kind == "Rocket" ? kRocketTemplate : kBulletTemplate;
   gun->muzzleFire = std::string(kMuzzleFlashTemplate) + "/" + look.shotClip;
   gun->shotType = look.shotType;
@@ -186,7 +186,7 @@ GameObject* BuildGun(engine::Scene& scene, const CatalogueWeapon& entry, const e
   line->sortingOrder = 19;
   auto* pointer = laser->AddComponent<LaserPointer>();
   pointer->layerMask = engine::LayerMask::GetMask({"World", "DynamicWorld"});
-  pointer->maxDistance = tuning.Float("laserLength", 120.0f);
+  pointer->maxDistance = tuning.FloatIn("laserLength", 120.0f, 0.0f, 5000.0f);
   gun->laserPointer = laser;
 
   Vector2 muzzle{0.0f, look.length * 0.5f};
@@ -311,13 +311,11 @@ void RegisterWeaponTemplates() {
   reg.Register(kBulletImpactTemplate, BuildImpact);
   for (const std::string& file : engine::Content::ListFiles(engine::Content::Path("weapons"), ".json")) {
     engine::Json values = engine::Content::LoadJson(file);
-    std::string kind = values.value("kind", std::string());
-    if (!IsBuiltKind(kind)) continue;
-    values["file"] = file;
-    int id = values.value("weaponId", -1);
     std::unique_ptr<CatalogueWeapon> entry = CatalogueLoader::ReadWeapon(values, file);
+    if (!IsBuiltKind(entry->kind)) continue;
+    values["file"] = file;
     RegisterWeaponPicture(entry->kind, entry->identifier);
-    reg.Register(WeaponTemplateName(id), BuildWeapon, values);
+    reg.Register(WeaponTemplateName(entry->identifier.weaponId), BuildWeapon, values);
   }
 }
 

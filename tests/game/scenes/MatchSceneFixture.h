@@ -13,6 +13,7 @@
 #include "game/data/UserData.h"
 #include "game/fighter/SpiderController.h"
 #include "game/match/GameController.h"
+#include "game/match/MatchProgressFeed.h"
 #include "game/match/MatchStandIns.h"
 #include "game/scenarios/MatchDriver.h"
 #include "game/scenes/GameplayScene.h"
@@ -30,7 +31,7 @@ struct FreshProfile {
     engine::Services::Reset();
     engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
     UserData::ClearEvents();
-    MissionsStandIn::Clear();
+    MatchProgressFeed::Clear();
     App::ClearLocks();
     EXPECT_TRUE(EnsureGameContent());
     GameData::RunProfileSteps();
