@@ -18,6 +18,7 @@
 #include "game/data/CatalogueLoader.h"
 #include "game/data/GameData.h"
 #include "game/fighter/PhaseInEffect.h"
+#include "game/templates/BeamTemplates.h"
 #include "game/templates/BladeTemplates.h"
 #include "game/templates/ExplosiveTemplates.h"
 #include "game/templates/WeaponFighterParts.h"
@@ -29,6 +30,8 @@
 #include "game/weapons/BurstGun.h"
 #include "game/weapons/DamageOnParticle.h"
 #include "game/weapons/FlameGun.h"
+#include "game/weapons/LaserCannon.h"
+#include "game/weapons/XGun.h"
 #include "game/weapons/LaserPointer.h"
 #include "game/weapons/PickupEffects.h"
 #include "game/weapons/RifleGun.h"
@@ -60,6 +63,8 @@ BaseGun* AddGun(GameObject* o, const std::string& kind) {
   if (kind == "Rocket") return o->AddComponent<Rocket>();
   if (kind == "Shotgun") return o->AddComponent<Shotgun>();
   if (kind == "FlameGun") return o->AddComponent<FlameGun>();
+  if (kind == "LaserCannon") return o->AddComponent<LaserCannon>();
+  if (kind == "XGun") return o->AddComponent<XGun>();
   return nullptr;
 }
 
@@ -144,12 +149,6 @@ bool IsGunKind(const std::string& kind) {
   return std::find(GunKinds().begin(), GunKinds().end(), kind) != GunKinds().end();
 }
 
-// The kinds whose templates are built so far.
-bool IsBuiltKind(const std::string& kind) {
-  return IsGunKind(kind) || kind == "Grenade" || kind == "Mine" || kind == "ParticleBlade" ||
-         kind == "ParticleBlade2Direction";
-}
-
 bool IsWeaponKind(const std::string& kind) {
   const auto& kinds = CatalogueLoader::WeaponKinds();
   return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -203,6 +202,8 @@ GameObject* BuildGun(engine::Scene& scene, const CatalogueWeapon& entry, const e
     burst->burstCount = tuning.Int("burstCount", 3);
     burst->burstDelay = tuning.Float("burstDelay", 0.08f);
   }
+  if (auto* cannon = dynamic_cast<LaserCannon*>(gun)) AddLaserCannonParts(*cannon, shell, look, tuning);
+  if (auto* xgun = dynamic_cast<XGun*>(gun)) AddXGunParts(*xgun, shell, look, tuning);
   return o;
 }
 
@@ -299,13 +300,14 @@ GameObject* BuildImpact(engine::Scene& scene, const engine::Json&) {
 void RegisterWeaponTemplates() {
   RegisterHitEffectTemplates();
   RegisterExplosiveTemplates();
+  RegisterBeamTemplates();
   auto& reg = engine::TemplateRegistry::Global();
   reg.Register(kBulletTemplate,
                [](engine::Scene& s, const engine::Json& v) { return BuildProjectile(s, v, false); });
   reg.Register(kRocketTemplate,
                [](engine::Scene& s, const engine::Json& v) { return BuildProjectile(s, v, true); });
   for (const char* clip :
-       {"shot_rifle", "shot_pistol", "shot_sniper", "shot_shotgun", "rocket_whoosh", "flame_hiss"})
+       {"shot_rifle", "shot_pistol", "shot_sniper", "shot_shotgun", "rocket_whoosh", "flame_hiss", "shot_laser"})
     reg.Register(std::string(kMuzzleFlashTemplate) + "/" + clip, BuildMuzzleFlash,
                  engine::Json{{"clip", clip}});
   reg.Register(kBulletImpactTemplate, BuildImpact);
