@@ -623,7 +623,10 @@ void GameController::EquipWeaponForPlayer() {
 
 engine::GameObject* GameController::MakePlayerWeapon(SpiderController& p, const CatalogueWeapon& weapon) {
   std::string name = WeaponTemplateName(UserData::EquippingWeaponID());
-  if (!p.weaponManager || !engine::TemplateRegistry::Global().Has(name)) return nullptr;
+  if (!p.weaponManager || !p.scene().templates().Has(name)) {
+    engine::Log::Warn("No weapon template " + name + " for the player's weapon");
+    return nullptr;
+  }
   engine::GameObject* o = p.scene().Instantiate(name, p.GetPosition() + engine::Vector2{0, 6}, 0.0f);
   Weapon* w = o ? o->GetComponent<Weapon>() : nullptr;
   if (!w) {

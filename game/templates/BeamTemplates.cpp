@@ -128,7 +128,7 @@ void AddLaserCannonParts(LaserCannon& cannon, const WeaponShell& shell, const Gu
   cannon.laserLine = line;
   cannon.originParticles = Glow(o, "MuzzleGlow", muzzle, Color(1.0f, 0.95f, 0.6f, 1.0f), 40.0f, 6.0f, false);
   cannon.impactParticles = Glow(o, "BeamSparks", muzzle, Color(1.0f, 0.8f, 0.3f, 1.0f), 90.0f, 40.0f, true);
-  cannon.lights = Light(o, "Lens", muzzle, {1.6f, 1.6f}, Color(1.0f, 0.9f, 0.4f, 1.0f))->gameObject();
+  cannon.lights = &Light(o, "Lens", muzzle, {1.6f, 1.6f}, Color(1.0f, 0.9f, 0.4f, 1.0f))->gameObject();
   cannon.laserPointers = cannon.laserPointer;
   cannon.killSound = WeaponSound(o, "splat_1", 0.4f);
   cannon.readySound = WeaponSound(o, "beep_go", 0.25f);
@@ -147,9 +147,9 @@ void AddXGunParts(XGun& gun, const WeaponShell& shell, const GunLook& look,
       engine::LayerMask::GetMask({"World", "DynamicWorld", "Player", "Enemy", "Limb", "Pickup", "Hazard"});
   gun.shotEffect = kXGunShotTemplate;
   gun.impactEffect = kXGunImpactTemplate;
-  gun.magLight = Light(o, "Coils", {0.0f, look.length * 0.1f}, {look.width * 0.7f, look.length * 0.4f},
-                       Color(0.4f, 0.85f, 1.0f, 0.9f))
-                     ->gameObject();
+  gun.magLight = &Light(o, "Coils", {0.0f, look.length * 0.1f}, {look.width * 0.7f, look.length * 0.4f},
+                        Color(0.4f, 0.85f, 1.0f, 0.9f))
+                      ->gameObject();
   gun.magLight->SetActive(false);
   gun.preSound = WeaponSound(o, "charge", 0.6f);
   gun.shootSound = WeaponSound(o, "shot_laser", 0.9f);

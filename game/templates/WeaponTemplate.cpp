@@ -314,7 +314,7 @@ void RegisterWeaponTemplates() {
   for (const std::string& file : engine::Content::ListFiles(engine::Content::Path("weapons"), ".json")) {
     engine::Json values = engine::Content::LoadJson(file);
     std::unique_ptr<CatalogueWeapon> entry = CatalogueLoader::ReadWeapon(values, file);
-    if (!IsBuiltKind(entry->kind)) continue;
+    if (!IsWeaponKind(entry->kind)) continue;
     values["file"] = file;
     RegisterWeaponPicture(entry->kind, entry->identifier);
     reg.Register(WeaponTemplateName(entry->identifier.weaponId), BuildWeapon, values);

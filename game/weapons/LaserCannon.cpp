@@ -23,10 +23,10 @@ constexpr float kMissLength = 1000.0f;
 constexpr float kSteadyDrag = 1000.0f;
 constexpr float kSteadyMass = 5.0f;
 
-void Start(engine::ParticleSystem* p) {
+void StartIfIdle(engine::ParticleSystem* p) {
   if (p && !p->isEmitting()) p->Play();
 }
-void Start(engine::AudioSource* s) {
+void StartIfIdle(engine::AudioSource* s) {
   if (s && !s->isPlaying()) s->Play();
 }
 }  // namespace
@@ -90,10 +90,10 @@ void LaserCannon::FixedUpdate() {
 
 void LaserCannon::BeamStep() {
   ++beamSteps_;
-  Start(originParticles.get());
-  Start(impactParticles.get());
-  Start(beamSound.get());
-  Start(struggleSound.get());
+  StartIfIdle(originParticles.get());
+  StartIfIdle(impactParticles.get());
+  StartIfIdle(beamSound.get());
+  StartIfIdle(struggleSound.get());
   if (laserLine) laserLine->gameObject().SetActive(true);
   ShowSights(false);
   if (weaponBody) {

@@ -42,6 +42,10 @@ struct ListedWeapon : engine::Component, ISpawnedWeapon {
   bool IsEquipped() const override { return equipped; }
   bool CanPickUp() const override { return !equipped; }
   bool wantsUpdates() const override { return false; }
+  // As a weapon does: it leaves the register when it goes.
+  void OnDestroy() override {
+    if (WeaponSpawnedManager* r = WeaponSpawnedManager::gInstance()) r->RemoveFromList(this);
+  }
 };
 
 TEST(WeaponSpawnedManager, FreeWeaponsCountTowardTheCapAndLeaveWhenDestroyed) {
