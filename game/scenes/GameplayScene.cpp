@@ -26,6 +26,10 @@
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
 #include "game/match/WeaponSpawnedManager.h"
+#include "game/progression/AchievementUI.h"
+#include "game/progression/BattlePassUI.h"
+#include "game/progression/BattlePassUpgradeUI.h"
+#include "game/progression/DailyMissionUI.h"
 #include "game/progression/OnlineBonus.h"
 #include "game/scenes/AutoplayTapper.h"
 #include "game/scenes/LevelBot.h"
@@ -159,6 +163,10 @@ void BuildScreens(engine::Scene& scene, SoundAndMusicController* sound, CameraCo
   EndgameUI::Build(ui);
   RevivalUI_Rewarded::Build(ui);
   RevivalUI_RewardedInterstitial::Build(ui);
+  DailyMissionUI::Build(ui);
+  AchievementUI::Build(ui);
+  BattlePassUI::Build(ui);
+  BattlePassUpgradeUI::Build(ui);
   SettingUI* settings = SettingUI::Build(ui);
   LoadUIAsync::Build(ui);
   engine::UIFactory::Object(ui, "MessageBoxManager")->AddComponent<MessageBoxManager>();
