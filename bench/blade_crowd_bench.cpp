@@ -26,33 +26,33 @@
 
 namespace {
 
-using MeleeClock = std::chrono::steady_clock;
+using BladeCrowdClock = std::chrono::steady_clock;
 
 constexpr int kSaberId = 15;
 constexpr int kStaffId = 16;
 constexpr int kGrenadeId = 3;
 
-struct MeleeStamp : engine::SceneSystem {
+struct BladeCrowdStamp : engine::SceneSystem {
   int at = 0;
-  MeleeClock::time_point time;
-  explicit MeleeStamp(int order) : at(order) {}
-  void FixedStep(float) override { time = MeleeClock::now(); }
+  BladeCrowdClock::time_point time;
+  explicit BladeCrowdStamp(int order) : at(order) {}
+  void FixedStep(float) override { time = BladeCrowdClock::now(); }
   int order() const override { return at; }
 };
-struct MeleeBeforePhysics : MeleeStamp {
-  explicit MeleeBeforePhysics(engine::Scene&) : MeleeStamp(-1000) {}
+struct BladeCrowdBeforePhysics : BladeCrowdStamp {
+  explicit BladeCrowdBeforePhysics(engine::Scene&) : BladeCrowdStamp(-1000) {}
 };
-struct MeleeAfterPhysics : MeleeStamp {
-  explicit MeleeAfterPhysics(engine::Scene&) : MeleeStamp(1000) {}
+struct BladeCrowdAfterPhysics : BladeCrowdStamp {
+  explicit BladeCrowdAfterPhysics(engine::Scene&) : BladeCrowdStamp(1000) {}
 };
 
-struct Melee {
-  engine::Scene scene{"MeleeBench"};
+struct BladeCrowd {
+  engine::Scene scene{"BladeCrowdBench"};
   std::vector<game::SpiderController*> fighters;
   bool armed;
   int step = 0;
 
-  explicit Melee(bool withWeapons) : armed(withWeapons) {
+  explicit BladeCrowd(bool withWeapons) : armed(withWeapons) {
     engine::Time::Reset();
     engine::Random::InitState(9);
     engine::PhysicsSettings::Load();
@@ -66,8 +66,8 @@ struct Melee {
       fighters[i]->health->baseHeal = 1e9f;  // nobody dies during the run
       fighters[i]->RestoreHealth(100);
     }
-    scene.System<MeleeBeforePhysics>();
-    scene.System<MeleeAfterPhysics>();
+    scene.System<BladeCrowdBeforePhysics>();
+    scene.System<BladeCrowdAfterPhysics>();
     scene.Tick(1.0f / 60.0f);
     for (int i = 0; i < 30; ++i) scene.FixedStep();
     if (!armed) return;
@@ -97,24 +97,24 @@ struct Melee {
   void Step(double& logicSeconds, double& physicsSeconds) {
     if (armed) Use();
     ++step;
-    const auto t0 = MeleeClock::now();
+    const auto t0 = BladeCrowdClock::now();
     scene.Tick(engine::Time::fixedDeltaTime());
-    const auto t3 = MeleeClock::now();
-    const auto t1 = scene.System<MeleeBeforePhysics>().time;
-    const auto t2 = scene.System<MeleeAfterPhysics>().time;
+    const auto t3 = BladeCrowdClock::now();
+    const auto t1 = scene.System<BladeCrowdBeforePhysics>().time;
+    const auto t2 = scene.System<BladeCrowdAfterPhysics>().time;
     physicsSeconds = std::chrono::duration<double>(t2 - t1).count();
     logicSeconds = std::chrono::duration<double>(t3 - t0).count() - physicsSeconds;
   }
 };
 
-Melee& SharedMelee(bool armed) {
-  static auto* a = new Melee(true);
-  static auto* b = new Melee(false);
+BladeCrowd& SharedBladeCrowd(bool armed) {
+  static auto* a = new BladeCrowd(true);
+  static auto* b = new BladeCrowd(false);
   return armed ? *a : *b;
 }
 
-void RunMelee(benchmark::State& state, bool armed) {
-  Melee& m = SharedMelee(armed);
+void RunBladeCrowd(benchmark::State& state, bool armed) {
+  BladeCrowd& m = SharedBladeCrowd(armed);
   double logicTotal = 0, physicsTotal = 0;
   for (auto _ : state) {
     double logic = 0, physics = 0;
@@ -131,11 +131,11 @@ void RunMelee(benchmark::State& state, bool armed) {
 }
 
 /// Ten fighters with blades and grenade blasts among them: all logic of a physics step.
-void BM_BladesAndGrenadesLogicPerStep(benchmark::State& state) { RunMelee(state, true); }
+void BM_BladesAndGrenadesLogicPerStep(benchmark::State& state) { RunBladeCrowd(state, true); }
 BENCHMARK(BM_BladesAndGrenadesLogicPerStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 /// The same crowd unarmed: the part of the logic that is not the weapons'.
-void BM_UnarmedCrowdLogicPerStep(benchmark::State& state) { RunMelee(state, false); }
+void BM_UnarmedCrowdLogicPerStep(benchmark::State& state) { RunBladeCrowd(state, false); }
 BENCHMARK(BM_UnarmedCrowdLogicPerStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
