@@ -14,6 +14,7 @@
 #include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
+#include "game/scenarios/WeaponRangeCheck.h"
 #include "game/scenes/GameScenes.h"
 #include "game/templates/SpawnerTemplates.h"
 
@@ -33,6 +34,7 @@ void RegisterScenarios() {
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
+  RegisterWeaponRangeCheck();
   demos::RegisterDemos();
   RegisterAiScenarios();
   RegisterShopFlowScenario();

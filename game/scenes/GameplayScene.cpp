@@ -53,6 +53,7 @@
 #include "game/services/AdsManager.h"
 #include "game/templates/FighterTemplate.h"
 #include "game/templates/MapTemplate.h"
+#include "game/templates/WeaponTemplate.h"
 
 namespace game {
 
@@ -194,6 +195,16 @@ bool EnsureGameContent(std::string* error) {
       RegisterFighterTemplates();
     } catch (const engine::ContentError& e) {
       engine::Log::Error(std::string("the fighter template did not load: ") + e.what());
+      if (error) *error = e.what();
+      return false;
+    }
+  }
+  // The player's chosen weapon and the arena's spawned ones are built from these.
+  if (!engine::TemplateRegistry::Global().Has(kBulletTemplate)) {
+    try {
+      RegisterWeaponTemplates();
+    } catch (const engine::ContentError& e) {
+      engine::Log::Error(std::string("the weapon templates did not load: ") + e.what());
       if (error) *error = e.what();
       return false;
     }
