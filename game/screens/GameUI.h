@@ -17,7 +17,7 @@ namespace game {
 /// on to show and off to hide, with an optional show and hide animation. `IsShow` flips when a
 /// transition starts, not when it ends. Screens override the four hooks and call the base.
 template <class T>
-class GameUI : public Singleton<T>, public ScreenBack {
+class GameUI : public Singleton<T> {
  public:
   enum class StartAction { Show = 0, Hide = 1 };
 
@@ -76,13 +76,13 @@ class GameUI : public Singleton<T>, public ScreenBack {
     _tweenManagerHIDE->Play([this] { OnHideDone(); });
   }
 
-  bool OnBackKey(BackKey) override {
+  virtual bool OnBackKey(BackKey) {
     if (!closeOnBack) return false;
     HHide();
     return true;
   }
-  bool BackShown() const override { return IsShow && this->alive(); }
-  int BackDepth() const override {
+  bool BackShown() const { return IsShow && this->alive(); }
+  int BackDepth() const {
     const engine::UIPanel* panel = _group ? _group->template GetComponent<engine::UIPanel>() : nullptr;
     return panel ? panel->depth : 0;
   }
@@ -104,6 +104,18 @@ class GameUI : public Singleton<T>, public ScreenBack {
   void SetGroup(bool on) {
     if (_group) _group->SetActive(on);
   }
+
+ private:
+  // Offers the back keys to this screen (a member, not a second base: coroutines of screens
+  // take `this` as the screen itself).
+  struct BackHook : ScreenBack {
+    explicit BackHook(GameUI* owner) : ui(owner) {}
+    bool OnBackKey(BackKey key) override { return ui->OnBackKey(key); }
+    bool BackShown() const override { return ui->BackShown(); }
+    int BackDepth() const override { return ui->BackDepth(); }
+    GameUI* ui;
+  };
+  BackHook backHook_{this};
 };
 
 }  // namespace game
