@@ -347,10 +347,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "silkstrike: error: unknown scene \"%s\" (see --list)\n", f.scene.c_str());
     return 2;
   }
-  if (headless) engine::Log::SetQuiet(!f.scenario.empty());
   // The profile, the log file and the service stand-ins all live in the data folder. A
   // scenario without --data-dir plays on a fresh profile in memory, so test runs neither read
-  // nor change the player's own save.
+  // nor change the player's own save. The log opens first and scenarios go quiet only after
+  // the store is open, so what the store says about a damaged file reaches both.
   if (!f.scenario.empty() && f.dataDir.empty()) {
     engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
     std::error_code ec;
@@ -358,10 +358,13 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(scratch, ec);
     engine::Services::Get().Configure(scratch);
   } else {
-    engine::PreferenceStore::SetCurrent(engine::OpenStoreIn(dataDir));
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
     engine::Log::SetFile(dataDir + "/silkstrike.log");
+    engine::PreferenceStore::SetCurrent(engine::OpenStoreIn(dataDir));
     engine::Services::Get().Configure(dataDir);
   }
+  if (headless) engine::Log::SetQuiet(!f.scenario.empty());
   if (!ApplyClock(f, !f.scenario.empty())) return 2;
 
   engine::PresenterSetup setup;
@@ -409,6 +412,7 @@ int main(int argc, char** argv) {
     code = runner.Run();
   }
   engine::SceneManager::Instance().Shutdown();
+  engine::PreferenceStore::CloseCurrent();
   SDL_Quit();
   return code;
 }

@@ -15,8 +15,10 @@ class Log {
   static void Error(const std::string& line);
   static void Write(Level level, const std::string& line);
 
-  /// Append lines to this file as well (empty: none).
+  /// Write lines to this file as well (empty: none). The file of the previous run becomes
+  /// path.1, and so on back to path.kKeptRuns; older ones are removed.
   static void SetFile(const std::string& path);
+  static constexpr int kKeptRuns = 5;
   /// Stop echoing to stderr (headless scenarios keep stdout/stderr for their own output).
   static void SetQuiet(bool quiet);
 

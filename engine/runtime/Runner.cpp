@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/services/Services.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace engine {
 
@@ -52,6 +53,8 @@ bool Runner::Frame() {
   Input::EndFrame();
   presenter_->EndFrame();
   sm.AdvanceLoads();
+  // Values a locked save file kept back are written as soon as it frees up.
+  if (PreferenceStore::HasCurrent()) PreferenceStore::Current().RetryPending();
   elapsed_ += dt;
   frames_++;
   MaybeScreenshot(false);
