@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/runtime/FrameLimiter.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -31,6 +33,7 @@ namespace {
 
 struct Flags {
   bool headless = false;
+  int fps = -1;  // -1: the stored setting
   uint64_t seed = 1;
   bool seedGiven = false;
   std::string dataDir;
@@ -60,6 +63,7 @@ struct Flags {
   bool catalogue = false;
   std::string screenshotMaps;
   bool listAll = false;
+  bool verbose = false;
   std::string wavDir;
   int days = -1;
   std::string clock;
@@ -117,6 +121,19 @@ CLI::Validator NotNegative(bool whole, double most = kMaxId) {
       whole ? "UINT" : "NUMBER>=0");
 }
 
+// The window's frame rate: the flag, else the stored setting (30, 60, 120 or 0 for unlimited).
+void ApplyFrameRate(int flag) {
+  int fps = flag;
+  if (fps < 0) {
+    fps = engine::PreferenceStore::Current().GetInt(engine::kFrameRateKey, 60);
+    if (fps != 0 && fps != 30 && fps != 60 && fps != 120) {
+      engine::Log::Warn("stored frame rate " + std::to_string(fps) + " is not one of 30, 60, 120 or 0; using 60");
+      fps = 60;
+    }
+  }
+  engine::FrameLimiter::SetGameTarget(fps);
+}
+
 // A finite number within [lo, hi].
 CLI::Validator Between(double lo, double hi) {
   return CLI::Validator(
@@ -163,6 +180,8 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_option("--width", f.width, "Window or screenshot width in pixels")->check(CLI::Range(160, 8192));
   app.add_option("--height", f.height, "Window or screenshot height in pixels")->check(CLI::Range(120, 8192));
   app.add_flag("--fullscreen", f.fullscreen, "Open the window full screen");
+  app.add_option("--fps", f.fps, "Window frame rate: 30, 60, 120 or 0 for unlimited (default: the setting, 60)")
+      ->check(CLI::IsMember({0, 30, 60, 120}));
   app.add_option("--frames", f.frames, "Stop after this many frames")->check(NotNegative(true, 1e12));
   app.add_option("--seconds", f.seconds, "Stop after this many seconds")
       ->check(NotNegative(false, kMaxSeconds));
@@ -196,6 +215,7 @@ void AddFlags(CLI::App& app, Flags& f) {
                  "Write one picture per arena into this folder and exit")
       ->check(NotEmpty());
   app.add_flag("--list", f.listAll, "List the scenes and scenarios and exit");
+  app.add_flag("--verbose", f.verbose, "Print the debug log on stderr too (it always goes to the log file)");
   app.add_option("--days", f.days, "Days the calendar scenario plays")->check(CLI::Range(1, 3650));
   app.add_option("--wav-dir", f.wavDir, "Folder where the sound check writes every clip as WAV")
       ->check(NotEmpty());
@@ -292,6 +312,13 @@ std::string DefaultScene() {
   return "";
 }
 
+int ContentMissing() {
+  std::fprintf(stderr, "silkstrike: the game's content folder was not found; looked in:\n");
+  for (const std::string& p : engine::Content::SearchPaths()) std::fprintf(stderr, "  %s\n", p.c_str());
+  std::fprintf(stderr, "Give its place with --content-dir DIR.\n");
+  return 1;
+}
+
 int ListAll() {
   std::printf("scenes:");
   for (auto& n : engine::Registry::SceneNames()) std::printf(" %s", n.c_str());
@@ -318,9 +345,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   f.seedGiven = app.count("--seed") > 0;
+  engine::Log::SetVerbose(f.verbose);
   engine::Random::InitState(f.seed);
   engine::Time::Reset();
   if (!f.contentDir.empty()) engine::Content::SetRoot(f.contentDir);
+  if (!engine::Content::Found()) return ContentMissing();
 
   game::RegisterScenarios();
   if (f.listAll) return ListAll();
@@ -366,6 +395,7 @@ int main(int argc, char** argv) {
   }
   if (headless) engine::Log::SetQuiet(!f.scenario.empty());
   if (!ApplyClock(f, !f.scenario.empty())) return 2;
+  ApplyFrameRate(f.fps);
 
   engine::PresenterSetup setup;
   setup.window = !headless;
@@ -384,6 +414,10 @@ int main(int argc, char** argv) {
   }
 
   if (!headless) engine::AudioEngine::Instance().Open();
+  // The sounds are made on a worker while the start scene loads; with no device to hear them
+  // they are made as silence of the right lengths.
+  engine::AudioLibrary::SetSilent(!engine::AudioEngine::Instance().audible());
+  engine::AudioLibrary::StartPreparing();
 
   engine::RunnerOptions ro;
   ro.headless = headless;

@@ -82,19 +82,39 @@ const std::string& Content::LoadError() { return StartupError(); }
 
 void Content::SetRoot(const std::string& dir) { RootDir() = dir; }
 
+std::vector<std::string> Content::SearchPaths() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> paths;
+  if (char* base = SDL_GetBasePath()) {
+    const fs::path bin(base);
+    SDL_free(base);
+    paths.push_back((bin / "content").lexically_normal().string());
+    paths.push_back((bin / SILKSTRIKE_CONTENT_FROM_BINDIR).lexically_normal().string());
+  }
+  paths.push_back(SILKSTRIKE_INSTALLED_CONTENT_DIR);
+  return paths;
+}
+
 const std::string& Content::Root() {
   std::string& root = RootDir();
   if (root.empty()) {
-    namespace fs = std::filesystem;
     std::error_code ec;
-    if (char* base = SDL_GetBasePath()) {
-      std::string beside = std::string(base) + "content";
-      SDL_free(base);
-      if (fs::is_directory(beside, ec)) root = beside;
-    }
-    if (root.empty()) root = SILKSTRIKE_SOURCE_CONTENT_DIR;
+    const std::vector<std::string> paths = SearchPaths();
+    for (const std::string& p : paths)
+      if (std::filesystem::is_directory(p, ec)) {
+        root = p;
+        return root;
+      }
+    static std::string missing;
+    missing = paths.front();
+    return missing;
   }
   return root;
+}
+
+bool Content::Found() {
+  std::error_code ec;
+  return !RootDir().empty() || std::filesystem::is_directory(Root(), ec);
 }
 
 std::string Content::Path(const std::string& relative) { return Root() + "/" + relative; }

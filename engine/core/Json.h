@@ -16,12 +16,20 @@ class ContentError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Where content lives. Set once at start-up (`--content-dir`); defaults to the source tree's
-/// content folder for development builds, or `content/` beside the executable.
+/// Where content lives. Set once at start-up (`--content-dir`); otherwise the first folder of
+/// `SearchPaths()` that exists: `content/` beside the executable (a build directory links the
+/// source tree's there), the installed data folder relative to the executable
+/// (`../share/silkstrike/content`), then the data folder the build was configured to install to.
 class Content {
  public:
   static void SetRoot(const std::string& dir);
+  /// The folder in use: the one set, else the first of `SearchPaths()` that exists, else the
+  /// first of them (so messages name a real place).
   static const std::string& Root();
+  /// True when a root was set or one of `SearchPaths()` exists.
+  static bool Found();
+  /// The folders looked in, in order, when no root is set.
+  static std::vector<std::string> SearchPaths();
   /// Root-relative path to a full path.
   static std::string Path(const std::string& relative);
   /// Reads a whole file (through SDL_RWops, so it also works inside an Android package).

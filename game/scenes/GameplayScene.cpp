@@ -27,6 +27,7 @@
 #include "game/match/GameController.h"
 #include "game/match/WeaponSpawnedManager.h"
 #include "game/progression/OnlineBonus.h"
+#include "game/scenes/AutoplayTapper.h"
 #include "game/scenes/LevelBot.h"
 #include "game/scenes/MatchValues.h"
 #include "game/screens/App.h"
@@ -35,6 +36,7 @@
 #include "game/screens/EndgameUI.h"
 #include "game/screens/GameSettings.h"
 #include "game/screens/InGameUI.h"
+#include "game/screens/IngameChallengerUI.h"
 #include "game/screens/LoadFirst.h"
 #include "game/screens/LoadUIAsync.h"
 #include "game/screens/MenuUI.h"
@@ -149,6 +151,7 @@ SoundAndMusicController* BuildServices(engine::Scene& scene) {
 void BuildScreens(engine::Scene& scene, SoundAndMusicController* sound, CameraController* camera) {
   engine::GameObject* ui = &engine::UIFactory::Root(scene, "UI Root")->gameObject();
   InGameUI::Build(ui);
+  IngameChallengerUI::Build(ui);
   MenuUI::Build(ui);
   ButtonCoinAndGemUI::Build(ui);
   ChooseWeaponPregameUI::Build(ui);
@@ -209,9 +212,12 @@ void BuildGameplayScene(engine::Scene& scene, const engine::Json& options) {
   BuildScreens(scene, sound, camera.controller);
   // The online bonus is first ready five minutes after the menu scene starts.
   OnlineBonus::StartTimer();
-  // `--autoplay`: the keyboard bot plays the player's side once a fight is on.
-  if (options.is_object() && options.value("autoplay", false))
+  // `--autoplay`: the keyboard bot plays the player's side once a fight is on, and clicks the
+  // screens' buttons that lead from one fight to the next.
+  if (options.is_object() && options.value("autoplay", false)) {
     scene.CreateGameObject("LevelBot")->AddComponent<LevelBot>();
+    scene.CreateGameObject("AutoplayTapper")->AddComponent<AutoplayTapper>();
+  }
 }
 
 void BuildStartScene(engine::Scene& scene, const engine::Json& /*options*/) {
