@@ -11,11 +11,11 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioLibrary.h"
-#include "engine/runtime/FrameLimiter.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/FrameLimiter.h"
 #include "engine/runtime/PresenterFactory.h"
 #include "engine/runtime/Registry.h"
 #include "engine/runtime/Runner.h"
@@ -127,7 +127,8 @@ void ApplyFrameRate(int flag) {
   if (fps < 0) {
     fps = engine::PreferenceStore::Current().GetInt(engine::kFrameRateKey, 60);
     if (fps != 0 && fps != 30 && fps != 60 && fps != 120) {
-      engine::Log::Warn("stored frame rate " + std::to_string(fps) + " is not one of 30, 60, 120 or 0; using 60");
+      engine::Log::Warn("stored frame rate " + std::to_string(fps) +
+                        " is not one of 30, 60, 120 or 0; using 60");
       fps = 60;
     }
   }
@@ -180,7 +181,8 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_option("--width", f.width, "Window or screenshot width in pixels")->check(CLI::Range(160, 8192));
   app.add_option("--height", f.height, "Window or screenshot height in pixels")->check(CLI::Range(120, 8192));
   app.add_flag("--fullscreen", f.fullscreen, "Open the window full screen");
-  app.add_option("--fps", f.fps, "Window frame rate: 30, 60, 120 or 0 for unlimited (default: the setting, 60)")
+  app.add_option("--fps", f.fps,
+                 "Window frame rate: 30, 60, 120 or 0 for unlimited (default: the setting, 60)")
       ->check(CLI::IsMember({0, 30, 60, 120}));
   app.add_option("--frames", f.frames, "Stop after this many frames")->check(NotNegative(true, 1e12));
   app.add_option("--seconds", f.seconds, "Stop after this many seconds")
@@ -349,10 +351,10 @@ int main(int argc, char** argv) {
   engine::Random::InitState(f.seed);
   engine::Time::Reset();
   if (!f.contentDir.empty()) engine::Content::SetRoot(f.contentDir);
-  if (!engine::Content::Found()) return ContentMissing();
 
   game::RegisterScenarios();
-  if (f.listAll) return ListAll();
+  if (f.listAll) return ListAll();  // names only: needs no content
+  if (!engine::Content::Found()) return ContentMissing();
   if (int code = CheckOutputPaths(f)) return code;
   std::string dataDir = f.dataDir.empty() ? engine::DefaultDataDir() : f.dataDir;
   if (dataDir.empty()) dataDir = ".";
