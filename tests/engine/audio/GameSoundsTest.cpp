@@ -79,8 +79,9 @@ TEST(GameSounds, SilentSynthesisKeepsEveryClipAndItsLength) {
     EXPECT_EQ(peak, 0.0f) << quiet[i].name();
   }
   // The scope ends: sound is made again.
-  EXPECT_GT(SynthesizeSoundEffects().front().samples().size(), 0u);
+  const std::vector<AudioClip> again = SynthesizeSoundEffects();
+  ASSERT_FALSE(again.empty());
   float peak = 0;
-  for (float s : SynthesizeSoundEffects().front().samples()) peak = std::max(peak, std::fabs(s));
+  for (float s : again.front().samples()) peak = std::max(peak, std::fabs(s));
   EXPECT_GT(peak, 0.1f);
 }
