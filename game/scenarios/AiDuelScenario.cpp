@@ -10,6 +10,7 @@
 #include "game/arena/Map.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
+#include "game/fighter/WebMaker.h"
 #include "game/match/EnemySpawnController.h"
 #include "game/scenarios/AiScenarioKit.h"
 #include "game/scenarios/FighterTrack.h"
@@ -78,7 +79,7 @@ Json AiDuel(engine::ScenarioContext& ctx) {
   if (!map) return fail("no arena " + std::to_string(mapId));
   const Vector2 spotA = map->GetPlayerSpawnPosition();
   const Vector2 spotB = SecondSpot(*map, spotA);
-  // Refs: either fighter may be removed (a death zone, a dissolve) while the duel runs.
+  // Refs: a dead fighter is removed a little later.
   engine::Ref<SpiderController> a = AiScenarioKit::MakeFighter(scene, spotA, levelA);
   engine::Ref<SpiderController> b = AiScenarioKit::MakeFighter(scene, spotB, levelB);
   if (!a || !b) return fail("the fighters could not be made");
@@ -94,10 +95,10 @@ Json AiDuel(engine::ScenarioContext& ctx) {
   b->ai->StartFighting();
   ctx.Emit({{"start", {{"a", AiScenarioKit::Point(spotA)}, {"b", AiScenarioKit::Point(spotB)}}}});
 
-  FighterTrack trackA(a), trackB(b);
+  FighterTrack trackA(a.get()), trackB(b.get());
   const float start = engine::Time::time();
   float nextStatus = 0.0f, endAt = -1.0f, firstHit = -1.0f;
-  bool firstShot = false;
+  bool firstShot = false, firstWeb = false;
   std::string winner;
   while (engine::Time::time() - start < maxSeconds) {
     ctx.Step(1);
@@ -107,6 +108,11 @@ Json AiDuel(engine::ScenarioContext& ctx) {
     if (!firstShot && (trackA.Summary()["volleys"] > 0 || trackB.Summary()["volleys"] > 0)) {
       firstShot = true;
       Shot("volley");
+    }
+    if (!firstWeb && ((a && a->webMaker && a->webMaker->WebConnected()) ||
+                      (b && b->webMaker && b->webMaker->WebConnected()))) {
+      firstWeb = true;
+      Shot("swing");
     }
     if (firstHit < 0.0f && (trackA.hitThisStep() || trackB.hitThisStep())) {
       firstHit = t;
