@@ -60,6 +60,8 @@ class InGameUI : public GameUI<InGameUI> {
 
  private:
   engine::Subscription progressSub_;
+  /// When the centre text is cleared (real time; negative: it stays).
+  float hideAt_ = -1.0f;
 };
 
 }  // namespace game
