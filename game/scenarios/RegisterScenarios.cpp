@@ -14,6 +14,7 @@
 #include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
+#include "game/scenes/GameScenes.h"
 #include "game/templates/SpawnerTemplates.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void RegisterScenarios() {
   RegisterFighterScenes();
   RegisterFighterSlopeScenario();
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
+  RegisterGameScenes();      // the game itself: "Start" and "Menu"
   RegisterMatchScenes();
   RegisterCalendarScenario();
   RegisterSpawnerScenarios();
