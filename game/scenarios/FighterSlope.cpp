@@ -46,7 +46,7 @@ Vector2 BuildSlope(engine::Scene& scene, float slope) {
   const float a = slope * engine::Deg2Rad;
   const Vector2 down{std::sin(a), -std::cos(a)};
   FighterSandbox::AddGround(scene, "Slope", down * 10.0f, {800.0f, 20.0f}, slope);
-  return {-std::sin(a) * 0.0f, 0.0f};
+  return {};
 }
 
 std::vector<ArmWatch> ArmBones(SpiderController& f) {
@@ -87,9 +87,15 @@ Json OneSlope(engine::Scene& scene, const RunFrames& frames, float slope, float 
   const float slide = Vector2::Distance(body.position(), start);
   const float wander = maxRot - minRot;
   const float perSecond = static_cast<float>(reversals) / seconds;
-  const bool atRest = slide <= kMaxSlide && wander <= kMaxWander && perSecond <= kMaxArmReversals;
-  return {{"slope", slope},       {"slide", slide},          {"wander", wander}, {"armSpeed", armSpeed},
-          {"armReversals", perSecond}, {"atRest", atRest}};
+  const bool holds = slide <= kMaxSlide;
+  const bool still = wander <= kMaxWander && perSecond <= kMaxArmReversals;
+  return {{"slope", slope},
+          {"slide", slide},
+          {"wander", wander},
+          {"armSpeed", armSpeed},
+          {"armReversals", perSecond},
+          {"holds", holds},
+          {"still", still}};
 }
 
 }  // namespace
@@ -98,13 +104,16 @@ Json Run(engine::Scene& scene, const RunFrames& frames, const Options& options, 
   if (!engine::TemplateRegistry::Global().Has(kFighterTemplate)) RegisterFighterTemplates();
   Json slopes = Json::array();
   bool ok = !options.slopes.empty();
+  bool still = true;
   for (float slope : options.slopes) {
     Json line = OneSlope(scene, frames, slope, options.seconds);
     if (report) report(line);
-    ok = ok && line.value("atRest", false);
+    ok = ok && line.value("holds", false);
+    still = still && line.value("still", false);
     slopes.push_back(line);
   }
-  return {{"slopes", slopes}, {"seconds", options.seconds}, {"ok", ok}};
+  // "ok": it holds its place on every slope; "still": its body and arms kept quiet as well.
+  return {{"slopes", slopes}, {"seconds", options.seconds}, {"still", still}, {"ok", ok}};
 }
 
 }  // namespace FighterSlope

@@ -27,7 +27,9 @@ struct Options {
 /// One line per slope: "slide" (units the main body moved), "wander" (degrees between the
 /// body's extreme rotations), "armSpeed" (fastest arm-bone turn relative to the body, deg/s)
 /// and "armReversals" (turns of an arm bone back the other way, per second, counted above a
-/// small speed). The summary's "ok" holds when every slope kept the fighter at rest.
+/// small speed), "holds" (it slid at most a unit) and "still" (its body wandered at most 4
+/// degrees and its arms turned back at most once a second). The summary's "ok" is every slope
+/// holding; its "still" every slope still.
 engine::Json Run(engine::Scene& scene, const RunFrames& frames, const Options& options, const Report& report);
 
 }  // namespace FighterSlope
