@@ -26,7 +26,6 @@
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/MatchProgressFeed.h"
 #include "game/match/MatchStandIns.h"
-#include "game/match/PlayerWeaponStandIn.h"
 #include "game/match/WeaponSpawnedManager.h"
 #include "game/progression/BattlePassManager.h"
 #include "game/progression/MissionManager.h"
@@ -610,11 +609,7 @@ void GameController::DeFreezeAllEnemy() {
 void GameController::EquipWeaponForPlayer() {
   SpiderController* p = player.get();
   if (equippingWeapon) {
-    if (equippingWeapon->GetComponent<Weapon>()) {
-      if (p && p->weaponManager && p->weaponManager->GetEquippedWeapon()) p->weaponManager->UnEquipWeapon();
-    } else {
-      PlayerWeaponStandIn::Unequip(p, equippingWeapon.get());
-    }
+    if (p && p->weaponManager && p->weaponManager->GetEquippedWeapon()) p->weaponManager->UnEquipWeapon();
     engine::Destroy(equippingWeapon.get());
     equippingWeapon = nullptr;
   }
@@ -622,17 +617,16 @@ void GameController::EquipWeaponForPlayer() {
   if (!p) return;
   CatalogueWeapon* weapon = GameData::GetWeapon(UserData::EquippingWeaponID());
   if (!weapon) return;
-  if (engine::GameObject* real = MakePlayerWeapon(*p, *weapon)) {
-    equippingWeapon = real;
-    return;
-  }
-  // A weapon kind without a template yet: its picture in the hand.
-  equippingWeapon = PlayerWeaponStandIn::Equip(*p, *weapon, weapon->PrefGetWeaponParameterDatas());
+  // Every kind of the catalogue has a template: the player always holds the real weapon.
+  equippingWeapon = MakePlayerWeapon(*p, *weapon);
 }
 
 engine::GameObject* GameController::MakePlayerWeapon(SpiderController& p, const CatalogueWeapon& weapon) {
   std::string name = WeaponTemplateName(UserData::EquippingWeaponID());
-  if (!p.weaponManager || !engine::TemplateRegistry::Global().Has(name)) return nullptr;
+  if (!p.weaponManager || !p.scene().templates().Has(name)) {
+    engine::Log::Warn("No weapon template " + name + " for the player's weapon");
+    return nullptr;
+  }
   engine::GameObject* o = p.scene().Instantiate(name, p.GetPosition() + engine::Vector2{0, 6}, 0.0f);
   Weapon* w = o ? o->GetComponent<Weapon>() : nullptr;
   if (!w) {

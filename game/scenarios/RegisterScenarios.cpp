@@ -11,9 +11,11 @@
 #include "game/scenarios/FighterSlope.h"
 #include "game/scenarios/FlameGunScenes.h"
 #include "game/scenarios/MatchScenes.h"
+#include "game/scenarios/ProgressionTour.h"
 #include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
+#include "game/scenarios/WeaponRangeCheck.h"
 #include "game/scenes/GameScenes.h"
 #include "game/templates/SpawnerTemplates.h"
 
@@ -29,10 +31,12 @@ void RegisterScenarios() {
   RegisterGameScenes();      // the game itself: "Start" and "Menu"
   RegisterMatchScenes();
   RegisterCalendarScenario();
+  RegisterProgressionTour();
   RegisterSpawnerScenarios();
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
+  RegisterWeaponRangeCheck();
   demos::RegisterDemos();
   RegisterAiScenarios();
   RegisterShopFlowScenario();

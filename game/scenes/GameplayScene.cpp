@@ -26,6 +26,10 @@
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
 #include "game/match/WeaponSpawnedManager.h"
+#include "game/progression/AchievementUI.h"
+#include "game/progression/BattlePassUI.h"
+#include "game/progression/BattlePassUpgradeUI.h"
+#include "game/progression/DailyMissionUI.h"
 #include "game/progression/OnlineBonus.h"
 #include "game/scenes/AutoplayTapper.h"
 #include "game/scenes/LevelBot.h"
@@ -49,6 +53,7 @@
 #include "game/services/AdsManager.h"
 #include "game/templates/FighterTemplate.h"
 #include "game/templates/MapTemplate.h"
+#include "game/templates/WeaponTemplate.h"
 
 namespace game {
 
@@ -158,6 +163,10 @@ void BuildScreens(engine::Scene& scene, SoundAndMusicController* sound, CameraCo
   EndgameUI::Build(ui);
   RevivalUI_Rewarded::Build(ui);
   RevivalUI_RewardedInterstitial::Build(ui);
+  DailyMissionUI::Build(ui);
+  AchievementUI::Build(ui);
+  BattlePassUI::Build(ui);
+  BattlePassUpgradeUI::Build(ui);
   SettingUI* settings = SettingUI::Build(ui);
   LoadUIAsync::Build(ui);
   engine::UIFactory::Object(ui, "MessageBoxManager")->AddComponent<MessageBoxManager>();
@@ -186,6 +195,16 @@ bool EnsureGameContent(std::string* error) {
       RegisterFighterTemplates();
     } catch (const engine::ContentError& e) {
       engine::Log::Error(std::string("the fighter template did not load: ") + e.what());
+      if (error) *error = e.what();
+      return false;
+    }
+  }
+  // The player's chosen weapon and the arena's spawned ones are built from these.
+  if (!engine::TemplateRegistry::Global().Has(kBulletTemplate)) {
+    try {
+      RegisterWeaponTemplates();
+    } catch (const engine::ContentError& e) {
+      engine::Log::Error(std::string("the weapon templates did not load: ") + e.what());
       if (error) *error = e.what();
       return false;
     }
