@@ -132,10 +132,10 @@ void RunBladeCrowd(benchmark::State& state, bool armed) {
 
 /// Ten fighters with blades and grenade blasts among them: all logic of a physics step.
 void BM_BladesAndGrenadesLogicPerStep(benchmark::State& state) { RunBladeCrowd(state, true); }
-BENCHMARK(BM_BladesAndGrenadesLogicPerStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_BladesAndGrenadesLogicPerStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 /// The same crowd unarmed: the part of the logic that is not the weapons'.
 void BM_UnarmedCrowdLogicPerStep(benchmark::State& state) { RunBladeCrowd(state, false); }
-BENCHMARK(BM_UnarmedCrowdLogicPerStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_UnarmedCrowdLogicPerStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
