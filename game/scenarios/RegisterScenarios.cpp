@@ -9,6 +9,7 @@
 #include "game/scenarios/ChaosScenario.h"
 #include "game/scenarios/Demos.h"
 #include "game/scenarios/FighterScenes.h"
+#include "game/scenarios/FighterSlope.h"
 #include "game/scenarios/FlameGunScenes.h"
 #include "game/scenarios/MatchScenes.h"
 #include "game/scenarios/ProgressionTour.h"
@@ -27,6 +28,7 @@ void RegisterScenarios() {
   engine::RegisterAudioScenarios();
   RegisterArenaScenes();
   RegisterFighterScenes();
+  RegisterFighterSlopeScenario();
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
   RegisterGameScenes();      // the game itself: "Start" and "Menu"
   RegisterMatchScenes();
