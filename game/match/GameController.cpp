@@ -243,6 +243,8 @@ engine::Sequence GameController::CreateGame() {
     hud->SetTextLevel("Level " + std::to_string(UserData::CurrentLevel()));
   }
   SetCurrentMatchPoint(0.0f);
+  // A new level's bar starts empty at once instead of gliding down from the last level's fill.
+  OnProgressPointChange.Invoke(0.0f, true);
   _isEndGame = false;
   IsShowRevival = false;
   CreateMap();
@@ -324,6 +326,8 @@ void GameController::showRevival() {
   }
   GameSettings::EnterSlowTime();
   IsShowRevival = true;
+  // No pause during the offer: the panel's home button could end the level under it.
+  if (InGameUI* hud = InGameUI::gInstance()) hud->ShowButtonSetting(false);
   FreezeAllEnemy();
   SetPhase(MatchPhase::RevivalOffer);
   auto answer = [this](bool isRevival) { OnRevivalAnswer(isRevival); };
@@ -371,6 +375,7 @@ engine::Sequence GameController::revival() {
     EnablePlayerInput(revived);
   }
   DeFreezeAllEnemy();
+  if (InGameUI* hud = InGameUI::gInstance()) hud->ShowButtonSetting(true);
   CorvaneBridge::LogEvent("revival");
   SetPhase(MatchPhase::Fight);
 }
@@ -470,6 +475,9 @@ void GameController::CreateMap() {
 void GameController::DestroyOld() {
   for (engine::SequenceHandle h : levelSequences_) StopSequence(h);
   levelSequences_.clear();
+  // An offer still up belongs to the level that is going.
+  if (auto* offer = RevivalUI_Rewarded::gInstance(); offer && offer->IsShow) offer->Cancel();
+  if (auto* offer = RevivalUI_RewardedInterstitial::gInstance(); offer && offer->IsShow) offer->Cancel();
   deathSubscriptions_.clear();
   if (currentPlayingMap) engine::Destroy(&currentPlayingMap->gameObject());
   currentPlayingMap = nullptr;

@@ -11,6 +11,7 @@
 #include "game/scenarios/FlameGunScenes.h"
 #include "game/scenarios/MatchScenes.h"
 #include "game/scenarios/ProgressionTour.h"
+#include "game/scenarios/ScreensTour.h"
 #include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
@@ -38,6 +39,7 @@ void RegisterScenarios() {
   demos::RegisterDemos();
   RegisterAiScenarios();
   RegisterShopFlowScenario();
+  RegisterScreensTour();
 }
 
 }  // namespace game

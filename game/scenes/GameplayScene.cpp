@@ -34,6 +34,7 @@
 #include "game/scenes/AutoplayTapper.h"
 #include "game/scenes/LevelBot.h"
 #include "game/scenes/MatchValues.h"
+#include "game/screens/AdCardUI.h"
 #include "game/screens/App.h"
 #include "game/screens/ButtonCoinAndGemUI.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
@@ -170,11 +171,18 @@ void BuildScreens(engine::Scene& scene, SoundAndMusicController* sound, CameraCo
   SettingUI* settings = SettingUI::Build(ui);
   LoadUIAsync::Build(ui);
   engine::UIFactory::Object(ui, "MessageBoxManager")->AddComponent<MessageBoxManager>();
+  AdCardUI::Build(ui);
   if (sound) {
     sound->_uiScrollBarSound = settings->sliderSound;
     sound->_uiScrollBarMusic = settings->sliderMusic;
   }
   if (camera) camera->uiSliderCameraFOV = settings->sliderCameraFOV;
+  if (engine::GameObject* services = scene.Find("Services"))
+    if (auto* game = services->GetComponent<GameSettings>()) {
+      game->lblButtonShowDamage = settings->lblShowDamageState;
+      game->lblButtonVibration = settings->lblVibrationState;
+      game->lblGraphic = settings->lblGraphicValue;
+    }
 }
 
 }  // namespace
