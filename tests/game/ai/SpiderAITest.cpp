@@ -2,6 +2,7 @@
 // trigger, going for a free weapon, keeping away unarmed, closing in behind a wall, and the
 // volley's checks on its target and shooter.
 #include "engine/core/Time.h"
+#include "game/common/Vector2Extension.h"
 #include "game/weapons/Grenade.h"
 #include "tests/game/ai/AiTestScene.h"
 
@@ -197,6 +198,53 @@ TEST_F(BrainTest, ThrowsAGrenadeAtItsTargetWhenInRange) {
   EXPECT_TRUE(ref->armed());
   EXPECT_EQ(shooter->weaponManager->equippedWeapon.get(), nullptr) << "thrown";
   EXPECT_GT(ref->GetComponent<engine::Rigidbody2D>()->velocity().x, 20.0f) << "toward the target";
+}
+
+// The special attacks work whatever the weapon in hand (the blade state starts them with a blade).
+TEST_F(BrainTest, SpecialAttackOneChargesTheTargetThenStandsAndEndsWhenTheTargetDies) {
+  Duel(200.0f, 10);
+  shooter->ai->StopFighting();  // only the attack steers
+  bool done = false;
+  ASSERT_TRUE(shooter->ai->specialAttackBlade1(target, [&] { done = true; }));
+  EXPECT_EQ(shooter->ai->attackPresses(), 1);
+  Frames(3);
+  SpiderMoveHelper* move = Planner(shooter);
+  EXPECT_TRUE(move->moveQueue);
+  EXPECT_NEAR(move->TargetMovePosition.x, target->GetPosition().x, 2.0f) << "runs into the target";
+  Seconds(2.1f);  // the charge is over (1 to 2 s); the fighter stands for a second
+  EXPECT_FALSE(move->moveQueue);
+  EXPECT_FALSE(done);
+  Seconds(1.0f);
+  EXPECT_TRUE(done);
+
+  done = false;
+  ASSERT_TRUE(shooter->ai->specialAttackBlade1(target, [&] { done = true; }));
+  Frames(2);
+  target->health->Die({}, shooter);
+  Frames(2);
+  EXPECT_TRUE(done) << "no charge at a dead fighter";
+}
+
+TEST_F(BrainTest, SpecialAttackTwoSpinsTheAimFasterAndFaster) {
+  Duel(200.0f, 10);
+  shooter->ai->StopFighting();
+  ManualAim(shooter);
+  bool done = false;
+  ASSERT_TRUE(shooter->ai->specialAttackBlade2([&] { done = true; }));
+  auto angle = [&] { return Vector2::SignedAngle(Vector2::up(), shooter->weaponManager->TargetDirection); };
+  Frames(2);
+  float last = angle(), early = 0.0f, late = 0.0f;
+  for (int i = 0; i < 100 && !done; ++i) {
+    Frames(1);
+    const float step = std::abs(
+        Vector2::SignedAngle(Vector2::up(), Vector2Extension::Rotate(Vector2::up(), angle() - last)));
+    if (i < 10) early += step;
+    if (i >= 90) late += step;
+    last = angle();
+  }
+  EXPECT_GT(late, early) << "the spin speeds up";
+  Seconds(2.5f);
+  EXPECT_TRUE(done) << "over within 4 s";
 }
 
 TEST_F(BrainTest, StandsStillWithoutEnemies) {
