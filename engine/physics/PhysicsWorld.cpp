@@ -112,7 +112,7 @@ void PhysicsWorld::RemoveNonFiniteBodies() {
     ++nonFiniteRemoved_;
     auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
     const std::string name = rb ? rb->gameObject().name : std::string("a body");
-    Log::Error("physics: " + name + " left the world: its position or speed stopped being finite");
+    Log::Error("physics: \"" + name + "\" left the world: its position or speed stopped being finite");
     if (rb) scene_.Destroy(&rb->gameObject());
   }
 }

@@ -294,7 +294,7 @@ bool Rigidbody2D::Finite(Vector2 v, const char* what) {
   if (std::isfinite(v.x) && std::isfinite(v.y)) return true;
   // A NaN or infinity fed to Box2D ends in an assertion; it is refused, and said once.
   if (!nonFiniteReported_)
-    Log::Error("physics: " + gameObject().name + " was given a non-finite " + what + "; ignored");
+    Log::Error("physics: \"" + gameObject().name + "\" was given a non-finite " + what + "; ignored");
   nonFiniteReported_ = true;
   return false;
 }
