@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Registry.h"
 #include "engine/runtime/ScenarioContext.h"
+#include "game/data/GameData.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
@@ -35,6 +36,9 @@ constexpr int kPressEveryFrames = 6;
 void EnsureTemplates() {
   if (!engine::TemplateRegistry::Global().Has(kFighterTemplate)) RegisterFighterTemplates();
   if (!engine::TemplateRegistry::Global().Has(kBulletTemplate)) RegisterWeaponTemplates();
+  // The catalogue's upgrade curves shape every parameter's value, as in the game; the range
+  // reads the content only and leaves the profile's first-run steps to the game.
+  if (!GameData::IsLoaded()) GameData::LoadContent(engine::Content::Root());
 }
 
 struct Duel {
