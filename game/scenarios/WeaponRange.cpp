@@ -107,7 +107,8 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
     const int damagePerHit = gun->damage();
     const float damageValue = gun->ParameterValue(WeaponParameterType::Damage);
     Json levels = Json::object();
-    for (const WeaponParameterData& p : gun->ParameterDatas) levels[WeaponParameterTypeName(p.type)] = p.level;
+    for (const WeaponParameterData& p : gun->ParameterDatas)
+      levels[WeaponParameterTypeName(p.type)] = p.level;
 
     int hits = 0;
     float lastHealth = d.target->health->CurrentHealth();

@@ -26,7 +26,11 @@
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
 #include "game/match/WeaponSpawnedManager.h"
-#include "game/progression/OnlineBonus.h"
+#include "game/progression/ButtonOnlineRewardUI.h"
+#include "game/progression/DailyRewardUI.h"
+#include "game/progression/OnlineBonusUI.h"
+#include "game/progression/PanelWeaponUI.h"
+#include "game/progression/ShopUI.h"
 #include "game/scenes/LevelBot.h"
 #include "game/screens/App.h"
 #include "game/screens/ButtonCoinAndGemUI.h"
@@ -147,15 +151,20 @@ SoundAndMusicController* BuildServices(engine::Scene& scene) {
   return sound;
 }
 
-void BuildScreens(engine::Scene& scene, SoundAndMusicController* sound, CameraController* camera) {
+DailyRewardUI* BuildScreens(engine::Scene& scene, SoundAndMusicController* sound, CameraController* camera) {
   engine::GameObject* ui = &engine::UIFactory::Root(scene, "UI Root")->gameObject();
   InGameUI::Build(ui);
-  MenuUI::Build(ui);
+  MenuUI* menu = MenuUI::Build(ui);
   ButtonCoinAndGemUI::Build(ui);
   ChooseWeaponPregameUI::Build(ui);
   EndgameUI::Build(ui);
   RevivalUI_Rewarded::Build(ui);
   RevivalUI_RewardedInterstitial::Build(ui);
+  ShopUI::Build(ui);
+  PanelWeaponUI::Build(ui);
+  DailyRewardUI* daily = DailyRewardUI::Build(ui);
+  OnlineBonusUI::Build(ui);
+  ButtonOnlineRewardUI::Attach(menu->gameObject().FindChild("Group/Right/OnlineBonus"));
   SettingUI* settings = SettingUI::Build(ui);
   LoadUIAsync::Build(ui);
   engine::UIFactory::Object(ui, "MessageBoxManager")->AddComponent<MessageBoxManager>();
@@ -164,6 +173,7 @@ void BuildScreens(engine::Scene& scene, SoundAndMusicController* sound, CameraCo
     sound->_uiScrollBarMusic = settings->sliderMusic;
   }
   if (camera) camera->uiSliderCameraFOV = settings->sliderCameraFOV;
+  return daily;
 }
 
 }  // namespace
@@ -208,9 +218,14 @@ void BuildGameplayScene(engine::Scene& scene, const engine::Json& options) {
   } catch (const engine::ContentError& e) {
     engine::Log::Error(e.what());
   }
-  BuildScreens(scene, sound, camera.controller);
-  // The online bonus is first ready five minutes after the menu scene starts.
-  OnlineBonus::StartTimer();
+  // Singletons register when the build ends, so the daily reward screen is handed over here.
+  if (DailyRewardUI* daily = BuildScreens(scene, sound, camera.controller))
+    game->dailyRewardCheck = [ref = engine::Ref<DailyRewardUI>(daily)](std::function<void()> onHide) {
+      if (ref)
+        ref->CheckDaily(std::move(onHide));
+      else if (onHide)
+        onHide();
+    };
   // `--autoplay`: the keyboard bot plays the player's side once a fight is on.
   if (options.is_object() && options.value("autoplay", false))
     scene.CreateGameObject("LevelBot")->AddComponent<LevelBot>();
