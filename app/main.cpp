@@ -2,6 +2,9 @@
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/PhysicsSettings.h"
 #include "engine/runtime/PresenterFactory.h"
 #include "engine/runtime/Registry.h"
 #include "engine/runtime/Runner.h"
@@ -23,6 +25,7 @@
 #include "game/data/CommandLineViews.h"
 #include "game/scenarios/ArenaScenes.h"
 #include "game/scenarios/RegisterScenarios.h"
+#include "game/scenes/GameContent.h"
 
 namespace {
 
@@ -46,6 +49,10 @@ struct Flags {
   int style = -1;
   int weapon = -1;
   float distance = -1;
+  int weapon2 = -1;
+  int level = -1;
+  int level2 = -1;
+  int seeds = -1;
   bool lose = false;
   bool decline = false;
   std::string shots;
@@ -54,6 +61,7 @@ struct Flags {
   std::string screenshotMaps;
   bool listAll = false;
   std::string wavDir;
+  int days = -1;
   std::string clock;
 };
 
@@ -83,57 +91,156 @@ bool ApplyClock(const Flags& f, bool scenario) {
   return true;
 }
 
-// A number of 0 or more, with a message that says so (CLI11's own names the largest double).
-CLI::Validator NotNegative(bool whole) {
+std::string NumberText(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
+// A week of play; beyond that the frame clock loses its steps in float rounding.
+constexpr double kMaxSeconds = 7 * 24 * 3600;
+constexpr double kMaxId = 1e6;
+
+// A number from 0 to `most`: finite, in range and whole where asked (CLI11's own checks let
+// "nan" through and name the largest double).
+CLI::Validator NotNegative(bool whole, double most = kMaxId) {
   return CLI::Validator(
-      [whole](std::string& text) -> std::string {
+      [whole, most](std::string& text) -> std::string {
         char* end = nullptr;
         const double v = std::strtod(text.c_str(), &end);
-        const bool number = !text.empty() && end && *end == '\0';
-        if (!number || v < 0 || (whole && v != static_cast<double>(static_cast<long long>(v))))
-          return std::string("expects ") + (whole ? "a whole number" : "a number") + " of 0 or more, got \"" +
-                 text + "\"";
+        const bool number = !text.empty() && end && *end == '\0' && std::isfinite(v);
+        if (!number || v < 0 || v > most || (whole && v != std::floor(v)))
+          return std::string("expects ") + (whole ? "a whole number" : "a number") + " from 0 to " +
+                 NumberText(most) + ", got \"" + text + "\"";
         return {};
       },
       whole ? "UINT" : "NUMBER>=0");
 }
 
+// A finite number within [lo, hi].
+CLI::Validator Between(double lo, double hi) {
+  return CLI::Validator(
+      [lo, hi](std::string& text) -> std::string {
+        char* end = nullptr;
+        const double v = std::strtod(text.c_str(), &end);
+        if (text.empty() || !end || *end != '\0' || !std::isfinite(v) || v < lo || v > hi)
+          return "expects a number from " + NumberText(lo) + " to " + NumberText(hi) + ", got \"" + text +
+                 "\"";
+        return {};
+      },
+      "NUMBER");
+}
+
+// A seed: digits only, within 64 bits (a plain conversion takes "-1" as the largest seed).
+CLI::Validator SeedNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        const bool digits =
+            !text.empty() && text.size() <= 20 &&
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        errno = 0;
+        if (digits) std::strtoull(text.c_str(), nullptr, 10);
+        if (!digits || errno == ERANGE)
+          return "expects a whole number from 0 to 18446744073709551615, got \"" + text + "\"";
+        return {};
+      },
+      "UINT64");
+}
+
+CLI::Validator NotEmpty() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string { return text.empty() ? "expects a value, got \"\"" : ""; },
+      "TEXT");
+}
+
 void AddFlags(CLI::App& app, Flags& f) {
   app.add_flag("--headless", f.headless, "Run without a window, as fast as the CPU allows");
-  app.add_option("--seed", f.seed, "Seed of the game's random generator (same seed, same run)");
-  app.add_option("--data-dir", f.dataDir, "Folder of the saved profile and logs");
+  app.add_option("--seed", f.seed, "Seed of the game's random generator (same seed, same run)")
+      ->check(SeedNumber());
+  app.add_option("--data-dir", f.dataDir, "Folder of the saved profile and logs")->check(NotEmpty());
   app.add_option("--content-dir", f.contentDir, "Folder of the game's content files")
-      ->check(CLI::ExistingDirectory);
+      ->check(NotEmpty() & CLI::ExistingDirectory);
   app.add_option("--width", f.width, "Window or screenshot width in pixels")->check(CLI::Range(160, 8192));
   app.add_option("--height", f.height, "Window or screenshot height in pixels")->check(CLI::Range(120, 8192));
   app.add_flag("--fullscreen", f.fullscreen, "Open the window full screen");
-  app.add_option("--frames", f.frames, "Stop after this many frames")->check(NotNegative(true));
-  app.add_option("--seconds", f.seconds, "Stop after this many seconds")->check(NotNegative(false));
-  app.add_option("--screenshot", f.screenshot, "Write a PNG of the screen to this file");
+  app.add_option("--frames", f.frames, "Stop after this many frames")->check(NotNegative(true, 1e12));
+  app.add_option("--seconds", f.seconds, "Stop after this many seconds")
+      ->check(NotNegative(false, kMaxSeconds));
+  app.add_option("--screenshot", f.screenshot, "Write a PNG of the screen to this file")->check(NotEmpty());
   app.add_option("--at", f.at, "Time in seconds at which to take the screenshot (default: at the end)")
-      ->check(NotNegative(false));
-  app.add_option("--scenario", f.scenario, "Run a headless scenario that prints JSON lines");
-  app.add_option("--scene", f.scene, "Open a named scene instead of the game");
+      ->check(NotNegative(false, kMaxSeconds));
+  app.add_option("--scenario", f.scenario, "Run a headless scenario that prints JSON lines")
+      ->check(NotEmpty());
+  app.add_option("--scene", f.scene, "Open a named scene instead of the game")->check(NotEmpty());
   app.add_flag("--autoplay", f.autoplay, "A bot plays the player's side");
   app.add_option("--map", f.map, "Arena id for scenes and scenarios that take one")->check(NotNegative(true));
   app.add_option("--style", f.style, "Map style id for scenes that take one")->check(NotNegative(true));
   app.add_option("--weapon", f.weapon, "Catalogue weapon id for the gun scenarios (default: every gun)")
       ->check(NotNegative(true));
   app.add_option("--distance", f.distance, "Distance in units between the fighters of the gun scenarios")
-      ->check(CLI::Range(5.0f, 500.0f));
+      ->check(Between(5.0, 500.0));
+  app.add_option("--weapon2", f.weapon2, "Catalogue weapon id of the second fighter of ai-duel")
+      ->check(NotNegative(true));
+  app.add_option("--level", f.level, "AI level for the AI scenarios (ai-duel, ai-tour, balance)")
+      ->check(NotNegative(true));
+  app.add_option("--level2", f.level2, "AI level of the second fighter of ai-duel")->check(NotNegative(true));
+  app.add_option("--seeds", f.seeds, "Number of seeds the balance scenario plays per level")
+      ->check(CLI::Range(1, 1000));
   app.add_flag("--lose", f.lose, "Scenario variant in which the player loses");
   app.add_flag("--decline", f.decline, "With --lose: turn the revival offer down");
-  app.add_option("--shots", f.shots, "Folder where a scenario writes a picture of each step");
+  app.add_option("--shots", f.shots, "Folder where a scenario writes a picture of each step")
+      ->check(NotEmpty());
   app.add_flag("--profile", f.profile, "Print the stored profile as JSON and exit");
   app.add_flag("--catalogue", f.catalogue, "Print a summary of the loaded content catalogue and exit");
   app.add_option("--screenshot-maps", f.screenshotMaps,
-                 "Write one picture per arena into this folder and exit");
+                 "Write one picture per arena into this folder and exit")
+      ->check(NotEmpty());
   app.add_flag("--list", f.listAll, "List the scenes and scenarios and exit");
-  app.add_option("--wav-dir", f.wavDir, "Folder where the sound check writes every clip as WAV");
+  app.add_option("--days", f.days, "Days the calendar scenario plays")->check(CLI::Range(1, 3650));
+  app.add_option("--wav-dir", f.wavDir, "Folder where the sound check writes every clip as WAV")
+      ->check(NotEmpty());
   app.add_option("--clock", f.clock,
                  "Move the game's clock: a UTC date 2027-03-01, a moment 2027-03-01T09:30, or a shift "
-                 "+2d, -3h, +1d6h30m (also SILKSTRIKE_CLOCK); scenarios start frozen there");
+                 "+2d, -3h, +1d6h30m (also SILKSTRIKE_CLOCK); scenarios start frozen there")
+      ->check(NotEmpty());
   app.set_version_flag("--version", std::string("silkstrike ") + SILKSTRIKE_VERSION);
+}
+
+// True when a file can be made at `path` (its folder is made when missing); a file made for the
+// test is removed again.
+bool CanWriteFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ec);
+  const bool existed = fs::exists(path, ec);
+  if (existed && fs::is_directory(path, ec)) return false;
+  FILE* file = std::fopen(path.c_str(), "ab");
+  if (!file) return false;
+  std::fclose(file);
+  if (!existed) fs::remove(path, ec);
+  return true;
+}
+
+// True when `dir` exists or can be made, and a file can be written in it.
+bool CanWriteFolder(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return std::filesystem::is_directory(dir, ec) && CanWriteFile(dir + "/.silkstrike-write-check");
+}
+
+// Refuses, before anything runs, output paths that cannot be written.
+int CheckOutputPaths(const Flags& f) {
+  if (!f.screenshot.empty() && !CanWriteFile(f.screenshot)) {
+    std::fprintf(stderr, "silkstrike: error: --screenshot: cannot write \"%s\"\n", f.screenshot.c_str());
+    return 1;
+  }
+  for (const std::string* dir : {&f.shots, &f.screenshotMaps, &f.wavDir}) {
+    if (dir->empty() || CanWriteFolder(*dir)) continue;
+    std::fprintf(stderr, "silkstrike: error: cannot write into the folder \"%s\"\n", dir->c_str());
+    return 1;
+  }
+  return 0;
 }
 
 engine::LaunchOptions OptionsOf(const Flags& f) {
@@ -142,6 +249,10 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
   if (f.style >= 0) o["style"] = f.style;
   if (f.weapon >= 0) o["weapon"] = f.weapon;
   if (f.distance >= 0) o["distance"] = f.distance;
+  if (f.weapon2 >= 0) o["weapon2"] = f.weapon2;
+  if (f.level >= 0) o["level"] = f.level;
+  if (f.level2 >= 0) o["level2"] = f.level2;
+  if (f.seeds >= 0) o["seeds"] = f.seeds;
   if (f.lose) o["lose"] = true;
   if (f.decline) o["decline"] = true;
   if (!f.shots.empty()) {
@@ -152,6 +263,7 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
   if (f.autoplay) o["autoplay"] = true;
   if (f.seconds >= 0) o["seconds"] = f.seconds;
   if (!f.wavDir.empty()) o["wavDir"] = f.wavDir;
+  if (f.days > 0) o["days"] = f.days;
   if (!f.dataDir.empty()) o["dataDir"] = f.dataDir;
   o["seed"] = f.seed;
   return o;
@@ -168,13 +280,23 @@ int RunScenario(const Flags& f, engine::Runner& runner) {
   runner.FinishScreenshot();
   engine::Json last = {{"scenario", f.scenario}, {"summary", summary}};
   ctx.Emit(last);
-  return 0;
+  if (runner.screenshotFailed()) return 1;
+  // A scenario that did not see what it exists to show fails the run.
+  const bool ok = !summary.is_object() || !summary.contains("ok") || summary["ok"] != false;
+  return ok ? 0 : 1;
 }
 
 std::string DefaultScene() {
   for (const char* name : {"Start", "sandbox", "toolkit", "physics-demo"})
     if (engine::Registry::FindScene(name)) return name;
   return "";
+}
+
+int ContentMissing() {
+  std::fprintf(stderr, "silkstrike: the game's content folder was not found; looked in:\n");
+  for (const std::string& p : engine::Content::SearchPaths()) std::fprintf(stderr, "  %s\n", p.c_str());
+  std::fprintf(stderr, "Give its place with --content-dir DIR.\n");
+  return 1;
 }
 
 int ListAll() {
@@ -206,24 +328,29 @@ int main(int argc, char** argv) {
   engine::Random::InitState(f.seed);
   engine::Time::Reset();
   if (!f.contentDir.empty()) engine::Content::SetRoot(f.contentDir);
+  if (!engine::Content::Found()) return ContentMissing();
 
-  try {
-    // Content the engine itself needs; a broken file stops here with its file and field.
-    engine::PhysicsSettings::Load();
-  } catch (const engine::ContentError& e) {
-    std::fprintf(stderr, "silkstrike: %s\n", e.what());
-    return 1;
-  }
   game::RegisterScenarios();
   if (f.listAll) return ListAll();
-
+  if (int code = CheckOutputPaths(f)) return code;
   std::string dataDir = f.dataDir.empty() ? engine::DefaultDataDir() : f.dataDir;
   if (dataDir.empty()) dataDir = ".";
   if (f.profile) return game::PrintProfile(dataDir);
+
+  // Everything else plays or shows content, so all of it is checked first. Headless, a broken
+  // file ends the run with one line; in a window the start screen shows the same message.
+  bool headless = f.headless || !f.scenario.empty();
+  std::string contentError;
+  if (!game::GameContent::TryLoad(contentError)) {
+    if (headless || f.catalogue || !f.screenshotMaps.empty()) {
+      std::fprintf(stderr, "silkstrike: The game's content did not load: %s\n", contentError.c_str());
+      return 1;
+    }
+    f.scene.clear();
+  }
   if (f.catalogue) return game::PrintCatalogue(dataDir);
   if (!f.screenshotMaps.empty()) return game::ScreenshotMaps(f.screenshotMaps);
 
-  bool headless = f.headless || !f.scenario.empty();
   if (!f.scene.empty() && !engine::Registry::FindScene(f.scene)) {
     std::fprintf(stderr, "silkstrike: error: unknown scene \"%s\" (see --list)\n", f.scene.c_str());
     return 2;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need (only the missing ones).
 set -euo pipefail
+# The last line: what checks the install (the .deb, the desktop entry, the AppStream metainfo).
 packages=(build-essential cmake pkg-config libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  libsqlite3-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+  libsqlite3-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+  dpkg-dev desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite. `--sanitize` builds with ASan+UBSan in build-asan/.
+# Installs what is missing, builds and runs the whole test suite. `--sanitize` builds with
+# ASan+UBSan in build-asan/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# A fresh machine gets what the build needs first (nothing is installed when nothing is missing).
+tools/install-deps.sh
 jobs=$(nproc)
 # Sources compile in batches of eight (about half the CPU time of one by one); a file whose
 # local helpers clash with a neighbour's goes in tools/unity-skip.txt.

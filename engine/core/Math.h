@@ -29,7 +29,7 @@ struct Vector2 {
   constexpr Vector2 operator-() const { return {-x, -y}; }
   constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-  /// Component-wise product (Unity's Vector2.Scale).
+  /// Component-wise product: scales each axis by the other's.
   constexpr Vector2 operator*(Vector2 o) const { return {x * o.x, y * o.y}; }
   Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
   Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
@@ -96,7 +96,8 @@ struct Vector3 {
 
   constexpr Vector3() = default;
   constexpr Vector3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
-  constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.0f) {}  // NOLINT: implicit like Unity
+  // A 2D point is the 3D point at z = 0.
+  constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.0f) {}   // NOLINT: implicit
   constexpr operator Vector2() const { return {x, y}; }       // NOLINT
 
   static constexpr Vector3 zero() { return {}; }
@@ -158,7 +159,7 @@ struct Color {
   }
 };
 
-/// Scalar helpers with Unity's semantics.
+/// Scalar helpers of game code: clamps, interpolation, angles in degrees, springs.
 namespace Mathf {
 constexpr float Epsilon = 1.401298e-45f;
 constexpr float Infinity = INFINITY;
@@ -202,7 +203,8 @@ inline float SmoothStep(float from, float to, float t) {
   t = -2.0f * t * t * t + 3.0f * t * t;
   return to * t + from * (1.0f - t);
 }
-/// Critically damped spring toward target (Unity's SmoothDamp); velocity is carried by the caller.
+/// Critically damped spring toward target that does not overshoot it; velocity is carried by
+/// the caller.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = Infinity);
 inline int RoundToInt(float v) { return static_cast<int>(std::lround(v)); }

@@ -55,7 +55,8 @@ PhysicsSettings PhysicsSettings::FromJson(const Json& json, const std::string& f
   JsonReader r(json, file);
   if (!json.is_object()) r.Fail("", "expected an object");
   PhysicsSettings s;
-  s.gravity = r.Vec2("gravity", s.gravity);
+  // Stronger than a hundred times the usual pull and bodies leave the world in one step.
+  s.gravity = r.Vec2Within("gravity", s.gravity, 10000.0f);
   s.velocityIterations = r.Int("velocityIterations", s.velocityIterations);
   s.positionIterations = r.Int("positionIterations", s.positionIterations);
   if (s.velocityIterations < 1 || s.velocityIterations > 100) r.Fail("velocityIterations", "must be 1..100");

@@ -4,6 +4,11 @@
 
 namespace engine::Geometry {
 
+namespace {
+// Longest piece of a stroke segment, in pixels.
+constexpr float kStrokePiecePixels = 24.0f;
+}  // namespace
+
 float SignedArea2(const std::vector<Vector2>& poly) {
   float a = 0;
   for (size_t i = 0, n = poly.size(); i < n; ++i) a += Vector2::Cross(poly[i], poly[(i + 1) % n]);
@@ -25,6 +30,35 @@ bool IsConvex(const std::vector<Vector2>& poly) {
 }
 
 namespace {
+// True when the loop of poly's points at idx (counter-clockwise) never turns right.
+bool ConvexLoop(const std::vector<Vector2>& poly, const std::vector<int>& idx) {
+  size_t n = idx.size();
+  for (size_t i = 0; i < n; ++i) {
+    Vector2 a = poly[idx[i]], b = poly[idx[(i + 1) % n]], c = poly[idx[(i + 2) % n]];
+    if (Vector2::Cross(b - a, c - b) < -1e-9f) return false;
+  }
+  return true;
+}
+
+// A convex loop as a strip that zig-zags between its two ends: n - 2 triangles like a fan,
+// but each spans a thin slice instead of reaching from one corner across the whole shape, so
+// their bounding boxes add up to about twice the area instead of five to ten times.
+void ZigZag(const std::vector<int>& idx, std::vector<int>& out) {
+  size_t lo = 1, hi = idx.size() - 1;
+  out.insert(out.end(), {idx[0], idx[lo], idx[hi]});
+  bool advanceLow = true;
+  while (hi - lo > 1) {
+    if (advanceLow) {
+      out.insert(out.end(), {idx[lo], idx[lo + 1], idx[hi]});
+      ++lo;
+    } else {
+      out.insert(out.end(), {idx[lo], idx[hi - 1], idx[hi]});
+      --hi;
+    }
+    advanceLow = !advanceLow;
+  }
+}
+
 bool PointInTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
   float d1 = Vector2::Cross(b - a, p - a), d2 = Vector2::Cross(c - b, p - b),
         d3 = Vector2::Cross(a - c, p - c);
@@ -46,6 +80,10 @@ std::vector<int> Triangulate(const std::vector<Vector2>& poly) {
   for (size_t i = 0; i < idx.size(); ++i)
     area += Vector2::Cross(poly[idx[i]], poly[idx[(i + 1) % idx.size()]]);
   if (area < 0) std::reverse(idx.begin(), idx.end());
+  if (ConvexLoop(poly, idx)) {
+    ZigZag(idx, out);
+    return out;
+  }
   int guard = static_cast<int>(idx.size() * idx.size()) + 8;
   size_t i = 0;
   while (idx.size() > 3 && guard-- > 0) {
@@ -220,12 +258,23 @@ void BuildStroke(const std::vector<Vector2>& points, const std::vector<float>& h
     size_t a = s, b = (s + 1) % n;
     const Join &ja = joins[a], &jb = joins[b];
     Color ca = pts[a].c, cb = pts[b].c;
-    out.push_back({ja.startL, ca});
-    out.push_back({ja.startR, ca});
-    out.push_back({jb.endR, cb});
-    out.push_back({ja.startL, ca});
-    out.push_back({jb.endR, cb});
-    out.push_back({jb.endL, cb});
+    // A long slanted segment is cut into short pieces: a rasteriser that walks each
+    // triangle's bounding box would otherwise pay for a box far larger than the thin stroke.
+    float length = (pts[b].p - pts[a].p).magnitude();
+    int pieces = std::clamp(static_cast<int>(std::ceil(length / kStrokePiecePixels)), 1, 64);
+    for (int k = 0; k < pieces; ++k) {
+      float t0 = static_cast<float>(k) / static_cast<float>(pieces);
+      float t1 = static_cast<float>(k + 1) / static_cast<float>(pieces);
+      Vector2 l0 = Vector2::Lerp(ja.startL, jb.endL, t0), r0 = Vector2::Lerp(ja.startR, jb.endR, t0);
+      Vector2 l1 = Vector2::Lerp(ja.startL, jb.endL, t1), r1 = Vector2::Lerp(ja.startR, jb.endR, t1);
+      Color c0 = pieces == 1 ? ca : Color::Lerp(ca, cb, t0), c1 = pieces == 1 ? cb : Color::Lerp(ca, cb, t1);
+      out.push_back({l0, c0});
+      out.push_back({r0, c0});
+      out.push_back({r1, c1});
+      out.push_back({l0, c0});
+      out.push_back({r1, c1});
+      out.push_back({l1, c1});
+    }
   }
   for (size_t i = 0; i < n; ++i) {
     const Join& j = joins[i];

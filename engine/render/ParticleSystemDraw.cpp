@@ -15,17 +15,21 @@ const std::vector<Vector2>& UnitCircle(int segments) {
   if (c.empty()) c = Geometry::Circle({0, 0}, 0.5f, segments);
   return c;
 }
-// A fan from the first corner: n - 2 triangles for n corners.
+// The unit circle's triangles as a zig-zag strip (see Geometry::Triangulate).
+const std::vector<int>& UnitDiscTriangles(int segments) {
+  static std::vector<std::vector<int>> cache(97);
+  segments = std::clamp(segments, 3, 96);
+  auto& t = cache[static_cast<size_t>(segments)];
+  if (t.empty()) t = Geometry::Triangulate(UnitCircle(segments));
+  return t;
+}
+// n - 2 triangles for n corners.
 void AppendDisc(const Affine2& m, int segments, Color color, std::vector<Vertex>& out) {
   const auto& unit = UnitCircle(segments);
-  Vector2 first = m(unit[0]), prev = m(unit[1]);
-  for (size_t i = 2; i < unit.size(); ++i) {
-    Vector2 cur = m(unit[i]);
-    out.push_back({first, color});
-    out.push_back({prev, color});
-    out.push_back({cur, color});
-    prev = cur;
-  }
+  thread_local std::vector<Vector2> mapped;
+  mapped.resize(unit.size());
+  for (size_t i = 0; i < unit.size(); ++i) mapped[i] = m(unit[i]);
+  for (int i : UnitDiscTriangles(segments)) out.push_back({mapped[static_cast<size_t>(i)], color});
 }
 }  // namespace
 

@@ -134,15 +134,34 @@ void RenderDevice::ClearGradient(Color top, Color bottom) {
   ApplyClip();
 }
 
+// Copies vertices into SDL's form; true when every one is fully opaque.
+bool RenderDevice::ConvertVertices(const Vertex* vertices, int count, std::vector<SDL_Vertex>& out) {
+  out.resize(static_cast<size_t>(count));
+  Uint8 minAlpha = 255;
+  for (int i = 0; i < count; ++i) {
+    SDL_Color c = ToSdl(vertices[i].color);
+    minAlpha = std::min(minAlpha, c.a);
+    out[i] = SDL_Vertex{{vertices[i].position.x, vertices[i].position.y}, c, {0, 0}};
+  }
+  return minAlpha == 255;
+}
+
+// Opaque geometry skips blending: the same pixels, and the software rasteriser writes them
+// without reading the target back.
+void RenderDevice::RenderGeometry(const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
+                                  bool opaque) {
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(renderer_, nullptr, vertices, count, indices, indexCount);
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  ++drawCalls_;
+}
+
 void RenderDevice::FillTriangles(const Vertex* vertices, int count) {
   count -= count % 3;
   if (count <= 0) return;
   static thread_local std::vector<SDL_Vertex> buf;
-  buf.resize(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i)
-    buf[i] = SDL_Vertex{{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color), {0, 0}};
-  SDL_RenderGeometry(renderer_, nullptr, buf.data(), count, nullptr, 0);
-  ++drawCalls_;
+  bool opaque = ConvertVertices(vertices, count, buf);
+  RenderGeometry(buf.data(), count, nullptr, 0, opaque);
 }
 
 void RenderDevice::FillTrianglesIndexed(const Vertex* vertices, int vertexCount, const int* indices,
@@ -150,20 +169,30 @@ void RenderDevice::FillTrianglesIndexed(const Vertex* vertices, int vertexCount,
   indexCount -= indexCount % 3;
   if (indexCount <= 0 || vertexCount <= 0) return;
   static thread_local std::vector<SDL_Vertex> buf;
-  buf.resize(static_cast<size_t>(vertexCount));
-  for (int i = 0; i < vertexCount; ++i)
-    buf[i] = SDL_Vertex{{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color), {0, 0}};
-  SDL_RenderGeometry(renderer_, nullptr, buf.data(), vertexCount, indices, indexCount);
-  ++drawCalls_;
+  bool opaque = ConvertVertices(vertices, vertexCount, buf);
+  RenderGeometry(buf.data(), vertexCount, indices, indexCount, opaque);
 }
 
 void RenderDevice::FillPolygon(const std::vector<Vector2>& points, Color color) {
   if (points.size() < 3) return;
   scratch_.clear();
-  for (size_t i = 1; i + 1 < points.size(); ++i) {
-    scratch_.push_back({points[0], color});
-    scratch_.push_back({points[i], color});
-    scratch_.push_back({points[i + 1], color});
+  // A zig-zag strip rather than a fan: thin triangles from one corner would make the software
+  // rasteriser walk boxes several times the polygon's area.
+  size_t lo = 1, hi = points.size() - 1;
+  auto tri = [&](size_t a, size_t b, size_t c) {
+    scratch_.push_back({points[a], color});
+    scratch_.push_back({points[b], color});
+    scratch_.push_back({points[c], color});
+  };
+  tri(0, lo, hi);
+  for (bool low = true; hi - lo > 1; low = !low) {
+    if (low) {
+      tri(lo, lo + 1, hi);
+      ++lo;
+    } else {
+      tri(lo, hi - 1, hi);
+      --hi;
+    }
   }
   FillTriangles(scratch_);
 }
@@ -288,6 +317,8 @@ void RenderDevice::ApplyClip() {
   if (sr.w <= 0 || sr.h <= 0) sr = SDL_Rect{-2, -2, 1, 1};
   SDL_RenderSetClipRect(renderer_, &sr);
 }
+
+void RenderDevice::Flush() { SDL_RenderFlush(renderer_); }
 
 void RenderDevice::Present() {
   SDL_RenderFlush(renderer_);

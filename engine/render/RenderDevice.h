@@ -8,6 +8,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -98,6 +99,8 @@ class RenderDevice {
 
   /// Shows the frame (windowed); headless it only flushes pending drawing.
   void Present();
+  /// Carries out drawing the renderer may have queued (profiling: so time lands on its drawer).
+  void Flush();
   /// Writes the current contents as a PNG file; false (and a log line) on failure.
   bool SaveScreenshot(const std::string& path);
   /// Reads one pixel of the current contents (tests); black outside the area.
@@ -115,6 +118,8 @@ class RenderDevice {
   RenderDevice() = default;
   bool InitRenderer();
   void ApplyClip();
+  static bool ConvertVertices(const Vertex* vertices, int count, std::vector<SDL_Vertex>& out);
+  void RenderGeometry(const SDL_Vertex* vertices, int count, const int* indices, int indexCount, bool opaque);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -1,6 +1,11 @@
 #include "engine/render/Renderer.h"
 
+#include <cxxabi.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <exception>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -23,6 +28,29 @@ std::vector<Pass>& Passes() {
   return p;
 }
 DrawStats gStats;
+bool gProfiling = false;
+
+std::string KindName(const std::type_info& t) {
+  int status = 0;
+  char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && d ? d : t.name();
+  std::free(d);
+  return name;
+}
+
+// Runs f, adding its time to the kind's total when profiling.
+template <class F>
+void Timed(RenderDevice& device, const char* kindOrNull, const std::type_info* type, F&& f) {
+  if (!gProfiling) {
+    f();
+    return;
+  }
+  auto t0 = std::chrono::steady_clock::now();
+  f();
+  device.Flush();
+  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  gStats.secondsByKind[kindOrNull ? std::string(kindOrNull) : KindName(*type)] += s;
+}
 
 // A faulty drawer must not take the frame down: report it once per name and go on.
 template <class F>
@@ -36,10 +64,12 @@ void Guarded(const std::string& what, F&& f) {
 
 void DrawWorld(Scene& scene, RenderDevice& device, Camera& cam) {
   cam.SetPixelSize(device.width(), device.height());
-  if (cam.gradientBackground)
-    device.ClearGradient(cam.backgroundColor, cam.backgroundBottomColor);
-  else
-    device.Clear(cam.backgroundColor);
+  Timed(device, "clear", nullptr, [&] {
+    if (cam.gradientBackground)
+      device.ClearGradient(cam.backgroundColor, cam.backgroundBottomColor);
+    else
+      device.Clear(cam.backgroundColor);
+  });
   auto* list = scene.FindSystem<RenderList>();
   if (!list) return;
   DrawContext ctx(device, cam, scene);
@@ -55,7 +85,7 @@ void DrawWorld(Scene& scene, RenderDevice& device, Camera& cam) {
       continue;
     }
     ++gStats.drawn;
-    Guarded(r->gameObject().name, [&] { r->Draw(ctx); });
+    Timed(device, nullptr, &typeid(*r), [&] { Guarded(r->gameObject().name, [&] { r->Draw(ctx); }); });
   }
 }
 }  // namespace
@@ -68,7 +98,10 @@ void Renderer::DrawScene(Scene& scene, RenderDevice& device) {
     device.Clear(Color::black());
   // Copy: a pass may add or remove passes.
   std::vector<Pass> passes = Passes();
-  for (auto& p : passes) Guarded("overlay " + p.name, [&] { p.fn(scene, device); });
+  for (auto& p : passes) {
+    std::string kind = "overlay:" + p.name;
+    Timed(device, kind.c_str(), nullptr, [&] { Guarded("overlay " + p.name, [&] { p.fn(scene, device); }); });
+  }
 }
 
 void Renderer::AddOverlayPass(const std::string& name, OverlayPass pass) {
@@ -86,6 +119,8 @@ void Renderer::RemoveOverlayPass(const std::string& name) {
 }
 
 const DrawStats& Renderer::lastStats() { return gStats; }
+
+void Renderer::SetProfiling(bool on) { gProfiling = on; }
 
 void DrawScene(Scene& scene, RenderDevice& device) { Renderer::DrawScene(scene, device); }
 

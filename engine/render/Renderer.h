@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -11,6 +12,9 @@ class RenderDevice;
 struct DrawStats {
   int drawn = 0;
   int culled = 0;
+  /// With profiling on: seconds spent per kind of drawer in the last frame ("clear", the
+  /// renderable's class name, or "overlay:" and the pass name). Empty otherwise.
+  std::map<std::string, double> secondsByKind;
 };
 
 /// The draw pass: clears to the main camera's background, draws every enabled renderable of
@@ -26,6 +30,9 @@ class Renderer {
   static void AddOverlayPass(const std::string& name, OverlayPass pass);
   static void RemoveOverlayPass(const std::string& name);
   static const DrawStats& lastStats();
+  /// Times every drawer by kind into lastStats().secondsByKind (benchmarks); off by default,
+  /// since reading the clock per drawer costs a little.
+  static void SetProfiling(bool on);
 };
 
 /// Same as Renderer::DrawScene.

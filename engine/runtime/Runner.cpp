@@ -6,13 +6,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/services/Services.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
 Runner::Runner(RunnerOptions options, std::unique_ptr<Presenter> presenter)
-    : options_(std::move(options)), presenter_(presenter ? std::move(presenter) : std::make_unique<Presenter>()) {}
+    : options_(std::move(options)),
+      presenter_(presenter ? std::move(presenter) : std::make_unique<Presenter>()) {}
 
 Runner::~Runner() = default;
 
@@ -67,8 +68,10 @@ void Runner::MaybeScreenshot(bool atEnd) {
   screenshotDone_ = true;
   if (presenter_->Screenshot(SceneManager::Instance().current(), options_.screenshot))
     Log::Info("screenshot written to " + options_.screenshot);
-  else
+  else {
+    screenshotFailed_ = true;
     Log::Error("screenshot could not be written to " + options_.screenshot);
+  }
 }
 
 void Runner::FinishScreenshot() { MaybeScreenshot(true); }
@@ -77,7 +80,7 @@ int Runner::Run() {
   while (Frame()) {
   }
   FinishScreenshot();
-  return 0;
+  return screenshotFailed_ ? 1 : 0;
 }
 
 }  // namespace engine

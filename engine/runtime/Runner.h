@@ -16,10 +16,10 @@ struct RunnerOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
-  int64_t frames = -1;          ///< stop after this many frames (-1: no limit)
-  float seconds = -1.0f;        ///< stop after this much real time (-1: no limit)
-  std::string screenshot;       ///< PNG to write...
-  float screenshotAt = -1.0f;   ///< ...at this real time (-1: at the end)
+  int64_t frames = -1;                        ///< stop after this many frames (-1: no limit)
+  float seconds = -1.0f;                      ///< stop after this much real time (-1: no limit)
+  std::string screenshot;                     ///< PNG to write...
+  float screenshotAt = -1.0f;                 ///< ...at this real time (-1: at the end)
   float headlessFrameSeconds = 1.0f / 60.0f;  ///< real time one headless frame stands for
 };
 
@@ -43,6 +43,8 @@ class Runner {
   int64_t framesRun() const { return frames_; }
   /// Writes the screenshot now if one was asked for and not yet written.
   void FinishScreenshot();
+  /// True when a screenshot was asked for and could not be written.
+  bool screenshotFailed() const { return screenshotFailed_; }
 
  private:
   float NextFrameSeconds();
@@ -54,6 +56,7 @@ class Runner {
   int64_t frames_ = 0;
   uint64_t lastTicks_ = 0;
   bool screenshotDone_ = false;
+  bool screenshotFailed_ = false;
   bool quit_ = false;
 };
 

@@ -14,8 +14,9 @@ std::vector<Vector2> Resample(const std::vector<Vector2>& outline) {
     Vector2 point = outline[j];
     float d = Vector2::Distance(anchor, point);
     if (d <= kMinSpacing) continue;
-    // Long edges get intermediate points every 10 units until at most 20 are left.
-    while (d > kMaxSpacing) {
+    // Long edges get intermediate points every 10 units until at most 20 are left. Far from
+    // the origin a 10-unit step can vanish in float rounding, so the steps are also counted.
+    for (int steps = 0; d > kMaxSpacing && steps < kMaxStepsPerEdge; ++steps) {
       anchor = Vector2::MoveTowards(anchor, point, kMinSpacing);
       out.push_back(anchor);
       d = Vector2::Distance(anchor, point);

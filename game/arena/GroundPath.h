@@ -13,6 +13,8 @@ namespace GroundPath {
 constexpr float kMinSpacing = 10.0f;
 /// Longer edges are cut into steps of kMinSpacing until the rest is at most this long.
 constexpr float kMaxSpacing = 20.0f;
+/// At most this many intermediate points per edge (an edge across the whole world).
+constexpr int kMaxStepsPerEdge = 2000;
 
 /// Resamples an outline (in order) into a polyline whose points lie 10 to 20 units apart. The
 /// first outline point only anchors the walk and is never emitted; the closing edge back to it

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/render/Bounds2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderable.h"
 
@@ -31,8 +32,18 @@ class GroundRenderer : public engine::Renderable {
   bool GetWorldBounds(engine::Bounds2D& out) const override;
 
  private:
+  /// A small convex piece of the fill, cut from the outlines on a grid so that its triangles
+  /// stay compact on screen and the pieces out of view can be skipped.
+  struct FillPiece {
+    std::vector<engine::Vector2> points;
+    std::vector<int> triangles;
+    engine::Bounds2D bounds;  // local space
+  };
+  void AddFill(const std::vector<engine::Vector2>& outline);
+  void AddConvexFill(const std::vector<engine::Vector2>& piece);
+
   std::vector<std::vector<engine::Vector2>> outlines_;
-  std::vector<std::vector<int>> triangles_;  // per outline, cached
+  std::vector<FillPiece> fill_;
   float localBottom_ = 0.0f, localTop_ = 0.0f;
 };
 

@@ -13,11 +13,33 @@ using engine::Vector2;
 
 namespace {
 
+constexpr float kLimit = MapDefinition::kWorldLimit;
+
 Vector2 ReadPoint(const JsonReader& r) {
   const Json& v = r.json();
-  if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
-    return {v[0].get<float>(), v[1].get<float>()};
+  if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) {
+    const double x = v[0].get<double>(), y = v[1].get<double>();
+    r.CheckRange("", x, -kLimit, kLimit);
+    r.CheckRange("", y, -kLimit, kLimit);
+    return {static_cast<float>(x), static_cast<float>(y)};
+  }
   r.Fail("", "expected a point [x, y]");
+}
+
+// Hazards are built by their templates from the raw values; the fields every hazard shares
+// are checked here so that no template meets a wrong type.
+void CheckHazards(const JsonReader& r) {
+  for (const JsonReader& h : r.Array("hazards")) {
+    if (!h.json().is_object())
+      h.Fail("", "expected a hazard object {\"template\": ..., \"position\": [x, y]}");
+    h.String("template", "");
+    h.Vec2Within("position", {}, kLimit);
+    h.FloatIn("rotation", 0.0f, -3600.0f, 3600.0f);
+    if (h.Has("size")) {
+      const Vector2 size = h.Vec2Within("size", 2.0f * kLimit);
+      if (size.x <= 0.0f || size.y <= 0.0f) h.Fail("size", "width and height must be above 0");
+    }
+  }
 }
 
 std::vector<Vector2> ReadPoints(const JsonReader& r, const std::string& field) {
@@ -67,15 +89,15 @@ void ReadMotion(const JsonReader& r, GroundDefinition& g) {
     g.gravityScale = r.Float("gravityScale", g.gravityScale);
     if (r.Has("hinge")) {
       JsonReader hinge = r.Object("hinge");
-      g.hingePivot = hinge.Vec2("pivot");
-      if (hinge.Has("limits")) g.hingeLimits = hinge.Vec2("limits");
+      g.hingePivot = hinge.Vec2Within("pivot", kLimit);
+      if (hinge.Has("limits")) g.hingeLimits = hinge.Vec2Within("limits", 360.0f);
     }
   } else if (g.body == GroundBody::Moving) {
     g.waypoints = ReadPoints(r, "waypoints");
     if (g.waypoints.empty()) r.Fail("waypoints", "a moving ground needs at least one waypoint");
     g.speed = r.Float("speed", g.speed);
     if (g.speed <= 0.0f) r.Fail("speed", "must be above 0");
-    g.wait = r.Float("wait", g.wait);
+    g.wait = r.FloatIn("wait", g.wait, 0.0f, 3600.0f);
   }
 }
 
@@ -84,10 +106,10 @@ GroundDefinition ReadGround(const JsonReader& r) {
   g.name = r.String("name", "");
   g.body = ReadBody(r);
   g.shape = ReadShape(r);
-  g.position = r.Vec2("position", {});
-  g.rotation = r.Float("rotation", 0.0f);
+  g.position = r.Vec2Within("position", {}, kLimit);
+  g.rotation = r.FloatIn("rotation", 0.0f, -3600.0f, 3600.0f);
   if (g.shape == GroundShapeKind::Box) {
-    g.size = r.Vec2("size");
+    g.size = r.Vec2Within("size", 2.0f * kLimit);
     if (g.size.x <= 0.0f || g.size.y <= 0.0f) r.Fail("size", "width and height must be above 0");
   } else {
     ReadPolygon(r, g);
@@ -131,7 +153,7 @@ void ReadSpawns(const JsonReader& r, MapDefinition& m) {
   m.item = ReadSpawner(spawns, "item", 1);
   JsonReader weapon(spawns.json()["weapon"], spawns.file(), "spawns.weapon");
   if (weapon.json().is_object() && weapon.Has("primary")) {
-    m.weaponPrimary = weapon.Vec2("primary");
+    m.weaponPrimary = weapon.Vec2Within("primary", kLimit);
     m.weapon.values.erase("primary");
   }
 }
@@ -139,14 +161,14 @@ void ReadSpawns(const JsonReader& r, MapDefinition& m) {
 void ReadStands(const JsonReader& r, MapDefinition& m) {
   for (const JsonReader& s : r.ArrayOrEmpty("weaponStands")) {
     WeaponStandDefinition w;
-    w.position = s.Vec2("position");
+    w.position = s.Vec2Within("position", kLimit);
     w.weaponID = s.Int("weaponID");
     w.spawnDelay = s.Float("spawnDelay", w.spawnDelay);
     w.distanceRespawn = s.Float("distanceRespawn", w.distanceRespawn);
     m.weaponStands.push_back(w);
   }
   for (const JsonReader& s : r.ArrayOrEmpty("placedWeapons"))
-    m.placedWeapons.push_back({s.Vec2("position"), s.Int("weaponID")});
+    m.placedWeapons.push_back({s.Vec2Within("position", kLimit), s.Int("weaponID")});
 }
 
 }  // namespace
@@ -176,8 +198,8 @@ MapDefinition MapDefinition::FromJson(const Json& json, const std::string& file)
   m.test = r.Int("test", 0);
 
   JsonReader bounds = r.Object("bounds");
-  m.boundsMin = bounds.Vec2("min");
-  m.boundsMax = bounds.Vec2("max");
+  m.boundsMin = bounds.Vec2Within("min", kLimit);
+  m.boundsMax = bounds.Vec2Within("max", kLimit);
   if (m.boundsMax.x <= m.boundsMin.x || m.boundsMax.y <= m.boundsMin.y)
     bounds.Fail("max", "must lie above and to the right of min");
 
@@ -188,7 +210,7 @@ MapDefinition MapDefinition::FromJson(const Json& json, const std::string& file)
   ReadSpawns(r, m);
   ReadStands(r, m);
   if (r.Has("hazards")) {
-    if (!json["hazards"].is_array()) r.Fail("hazards", "expected a list");
+    CheckHazards(r);
     m.hazards = json["hazards"];
   }
   return m;

@@ -65,6 +65,10 @@ struct PlacedWeaponDefinition {
 
 /// A map file read and checked: bounds, ground pieces, spawners, weapon stands, hazards.
 struct MapDefinition {
+  /// Coordinates of a map lie within this distance of the origin (game units): ten times the
+  /// widest arena, and well inside the world size Box2D handles at our scale (500 m).
+  static constexpr float kWorldLimit = 5000.0f;
+
   std::string file;  ///< content-relative, e.g. "maps/03_cave.json"
   int id = 0;
   std::string name;

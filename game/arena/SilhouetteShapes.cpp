@@ -6,6 +6,7 @@ namespace game::SilhouetteShapes {
 
 using engine::Vector2;
 using Polygon = std::vector<Vector2>;
+using Pieces = std::vector<SilhouettePiece>;
 
 namespace {
 
@@ -20,18 +21,13 @@ struct Lcg {
   float Range(float a, float b) { return a + (b - a) * Next(); }
 };
 
-constexpr float kDeep = 2000.0f;  // how far the fill reaches past the foot
-
-// A closed band: the profile from left to right, then down to the deep edge.
-Polygon Band(const std::vector<Vector2>& profile, float foot, bool hanging) {
-  Polygon p = profile;
-  float edge = hanging ? foot + kDeep : foot - kDeep;
-  p.push_back({profile.back().x, edge});
-  p.push_back({profile.front().x, edge});
-  return p;
+// A band: the profile, filled down past the bottom of the view (up, when hanging).
+SilhouettePiece Band(std::vector<Vector2> profile, bool hanging = false) {
+  return SilhouettePiece{std::move(profile), true, hanging};
 }
+SilhouettePiece Shape(Polygon outline) { return SilhouettePiece{std::move(outline), false, false}; }
 
-std::vector<Polygon> Hills(const SilhouetteLayerDefinition& l, float hw, Lcg& rnd, bool dunes) {
+Pieces Hills(const SilhouetteLayerDefinition& l, float hw, Lcg& rnd, bool dunes) {
   float phase1 = rnd.Range(0, 6.28f), phase2 = rnd.Range(0, 6.28f);
   float f1 = 6.28f / (l.spacing * 2.2f), f2 = 6.28f / (l.spacing * 0.9f);
   std::vector<Vector2> profile;
@@ -47,10 +43,10 @@ std::vector<Polygon> Hills(const SilhouetteLayerDefinition& l, float hw, Lcg& rn
     }
     profile.push_back({x, l.baseY + h * l.height});
   }
-  return {Band(profile, l.baseY, false)};
+  return {Band(profile)};
 }
 
-std::vector<Polygon> Peaks(const SilhouetteLayerDefinition& l, float hw, Lcg& rnd) {
+Pieces Peaks(const SilhouetteLayerDefinition& l, float hw, Lcg& rnd) {
   std::vector<Vector2> profile{{-hw, l.baseY + l.height * 0.2f}};
   for (float x = -hw + rnd.Range(0, l.spacing); x < hw; x += l.spacing * rnd.Range(0.6f, 1.4f)) {
     float peak = l.height * rnd.Range(0.45f, 1.0f);
@@ -63,31 +59,31 @@ std::vector<Polygon> Peaks(const SilhouetteLayerDefinition& l, float hw, Lcg& rn
   profile.push_back({hw, l.baseY + l.height * 0.2f});
   // Keep x increasing so the band stays a simple polygon.
   for (size_t i = 1; i < profile.size(); ++i) profile[i].x = std::max(profile[i].x, profile[i - 1].x + 0.5f);
-  return {Band(profile, l.baseY, false)};
+  return {Band(profile)};
 }
 
-std::vector<Polygon> Trees(const SilhouetteLayerDefinition& l, float hw, Lcg& rnd) {
-  std::vector<Polygon> out;
+Pieces Trees(const SilhouetteLayerDefinition& l, float hw, Lcg& rnd) {
+  Pieces out;
   std::vector<Vector2> ground;
   for (float x = -hw; x <= hw; x += 10.0f)
     ground.push_back({x, l.baseY + 4.0f * std::sin(x * 0.02f + l.seed)});
-  out.push_back(Band(ground, l.baseY, false));
+  out.push_back(Band(ground));
   for (float x = -hw; x < hw; x += l.spacing * rnd.Range(0.5f, 1.3f)) {
     float h = l.height * rnd.Range(0.55f, 1.0f), w = h * rnd.Range(0.32f, 0.42f);
     float foot = l.baseY - 2.0f;
-    out.push_back({{x - w * 0.08f, foot},
-                   {x + w * 0.08f, foot},
-                   {x + w * 0.08f, foot + h * 0.2f},
-                   {x - w * 0.08f, foot + h * 0.2f}});
+    out.push_back(Shape({{x - w * 0.08f, foot},
+                         {x + w * 0.08f, foot},
+                         {x + w * 0.08f, foot + h * 0.2f},
+                         {x - w * 0.08f, foot + h * 0.2f}}));
     for (int tier = 0; tier < 3; ++tier) {
       float y0 = foot + h * (0.15f + tier * 0.25f), tw = w * (1.0f - tier * 0.25f);
-      out.push_back({{x - tw * 0.5f, y0}, {x + tw * 0.5f, y0}, {x, y0 + h * 0.45f}});
+      out.push_back(Shape({{x - tw * 0.5f, y0}, {x + tw * 0.5f, y0}, {x, y0 + h * 0.45f}}));
     }
   }
   return out;
 }
 
-std::vector<Polygon> Towers(const SilhouetteLayerDefinition& l, float hw, Lcg& rnd) {
+Pieces Towers(const SilhouetteLayerDefinition& l, float hw, Lcg& rnd) {
   std::vector<Vector2> profile;
   float x = -hw;
   while (x < hw) {
@@ -105,10 +101,10 @@ std::vector<Polygon> Towers(const SilhouetteLayerDefinition& l, float hw, Lcg& r
     x += w + rnd.Range(0.0f, l.spacing * 0.15f);
   }
   profile.push_back({x, l.baseY});
-  return {Band(profile, l.baseY - 1.0f, false)};
+  return {Band(profile)};
 }
 
-std::vector<Polygon> Spikes(const SilhouetteLayerDefinition& l, float hw, Lcg& rnd) {
+Pieces Spikes(const SilhouetteLayerDefinition& l, float hw, Lcg& rnd) {
   // Hanging from a ceiling at baseY: the profile runs right to left along the tips.
   std::vector<Vector2> profile;
   for (float x = hw; x > -hw; x -= l.spacing * rnd.Range(0.5f, 1.2f)) {
@@ -117,16 +113,13 @@ std::vector<Polygon> Spikes(const SilhouetteLayerDefinition& l, float hw, Lcg& r
     profile.push_back({x - w, l.baseY - len});
     profile.push_back({x - w * 2.0f, l.baseY - l.height * 0.1f});
   }
-  std::vector<Vector2> band = profile;
-  band.push_back({profile.back().x, l.baseY + kDeep});
-  band.push_back({profile.front().x, l.baseY + kDeep});
   for (size_t i = 1; i < profile.size(); ++i)
-    if (band[i].x > band[i - 1].x) band[i].x = band[i - 1].x - 0.5f;
-  return {band};
+    if (profile[i].x > profile[i - 1].x) profile[i].x = profile[i - 1].x - 0.5f;
+  return {Band(profile, true)};
 }
 
-std::vector<Polygon> Clouds(const SilhouetteLayerDefinition& l, float hw, Lcg& rnd) {
-  std::vector<Polygon> out;
+Pieces Clouds(const SilhouetteLayerDefinition& l, float hw, Lcg& rnd) {
+  Pieces out;
   for (float x = -hw; x < hw; x += l.spacing * rnd.Range(0.8f, 1.6f)) {
     float y = l.baseY + rnd.Range(0.0f, l.height), r = l.spacing * rnd.Range(0.12f, 0.22f);
     int puffs = 3 + static_cast<int>(rnd.Range(0, 2.99f));
@@ -137,7 +130,7 @@ std::vector<Polygon> Clouds(const SilhouetteLayerDefinition& l, float hw, Lcg& r
         float ang = a * engine::kPi * 2.0f / 18.0f;
         c.push_back({px + std::cos(ang) * pr, y + std::max(std::sin(ang), -0.35f) * pr});
       }
-      out.push_back(c);
+      out.push_back(Shape(std::move(c)));
     }
   }
   return out;
@@ -145,7 +138,7 @@ std::vector<Polygon> Clouds(const SilhouetteLayerDefinition& l, float hw, Lcg& r
 
 }  // namespace
 
-std::vector<Polygon> Build(const SilhouetteLayerDefinition& layer, float halfWidth) {
+std::vector<SilhouettePiece> Build(const SilhouetteLayerDefinition& layer, float halfWidth) {
   Lcg rnd(layer.seed);
   const std::string& k = layer.kind;
   if (k == "peaks") return Peaks(layer, halfWidth, rnd);

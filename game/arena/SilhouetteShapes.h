@@ -6,11 +6,20 @@
 
 namespace game {
 
-/// Builds the filled polygons of one background band from its definition: the band spans
-/// [-halfWidth, halfWidth] in x around 0, its foot at baseY, filled down (or up, for hanging
-/// bands) far enough to cover the screen. Deterministic for a given seed.
+/// One filled piece of a background band. A height field is a profile (its points in x order,
+/// left to right, or right to left for hanging ones) whose fill reaches down past the bottom of
+/// any view (up past the top when hanging); the drawer fills it only as far as the view goes.
+/// Any other piece is a small simple polygon.
+struct SilhouettePiece {
+  std::vector<engine::Vector2> points;
+  bool heightField = false;
+  bool hanging = false;
+};
+
+/// Builds the pieces of one background band from its definition: the band spans
+/// [-halfWidth, halfWidth] in x around 0, its foot at baseY. Deterministic for a given seed.
 namespace SilhouetteShapes {
-std::vector<std::vector<engine::Vector2>> Build(const SilhouetteLayerDefinition& layer, float halfWidth);
+std::vector<SilhouettePiece> Build(const SilhouetteLayerDefinition& layer, float halfWidth);
 }
 
 }  // namespace game

@@ -15,6 +15,11 @@ using engine::ContentError;
 using engine::JsonReader;
 using EquipmentType = EquipmentProperty::EquipmentType;
 
+// Prices and upgrade costs beyond a billion are typos, and sums of them must not overflow.
+constexpr float kMaxPrice = 1e9f;
+// Upgrade levels a parameter can have; the shop shows one step per level.
+constexpr int kMaxParameterLevel = 100;
+
 ItemOrigin ReadOrigin(const JsonReader& r, const std::string& field) {
   auto origin = ParseItemOrigin(r.String(field, "Shop"));
   if (!origin) r.Fail(field, "expected \"Shop\", \"Vip\" or \"BattlePass\"");
@@ -28,6 +33,7 @@ Currency ReadPrice(const JsonReader& r, const std::string& field) {
   if (!type) price.Fail("type", "expected \"Coin\" or \"Gem\"");
   Currency c{*type, price.Int64("value")};
   if (c.value < 0) price.Fail("value", "a price cannot be negative");
+  price.CheckRange("value", static_cast<double>(c.value), 0, kMaxPrice);
   return c;
 }
 
@@ -36,12 +42,13 @@ WeaponParameter ReadParameter(const JsonReader& r) {
   auto type = ParseWeaponParameterType(r.String("type"));
   if (!type) r.Fail("type", "not a weapon parameter (Damage, Ammo, Recoil, Accurate, ShootingRate, ...)");
   p.type = *type;
-  p.baseValue = r.Float("baseValue");
+  const auto [lo, hi] = WeaponParameterValidRange(p.type);
+  p.baseValue = r.FloatIn("baseValue", lo, hi);
   p.IsUpgradable = r.Bool("upgradable", true);
-  p.maxValue = r.Float("maxValue", p.baseValue);
-  p.maxLevel = r.Int("maxLevel", 10);
-  p.baseUpgradeConsume = r.Float("baseUpgradeConsume", 0);
-  p.maxUpgradeConsume = r.Float("maxUpgradeConsume", p.baseUpgradeConsume);
+  p.maxValue = r.FloatIn("maxValue", p.baseValue, lo, hi);
+  p.maxLevel = r.IntIn("maxLevel", 10, 0, kMaxParameterLevel);
+  p.baseUpgradeConsume = r.FloatIn("baseUpgradeConsume", 0, 0, kMaxPrice);
+  p.maxUpgradeConsume = r.FloatIn("maxUpgradeConsume", p.baseUpgradeConsume, 0, kMaxPrice);
   if (p.IsUpgradable && p.maxLevel < 3)
     engine::Log::Warn(
         r.file() + ": " + r.path() +
@@ -181,10 +188,9 @@ std::unique_ptr<CatalogueWeapon> CatalogueLoader::ReadWeapon(const engine::Json&
     id.colorMain = WeaponColorMain::Orange;
   else
     r.Fail("colorMain", "expected \"Blue\", \"Green\" or \"Orange\"");
-  id.displayOffset = r.Vec2("displayOffset", engine::Vector2::zero());
-  id.displaySize = r.Vec2("displaySize", engine::Vector2::one());
-  id.defaultParameterLevel = r.Int("defaultParameterLevel", 0);
-  if (id.defaultParameterLevel < 0) r.Fail("defaultParameterLevel", "levels are 0 or more");
+  id.displayOffset = r.Vec2Within("displayOffset", engine::Vector2::zero(), 10.0f);
+  id.displaySize = r.Vec2Within("displaySize", engine::Vector2::one(), 10.0f);
+  id.defaultParameterLevel = r.IntIn("defaultParameterLevel", 0, 0, kMaxParameterLevel);
 
   std::set<WeaponParameterType> types;
   for (const auto& pr : r.Array("parameters")) {
@@ -213,9 +219,9 @@ OutfitData CatalogueLoader::ReadOutfits(const JsonReader& r) {
       piece.id = pr.Int("id");
       piece.name = pr.String("name");
       piece.currencyEquipment = ReadPrice(pr, "price");
-      piece.healthIncreasePercent = pr.Float("healthIncreasePercent", 0);
-      piece.moveSpeedIncreasePercent = pr.Float("moveSpeedIncreasePercent", 0);
-      piece.damageIncreasePercent = pr.Float("damageIncreasePercent", 0);
+      piece.healthIncreasePercent = pr.FloatIn("healthIncreasePercent", 0, -100, 1000);
+      piece.moveSpeedIncreasePercent = pr.FloatIn("moveSpeedIncreasePercent", 0, -100, 1000);
+      piece.damageIncreasePercent = pr.FloatIn("damageIncreasePercent", 0, -100, 1000);
       piece.equipmentSprite = pr.String("sprite", "");
       piece.color = pr.ColorValue("color", engine::Color::white());
       piece.Origin = ReadOrigin(pr, "origin");

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/ai/SpiderAI.h"
 #include "game/common/Vector2Extension.h"
 #include "game/fighter/IFighterWeapon.h"
 #include "game/fighter/PlayRandomSound.h"
@@ -41,6 +42,7 @@ void SpiderController::Awake() {
   bodyStabilizer = GetComponent<Stabilizer>();
   health = GetComponentInChildren<SpiderHealthSystem>(true);
   weaponManager = GetComponentInChildren<WeaponManager>(true);
+  ai = GetComponentInChildren<SpiderAI>(true);
   rigids.clear();
   for (Rigidbody2D* rb : GetComponentsInChildren<Rigidbody2D>(true)) rigids.emplace_back(rb);
   stat = std::make_shared<GameplayStat>();

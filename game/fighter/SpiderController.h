@@ -30,6 +30,8 @@ class SpiderParticle;
 class SpiderAnimator;
 class PlayRandomSound;
 class IFighterWeapon;
+class SpiderAI;
+class Weapon;
 class WorldGround;
 
 /// The root component of one fighter, the player's or a computer's. Turns a movement vector and
@@ -48,6 +50,8 @@ class SpiderController : public engine::Component {
   engine::Ref<SpiderHealthSystem> health;
   engine::Ref<WeaponManager> weaponManager;
   engine::Ref<WebMaker> webMaker;
+  /// The brain (computer fighters act through it; the player's never starts fighting).
+  engine::Ref<SpiderAI> ai;
   engine::Ref<SpiderAnimator> bodyAnimator;
   /// Layers that count as ground for the ground queries.
   engine::LayerMask worldLayerMask;
@@ -178,6 +182,9 @@ class SpiderController : public engine::Component {
   /// The ground piece within 30 units.
   WorldGround* GetStandingGround() const;
   engine::Vector2 GetClosestPointGround() const;
+  /// Of the weapons free to be picked up that still have ammunition, the one nearest to the
+  /// fighter; null when there is none (or no spawned-weapon register).
+  Weapon* GetNearestWeaponCanPickUp() const;
   bool CheckRaycastHitLayer(engine::Vector2 start, engine::Vector2 end,
                             engine::LayerMask targetLayerMask) const;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
+#include "game/ai/SpiderMoveHelper.h"
 #include "game/data/GameData.h"
 #include "game/fighter/IFighterWeapon.h"
 #include "game/fighter/NodeTween.h"
@@ -29,9 +30,9 @@ void SpiderController::SetPosition(Vector2 position) {
   if (health) health->transform().SetPosition(position);
 }
 
-void SpiderController::SetBrain(bool /*isEnable*/) {
-  // Computer fighters carry a movement helper with a control switch; a fighter without one (the
-  // player's) has nothing to switch.
+void SpiderController::SetBrain(bool isEnable) {
+  // A fighter without a movement planner has nothing to switch.
+  if (auto* planner = GetComponentInChildren<SpiderMoveHelper>(true)) planner->canControl = isEnable;
 }
 
 void SpiderController::SetLimitVelocity(float maxVelocity) {

@@ -11,6 +11,8 @@
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/Stabilizer.h"
 #include "game/fighter/WeaponManager.h"
+#include "game/match/WeaponSpawnedManager.h"
+#include "game/weapons/Weapon.h"
 
 namespace game {
 
@@ -103,6 +105,26 @@ Vector2 SpiderController::GetClosestPointGround() const {
   const Vector2 p = GetPosition();
   WorldGround* ground = GetNearestGround(p, 50.0f, nullptr);
   return ground && ground->col ? ground->col->ClosestPoint(p) : p;
+}
+
+Weapon* SpiderController::GetNearestWeaponCanPickUp() const {
+  const WeaponSpawnedManager* register_ = WeaponSpawnedManager::gInstance();
+  if (!register_) return nullptr;
+  Weapon* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  const Vector2 me = GetPosition();
+  for (ISpawnedWeapon* entry : register_->GetCanPickupWeaponList()) {
+    auto* component = dynamic_cast<engine::Component*>(entry);
+    Weapon* w = component ? component->GetComponent<Weapon>() : nullptr;
+    // A weapon still waiting to appear (inactive) cannot be taken yet.
+    if (!w || w->currentAmmo <= 0.0f || !w->gameObject().activeInHierarchy()) continue;
+    const float d = Vector2::Distance(me, w->transform().position());
+    if (d < bestDistance) {  // strict: the earlier entry wins a tie
+      bestDistance = d;
+      best = w;
+    }
+  }
+  return best;
 }
 
 bool SpiderController::CheckRaycastHitLayer(Vector2 start, Vector2 end,

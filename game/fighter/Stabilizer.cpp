@@ -25,7 +25,7 @@ using engine::Time;
 using engine::Vector2;
 
 namespace {
-// Unity's Vector2 projection: a onto b.
+// The projection of a onto b (zero when b is).
 Vector2 Project(Vector2 a, Vector2 b) {
   const float bb = Vector2::Dot(b, b);
   return bb < 1e-12f ? Vector2::zero() : b * (Vector2::Dot(a, b) / bb);

@@ -103,8 +103,10 @@ void WebMaker::AttachSpatter(Vector2 position, GameObject* target) {
 }
 
 void WebMaker::DisconnectWeb() {
+  // The clock counts from the last real release: the controller calls this on every grounded
+  // step, and a fighter that has had no web out for a while must not read as just let go.
+  if (_webConnected) sinceWebMaker = 0.0f;
   _webConnected = false;
-  sinceWebMaker = 0.0f;
 }
 
 void WebMaker::SetArmPhysics(bool physical) {

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/ai/SpiderAI.h"
 #include "game/arena/SpawnPointMarker.h"
 #include "game/fighter/SpiderController.h"
 #include "game/match/EnemySpawnManager.h"
@@ -29,8 +30,8 @@ engine::Vector2 EnemySpawnController::GetRandomSpawnPosition() {
   return points[static_cast<size_t>(index)]->position();
 }
 
-void EnemySpawnController::ReleaseBrain(SpiderController* /*spider*/) {
-  // Fighters carry no brain yet; the AI's start-fighting call goes here once they do.
+void EnemySpawnController::ReleaseBrain(SpiderController* spider) {
+  if (spider && spider->ai) spider->ai->StartFighting();
 }
 
 void EnemySpawnController::OnEnable() { SpawnPointMarker::ShowAllIn(gameObject(), false); }

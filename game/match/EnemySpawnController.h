@@ -37,7 +37,7 @@ class EnemySpawnController : public engine::Component, public IEnemySpawnSwitch 
   /// A random spawn point other than the last one used (the only one when there is just one;
   /// the spawner's own position when it has none).
   engine::Vector2 GetRandomSpawnPosition();
-  /// Lets the enemy's brain start fighting. Fighters have no brain yet, so this does nothing.
+  /// Lets the enemy's brain start fighting.
   static void ReleaseBrain(SpiderController* spider);
 
   /// Hides the spawn points' markers.

@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/ai/AimHelper.h"
+#include "game/ai/SpiderAI.h"
 #include "game/arena/BackgroundManager.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/DecalManager.h"
@@ -21,9 +23,12 @@
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/match/EnemySpawnManager.h"
+#include "game/match/MatchProgressFeed.h"
 #include "game/match/MatchStandIns.h"
 #include "game/match/PlayerWeaponStandIn.h"
 #include "game/match/WeaponSpawnedManager.h"
+#include "game/progression/BattlePassManager.h"
+#include "game/progression/MissionManager.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
 #include "game/screens/EndgameUI.h"
 #include "game/screens/GameSettings.h"
@@ -77,10 +82,21 @@ void GameController::Configure(const engine::JsonReader& values) {
     curveIncreasePoint = CatalogueLoader::ReadCurve(values.Object("curveIncreasePoint"));
 }
 
-void GameController::LoadOnceTime() {
-  BattlePassStandIn::LoadData();
-  MissionsStandIn::LoadData();
-  MissionsStandIn::UpdateDailyMissions();
+void GameController::LoadOnceTime() { LoadProgression(); }
+
+void GameController::LoadProgression() {
+  // The battle pass first: collecting a daily mission counts for it.
+  try {
+    BattlePassManager::LoadData();
+  } catch (const engine::ContentError& e) {
+    engine::Log::Error(std::string("the battle pass did not load: ") + e.what());
+  }
+  try {
+    MissionManager::LoadData();
+  } catch (const engine::ContentError& e) {
+    engine::Log::Error(std::string("the missions did not load: ") + e.what());
+  }
+  MissionManager::CheckDailyMission();
 }
 
 void GameController::Start() {
@@ -167,7 +183,7 @@ engine::Sequence GameController::PlayFromMenu() {
 
 engine::Sequence GameController::CreateGame() {
   co_await engine::WaitFixedStep();
-  MissionsStandIn::RandomInGameMission();
+  MissionManager::RandomInGameMission();
   if (InGameUI* hud = InGameUI::gInstance()) {
     hud->SShow();
     hud->SetTextLevel("Level " + std::to_string(UserData::CurrentLevel()));
@@ -315,15 +331,8 @@ engine::Sequence GameController::EndGame(bool isWin) {
   if (VideoBuildStandIn::videoBuild) co_await engine::WaitRealSeconds(2.0f);
 
   GameSettings::RestoreNormalTime();
-  UpdateStat();
-  BattlePassStandIn::AddMissionProgress("CompleteLevel", 1);
-  if (isWin) {
-    MissionsStandIn::SetMissionProgress("Victory", 1);
-    BattlePassStandIn::AddMissionProgress("WinLevel", 1);
-    UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
-  }
-  if (player && player->GetHealthPercent() > 50.0f)
-    BattlePassStandIn::AddMissionProgress("CompleteLevelWith50Heal", 1);
+  MatchProgressFeed::ReportMatchEnd(PlayerStat(), isWin, player ? player->GetHealthPercent() : 0.0f);
+  if (isWin) UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
   if (Map* map = currentPlayingMap.get()) {
     map->StartSpawnEnemy(false);
     map->StartSpawnItem(false);
@@ -334,32 +343,13 @@ engine::Sequence GameController::EndGame(bool isWin) {
   SetPhase(MatchPhase::EndScreen);
 }
 
-void GameController::UpdateStat() {
+GameplayStat GameController::PlayerStat() const {
   // The dead player's fighter may already be gone at a loss; its record was kept at the death.
   GameplayStatPtr record = player && player->stat ? player->stat : savedStat;
-  const GameplayStat s = record ? *record : GameplayStat{};
-  auto whole = [](float v) { return static_cast<int>(v); };
-  MissionsStandIn::AddMissionProgress("Headshot", s.headshot);
-  MissionsStandIn::AddMissionProgress("Kill", s.kill);
-  MissionsStandIn::AddMissionProgress("Move", whole(s.moveUnit));
-  MissionsStandIn::AddMissionProgress("Shooting", s.shoot);
-  MissionsStandIn::AddMissionProgress("DealDamage", whole(s.damage));
-  MissionsStandIn::AddMissionProgress("PickupWeapon", s.pickupWeapon);
-  MissionsStandIn::AddMissionProgress("WebMaker", s.webMaker);
-  BattlePassStandIn::AddMissionProgress("Headshot", s.headshot);
-  BattlePassStandIn::AddMissionProgress("Kill", s.kill);
-  BattlePassStandIn::AddMissionProgress("Shoot", s.shoot);
-  BattlePassStandIn::AddMissionProgress("DealDamage", whole(s.damage));
-  BattlePassStandIn::AddMissionProgress("PickUpWeapon", s.pickupWeapon);
-  BattlePassStandIn::AddMissionProgress("KillWithRocket", whole(s.killWithRocket));
-  BattlePassStandIn::AddMissionProgress("KillWithSaber", whole(s.killWithSaber));
-  BattlePassStandIn::AddMissionProgress("KillWithSniper", whole(s.killWithSniper));
-  BattlePassStandIn::AddMissionProgress("KillWithElectricGun", whole(s.killWithElectricGun));
-  BattlePassStandIn::AddMissionProgress("KillWithLaserCanon", whole(s.killWithLaserCanon));
-  BattlePassStandIn::AddMissionProgress("KillWithWaterSpray", whole(s.killWithWaterSpray));
-  BattlePassStandIn::AddMissionProgress("KillWhileAir", whole(s.killWhileAir));
-  BattlePassStandIn::AddMissionProgress("PickUpItem", whole(s.pickupItem));
+  return record ? *record : GameplayStat{};
 }
+
+void GameController::UpdateStat() { MatchProgressFeed::ReportStat(PlayerStat()); }
 
 // --- the arena ------------------------------------------------------------------------------
 
@@ -463,7 +453,7 @@ SpiderController* GameController::SpawnPlayer(engine::Vector2 position) {
   }
   player = p;
 
-  FighterSkillStandIn::On(*go).SetAccurate(100.0f);
+  if (auto* aim = go->GetComponentInChildren<AimHelper>(true)) aim->SetAccurate(100.0f);
   p->IsPlayer = true;
   p->SetSkin(1);
 
@@ -501,11 +491,12 @@ SpiderController* GameController::SpawnEnemy(engine::Vector2 position, bool push
     return nullptr;
   }
   const int level = UserData::CurrentLevel();
-  FighterSkillStandIn& skill = FighterSkillStandIn::On(*go);
   e->IsPlayer = false;
-  skill.AIAccept = true;
-  skill.SetAccurate(static_cast<float>(level));
-  skill.SetAILevel(level);
+  if (e->ai) {
+    e->ai->AIAccept = true;
+    e->ai->SetAILevel(level);
+  }
+  if (auto* aim = go->GetComponentInChildren<AimHelper>(true)) aim->SetAccurate(static_cast<float>(level));
 
   e->SetSkin(engine::Random::Range(2, 5));
   // An outfit id is drawn for the enemy's level, but enemies wear nothing.

@@ -53,7 +53,8 @@ class GameController : public Singleton<GameController> {
 
   /// (points / target, isInstant) whenever the points are set; the progress bar listens.
   engine::Event<float, bool> OnProgressPointChange;
-  /// Every change of phase (not in the original game; the scenario and tests follow it).
+  /// Raised with the new phase at every change of phase; the scenarios, the tests and the
+  /// level bot follow a match through it.
   engine::Event<MatchPhase> OnPhaseChange;
 
   /// Reads the template values: "spiderPrefab", "worldLayers", "curveIncreasePoint".
@@ -113,11 +114,17 @@ class GameController : public Singleton<GameController> {
   void CreateMap();
   /// Reports the player's statistics to the missions and the battle pass.
   void UpdateStat();
+  /// The player's statistics of this level (kept across a revival and a death).
+  GameplayStat PlayerStat() const;
 
   /// A map id drawn as the level asks (easy maps below level 10), retried until the catalogue
   /// knows it; after ten draws id 0. `draw` deals one id.
   static int ChooseMapId(int level, const std::function<int()>& drawEasy, const std::function<int()>& drawAll,
                          const std::function<bool(int)>& known);
+
+  /// What the gameplay scene's start does for the progression: the battle pass and the
+  /// missions loaded, then today's daily missions dealt or restored.
+  static void LoadProgression();
 
   void LoadOnceTime() override;
   void Start() override;

@@ -1,6 +1,7 @@
 #include "game/scenarios/ArenaWalkScene.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/runtime/Registry.h"
 #include "game/arena/Map.h"
 #include "game/fighter/ControlOverlay.h"
@@ -14,6 +15,7 @@ namespace game {
 namespace {
 
 void BuildArenaWalk(engine::Scene& scene, const engine::LaunchOptions& options) {
+  if (!engine::TemplateRegistry::Global().Has(kFighterTemplate)) RegisterFighterTemplates();
   BuildArena(scene, options);
   Map* map = scene.FindObjectOfType<Map>();
   if (!map) return;
@@ -27,9 +29,6 @@ void BuildArenaWalk(engine::Scene& scene, const engine::LaunchOptions& options) 
 
 }  // namespace
 
-void RegisterArenaWalkScene() {
-  RegisterFighterTemplates();
-  engine::Registry::RegisterScene("arena", BuildArenaWalk);
-}
+void RegisterArenaWalkScene() { engine::Registry::RegisterScene("arena", BuildArenaWalk); }
 
 }  // namespace game

@@ -55,7 +55,6 @@ Json RunTrial(ScenarioContext& ctx, Trial trial) {
 }  // namespace
 
 void RegisterFighterScenes() {
-  EnsureTemplates();
   engine::Registry::RegisterScene(
       "sandbox", [](engine::Scene& scene, const engine::LaunchOptions&) { BuildSandbox(scene); });
   engine::Registry::RegisterScenario("fighter-stand", [](ScenarioContext& ctx) {

@@ -12,7 +12,7 @@
 #include "game/fighter/WeaponManager.h"
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
-#include "game/match/MatchStandIns.h"
+#include "game/match/MatchProgressFeed.h"
 #include "game/match/WeaponSpawnedManager.h"
 #include "game/scenarios/MatchDriver.h"
 #include "game/scenarios/ScenarioShots.h"
@@ -94,7 +94,7 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   ScenarioShots Shot(ctx);
   std::string error;
   if (!EnsureGameContent(&error)) return {{"ok", false}, {"error", error}};
-  MissionsStandIn::Clear();
+  MatchProgressFeed::Clear();
   UserData::SetShowDamage(true);  // as a player would switch the numbers on in the settings
   BuildGameplayScene(ctx.scene(), ctx.options());
   ctx.Step(2);

@@ -101,7 +101,9 @@ bool MatchDriver::TakeDailyReward() {
   Run(0.6f);
   if (MessageBoxManager* boxes = MessageBoxManager::gInstance())
     if (MessageBoxUI* box = boxes->TopBox()) Tap(box->btnOk.get());
-  return WaitFor(MatchPhase::Menu, 3);
+  const bool menu = WaitFor(MatchPhase::Menu, 3);
+  Run(0.6f);  // the box and the reward screen fade out
+  return menu;
 }
 
 void MatchDriver::Kill(SpiderController* victim, SpiderController* attacker) {

@@ -12,7 +12,7 @@
 #include "game/fighter/SpiderController.h"
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
-#include "game/match/MatchStandIns.h"
+#include "game/match/MatchProgressFeed.h"
 #include "game/scenarios/LevelFight.h"
 #include "game/scenarios/MatchDriver.h"
 #include "game/scenarios/ScenarioShots.h"
@@ -30,7 +30,7 @@ Json Stamp(const MatchDriver::PhaseStamp& s) {
 
 Json Reports() {
   Json out = Json::array();
-  for (const ProgressReport& r : MissionsStandIn::reports())
+  for (const ProgressReport& r : MatchProgressFeed::reports())
     out.push_back({{"to", r.manager}, {"type", r.type}, {"value", r.value}, {"set", r.set}});
   return out;
 }
@@ -48,7 +48,7 @@ Json MatchFlow(engine::ScenarioContext& ctx) {
   std::string contentError;
   if (!EnsureGameContent(&contentError)) return {{"ok", false}, {"error", contentError}};
 
-  MissionsStandIn::Clear();
+  MatchProgressFeed::Clear();
   BuildGameplayScene(ctx.scene(), ctx.options());
   ctx.Step(2);
   GameController* game = GameController::gInstance();

@@ -1,8 +1,11 @@
 #include "game/scenarios/RegisterScenarios.h"
 
+#include "game/scenarios/AiScenarios.h"
 #include "game/scenarios/ArenaScenes.h"
 #include "game/scenarios/ArenaWalkScene.h"
 #include "game/scenarios/AudioScenarios.h"
+#include "game/scenarios/BlastCheck.h"
+#include "game/scenarios/CalendarScenario.h"
 #include "game/scenarios/Demos.h"
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FlameGunScenes.h"
@@ -11,7 +14,6 @@
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
 #include "game/templates/SpawnerTemplates.h"
-#include "game/templates/WeaponTemplate.h"
 
 namespace game {
 
@@ -22,11 +24,13 @@ void RegisterScenarios() {
   RegisterFighterScenes();
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
   RegisterMatchScenes();
+  RegisterCalendarScenario();
   RegisterSpawnerScenarios();
-  RegisterWeaponTemplates();
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
+  RegisterBlastCheck();
   demos::RegisterDemos();
+  RegisterAiScenarios();
   RegisterShopFlowScenario();
 }
 

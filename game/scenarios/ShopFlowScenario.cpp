@@ -173,6 +173,7 @@ bool ShopFlow::Start() {
   if (!clock.frozen()) clock.Freeze(clock.now());
   std::string error;
   if (!EnsureGameContent(&error)) return Fail(error);
+  GameData::RunProfileSteps();  // as the start scene does: the starter weapons of a fresh profile
   try {
     rewards_ = RewardContent::LoadDefault();
   } catch (const engine::ContentError& e) {

@@ -32,6 +32,7 @@
 #include "game/progression/PanelWeaponUI.h"
 #include "game/progression/ShopUI.h"
 #include "game/scenes/LevelBot.h"
+#include "game/scenes/MatchValues.h"
 #include "game/screens/App.h"
 #include "game/screens/ButtonCoinAndGemUI.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
@@ -55,12 +56,12 @@ namespace game {
 
 namespace {
 
-engine::Json MatchValues() {
+MatchValues LoadMatchValues() {
   try {
-    return engine::Content::LoadJson(engine::Content::Path("match.json"));
+    return MatchValues::Load();
   } catch (const engine::ContentError& e) {
     engine::Log::Error(std::string(e.what()) + " (the match runs with its built-in values)");
-    return engine::Json::object();
+    return MatchValues{};
   }
 }
 
@@ -81,9 +82,7 @@ struct CameraParts {
   CameraController* controller = nullptr;
 };
 
-CameraParts BuildCamera(engine::Scene& scene, const engine::Json& values) {
-  const engine::Json cameraValues = values.is_object() ? values : engine::Json::object();
-  engine::JsonReader r(cameraValues, "match.json", "camera");
+CameraParts BuildCamera(engine::Scene& scene, const MatchValues::Camera& values) {
   CameraParts parts;
   parts.camera = ArenaStage::Setup(scene, CatalogueStyles());
   parts.camera->gradientBackground = true;
@@ -96,26 +95,26 @@ CameraParts BuildCamera(engine::Scene& scene, const engine::Json& values) {
   engine::GameObject* follower = scene.CreateGameObject("PlayerFollow", rigObject);
   auto* follow = follower->AddComponent<FollowTransform>();
   auto* controller = rigObject->AddComponent<CameraController>();
-  controller->radiusChooseWeapon = r.Float("radiusChooseWeapon", controller->radiusChooseWeapon);
-  controller->radiusPlaying = r.Float("radiusPlaying", controller->radiusPlaying);
-  controller->minFOV = r.Float("minFOV", controller->minFOV);
-  controller->maxFOV = r.Float("maxFOV", controller->maxFOV);
+  controller->radiusChooseWeapon = values.radiusChooseWeapon;
+  controller->radiusPlaying = values.radiusPlaying;
+  controller->minFOV = values.minFOV;
+  controller->maxFOV = values.maxFOV;
   group->AddMember(anchor, 0.0f, 10.0f);
   group->AddMember(follower, 1.0f, controller->radiusPlaying);
 
   auto* rig = rigObject->AddComponent<engine::VirtualCamera>();
   rig->follow = group;
   rig->output = parts.camera;
-  rig->groupFramingSize = r.Float("framingSize", 0.75f);
-  rig->minimumFOV = r.Float("minimumFOV", 34.0f);
-  rig->damping = r.Float("damping", 0.35f);
-  rig->screenY = r.Float("screenY", 0.6f);
+  rig->groupFramingSize = values.framingSize;
+  rig->minimumFOV = values.minimumFOV;
+  rig->damping = values.damping;
+  rig->screenY = values.screenY;
 
   // The shake the camera effects play (a death: gains 15 and 5): its signal at gain 1.
   auto* impulse = rigObject->AddComponent<engine::ImpulseSource>();
-  impulse->amplitude = r.Float("shakeAmplitude", 0.4f);
-  impulse->frequency = r.Float("shakeFrequency", 2.0f);
-  impulse->duration = r.Float("shakeDuration", 0.45f);
+  impulse->amplitude = values.shakeAmplitude;
+  impulse->frequency = values.shakeFrequency;
+  impulse->duration = values.shakeDuration;
   auto* effects = rigObject->AddComponent<CameraEffects>();
   effects->impulseSource = impulse;
 
@@ -204,17 +203,19 @@ bool EnsureGameContent(std::string* error) {
 
 void BuildGameplayScene(engine::Scene& scene, const engine::Json& options) {
   EnsureGameContent();
-  engine::Json values = MatchValues();
+  // The start scene runs the profile's first-run steps; a gameplay scene opened directly (a
+  // scenario, --scene Menu) runs them too, so a fresh profile owns its starter weapons.
+  if (GameData::IsLoaded()) GameData::RunProfileSteps();
+  const MatchValues values = LoadMatchValues();
   // The control overlay's root comes first, so that every screen draws over the controls.
   BuildControlOverlay(scene);
   engine::Scene::BuildScope build(scene);
-  CameraParts camera = BuildCamera(scene, values.value("camera", engine::Json::object()));
+  CameraParts camera = BuildCamera(scene, values.camera);
   // Singletons register when the build ends, so the parts are handed over directly.
   SoundAndMusicController* sound = BuildServices(scene);
   auto* game = scene.CreateGameObject("GameController")->AddComponent<GameController>();
-  const engine::Json controllerValues = values.value("gameController", engine::Json::object());
   try {
-    game->Configure(engine::JsonReader(controllerValues, "match.json", "gameController"));
+    game->Configure(engine::JsonReader(values.gameController, "match.json", "gameController"));
   } catch (const engine::ContentError& e) {
     engine::Log::Error(e.what());
   }

@@ -11,7 +11,8 @@
 #include "engine/ui/UISprite.h"
 #include "game/data/UserData.h"
 #include "game/match/GameController.h"
-#include "game/match/MatchStandIns.h"
+#include "game/match/MatchProgressFeed.h"
+#include "game/progression/MissionManager.h"
 #include "game/screens/LoadUIAsync.h"
 #include "game/screens/MenuUI.h"
 #include "game/screens/ScreenKit.h"
@@ -35,9 +36,13 @@ void EndgameUI::SShow(bool isWin) {
                             : "Level " + std::to_string(UserData::CurrentLevel());
   if (x2CoinGroup) x2CoinGroup->SetActive(true);
   if (x2CoinVipGroup) x2CoinVipGroup->SetActive(true);
+  // The level's challenges, one row each: three times the reward of every completed one.
+  payouts.clear();
+  for (int64_t p : MissionManager::InGamePayouts())
+    if (payouts.size() < kChallengeRows) payouts.push_back(static_cast<float>(p));
   totalCoin = 0;
   for (float p : payouts) totalCoin += p;
-  MissionsStandIn::AddMissionProgress("EarnCoin", static_cast<int>(totalCoin));
+  MatchProgressFeed::AddMissionProgress(MissionType::EarnCoin, static_cast<int64_t>(totalCoin));
   if (coinAnimation_) StopSequence(coinAnimation_);
   coinAnimation_ = StartSequence(CoinAnimation());
 }

@@ -21,6 +21,8 @@ class EndgameUI : public GameUI<EndgameUI> {
   engine::Ref<engine::TweenScale> buttonWatchVideo;
   engine::Ref<engine::GameObject> x2CoinGroup, x2CoinVipGroup;
   engine::Ref<engine::Label> lblCoinEarnWatchVideo;
+  /// Challenge rows the screen shows (the level's first three challenges).
+  static constexpr size_t kChallengeRows = 3;
   /// Coins of this level's challenges.
   float totalCoin = 0;
   /// Per-challenge payouts of this level and their labels (none until the level has

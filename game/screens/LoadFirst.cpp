@@ -7,9 +7,16 @@
 namespace game {
 
 void LoadFirst::LoadOnceTime() {
-  if (GameData::IsLoaded()) return;
+  // The app checks all content before the first scene; its verdict stands.
+  if (!engine::Content::LoadError().empty()) {
+    error = engine::Content::LoadError();
+    return;
+  }
   try {
-    GameData::LoadData();
+    if (GameData::IsLoaded())
+      GameData::RunProfileSteps();
+    else
+      GameData::LoadData();
   } catch (const engine::ContentError& e) {
     error = e.what();
     engine::Log::Error(std::string("the game's content did not load: ") + e.what());

@@ -17,6 +17,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RelativeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/ai/SpiderAI.h"
+#include "game/ai/SpiderMoveHelper.h"
 #include "game/fighter/HingeSpringToTarget.h"
 #include "game/fighter/IKSolver2D.h"
 #include "game/fighter/IgnoreSelfCollision.h"
@@ -67,6 +69,7 @@ class FighterBuilder {
     BuildArms();
     BuildWeb();
     BuildController();
+    BuildBrain();
     AddFighterWeaponParts(*root_);
     return root_;
   }
@@ -105,11 +108,15 @@ class FighterBuilder {
     return rb;
   }
 
+  // Sizes, masses, ranges and speeds of the rig: above 0 and below a bound no fighter comes near
+  // (an arena is a few hundred units wide), so Box2D never meets a giant part.
   float Positive(const JsonReader& r, const std::string& field) const {
     float v = r.Float(field);
     if (!(v > 0.0f)) r.Fail(field, "must be greater than 0");
+    if (v > kMaxRigValue) r.Fail(field, "must be at most " + std::to_string(static_cast<int>(kMaxRigValue)));
     return v;
   }
+  static constexpr float kMaxRigValue = 5000.0f;
 
   /// A hinge on `parent` holding `child` at `anchor` (parent-local), limited to +-limit degrees
   /// around the pose it is made in.
@@ -399,6 +406,18 @@ class FighterBuilder {
     stab->groundTracker = kGroundTrackerTemplate;
     if (stab->groundedCheckRadius < stab->targetHeight + stab->heightOffsetTolerance)
       s.Fail("groundedCheckRadius", "must reach targetHeight + heightOffsetTolerance");
+  }
+
+  // The brain and its movement planner; the match switches them on for computer fighters.
+  void BuildBrain() {
+    JsonReader b = r_.Object("brain");
+    GameObject* brain = scene_.CreateGameObject("Brain", root_);
+    auto* planner = brain->AddComponent<SpiderMoveHelper>();
+    planner->worldLayerMask = engine::LayerMask::FromJson(b, "worldLayers");
+    planner->angleErrorWebMaker = b.Float("angleErrorWebMaker", planner->angleErrorWebMaker);
+    planner->webMakerCooldown = b.Float("webMakerCooldown", planner->webMakerCooldown);
+    auto* ai = brain->AddComponent<SpiderAI>();
+    ai->platformLayerMask = engine::LayerMask::FromJson(b, "platformLayers");
   }
 
   engine::Scene& scene_;

@@ -29,8 +29,8 @@ inline constexpr const char* kWeaponLooksFile = "weapon_looks.json";
 /// The look and handling of a gun family from content/weapon_looks.json (family defaults, then
 /// the kind's own fields), with the card's accent colour.
 GunLook GunLookFor(const std::string& kind, const WeaponIdentifier& identifier);
-/// Registers the gun's picture (named by its `weaponTexture`) in the shape library: a flat
-/// silhouette of its family, barrel along +x, in the card colour.
-void RegisterGunPicture(const std::string& kind, const WeaponIdentifier& identifier);
+/// Registers the weapon's picture (named by its `weaponTexture`) in the shape library: a flat
+/// silhouette of its family, barrel (or blade, or fuse) along +x, in the card colour.
+void RegisterWeaponPicture(const std::string& kind, const WeaponIdentifier& identifier);
 
 }  // namespace game

@@ -18,8 +18,10 @@
 #include "game/data/CatalogueLoader.h"
 #include "game/data/GameData.h"
 #include "game/fighter/PhaseInEffect.h"
+#include "game/templates/ExplosiveTemplates.h"
 #include "game/templates/WeaponFighterParts.h"
 #include "game/templates/WeaponLooks.h"
+#include "game/templates/WeaponShell.h"
 #include "game/weapons/AutoFlipGun.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/BulletController.h"
@@ -62,19 +64,12 @@ BaseGun* AddGun(GameObject* o, const std::string& kind) {
 
 engine::AudioSource* Sound(GameObject* parent, const std::string& clip, float volume = 1.0f,
                            bool loop = false) {
-  GameObject* o = parent->scene().CreateGameObject("Sound_" + clip, parent);
-  auto* s = o->AddComponent<engine::AudioSource>();
-  s->SetClip(engine::AudioLibrary::Game().Find(clip));
-  s->SetVolume(volume);
-  s->SetLoop(loop);
-  return s;
+  return WeaponSound(parent, clip, volume, loop);
 }
 
 // A node at a point of the gun (gun-local: y along the barrel).
 GameObject* Node(GameObject* parent, const std::string& name, Vector2 local) {
-  GameObject* o = parent->scene().CreateGameObject(name, parent);
-  o->transform().SetLocalPosition(local);
-  return o;
+  return WeaponNode(parent, name, local);
 }
 
 // A one-shot burst of particles that bounce off the world and fighters: shotgun pellets and
@@ -142,66 +137,41 @@ void AddFlameParts(FlameGun* gun, GameObject* o, Vector2 muzzle) {
   gun->shootSound = Sound(o, "flame_hiss", 0.8f, true);
 }
 
-engine::Json GunSection(const engine::Json& values) {
-  return values.contains("gun") && values["gun"].is_object() ? values["gun"] : engine::Json::object();
-}
-
 }  // namespace
 
 bool IsGunKind(const std::string& kind) {
   return std::find(GunKinds().begin(), GunKinds().end(), kind) != GunKinds().end();
 }
 
-GameObject* BuildWeapon(engine::Scene& scene, const engine::Json& values) {
-  std::string file = values.value("file", std::string("weapon template"));
-  std::unique_ptr<CatalogueWeapon> entry = CatalogueLoader::ReadWeapon(values, file);
-  const GunLook look = GunLookFor(entry->kind, entry->identifier);
-  const engine::Json gunValues = GunSection(values);
-  JsonReader tuning(gunValues, file + " (gun)");
+// The kinds whose templates are built so far.
+bool IsBuiltKind(const std::string& kind) { return IsGunKind(kind) || kind == "Grenade" || kind == "Mine"; }
 
-  GameObject* o =
-      scene.CreateGameObject(entry->identifier.weaponName.empty() ? "Weapon" : entry->identifier.weaponName);
-  o->SetLayer(engine::LayerMask::NameToLayer("Pickup"));
-  auto* body = o->AddComponent<engine::Rigidbody2D>();
-  body->SetMass(tuning.Float("mass", look.mass));
-  body->SetAngularDrag(0.5f);
-  body->SetDrag(0.2f);
-  auto* collider = o->AddComponent<engine::BoxCollider2D>();
-  collider->SetSize({look.width, look.length});
-  o->AddComponent<engine::ImpulseSource>()->amplitudeGain = look.shake;
+bool IsWeaponKind(const std::string& kind) {
+  const auto& kinds = CatalogueLoader::WeaponKinds();
+  return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
 
-  // The picture: drawn with the barrel along +x and turned so that it runs along the gun's +y;
-  // the flip node mirrors it across the barrel.
-  GameObject* flip = Node(o, "Flip", {});
-  GameObject* picture = Node(flip, "Picture", {});
-  picture->transform().SetLocalRotation(90.0f);
-  auto* sprite = picture->AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = engine::Sprite::Of(entry->identifier.weaponTexture);
-  sprite->size = {look.length, look.width * 1.6f};
-  sprite->sortingOrder = 20;
-  picture->AddComponent<PhaseInEffect>();
-  flip->AddComponent<AutoFlipGun>();
+namespace {
 
-  BaseGun* gun = AddGun(o, entry->kind);
-  if (!gun) throw engine::ContentError(file + ": field \"kind\": \"" + entry->kind + "\" is not a gun");
-  gun->Identifier = entry->identifier;
-  // The place in the sorted catalogue is the loaded catalogue's, not the content record's.
-  if (const CatalogueWeapon* listed = GameData::GetWeapon(entry->identifier.weaponId))
-    gun->Identifier.weaponIndex = listed->identifier.weaponIndex;
-  gun->Property = entry->property;
-  gun->kickPicture = flip;
+GameObject* BuildGun(engine::Scene& scene, const CatalogueWeapon& entry, const engine::Json& values,
+                     const std::string& file) {
+  const GunLook look = GunLookFor(entry.kind, entry.identifier);
+  const engine::Json tuningValues = TuningSection(values);
+  JsonReader tuning(tuningValues, file + " (gun)");
+  WeaponShell shell = BuildWeaponShell(scene, entry, look, tuning);
+  GameObject* o = shell.root;
+  shell.flip->AddComponent<AutoFlipGun>();
+
+  BaseGun* gun = AddGun(o, entry.kind);
+  if (!gun) throw engine::ContentError(file + ": field \"kind\": \"" + entry.kind + "\" is not a gun");
+  FinishWeapon(*gun, shell, entry, look, tuning);
+  gun->kickPicture = shell.flip;
   gun->kickDistance = tuning.Float("kickDistance", look.length * 0.09f);
-  gun->point = Node(o, "Muzzle", {0.0f, look.length * 0.5f});
-  gun->grip = Node(o, "Grip", {0.0f, -look.length * 0.18f});
-  gun->holdOffset = {tuning.Float("holdOffsetX", look.holdOffset), tuning.Float("holdOffsetY", 0.0f)};
-  gun->bulletSpeed = tuning.Float("bulletSpeed", look.bulletSpeed);
-  gun->AttackRange = tuning.Float("attackRange", look.attackRange);
-  gun->projectile = entry->kind == "Rocket" ? kRocketTemplate : kBulletTemplate;
+  gun->bulletSpeed = tuning.FloatIn("bulletSpeed", look.bulletSpeed, 1.0f, 10000.0f);
+  gun->projectile = entry.kind == "Rocket" ? kRocketTemplate : kBulletTemplate;
   gun->muzzleFire = std::string(kMuzzleFlashTemplate) + "/" + look.shotClip;
   gun->shotType = look.shotType;
-  gun->canShotThroughWall = false;
-  gun->equipSound = Sound(o, "equip", 0.6f);
-  gun->dissolveSound = Sound(o, "sizzle", 0.5f);
+  gun->canShotThroughWall = entry.kind == "XGun";
   gun->emptyClickSound = Sound(o, "empty_click");
 
   GameObject* laser = Node(o, "Laser", {0.0f, look.length * 0.5f});
@@ -212,14 +182,8 @@ GameObject* BuildWeapon(engine::Scene& scene, const engine::Json& values) {
   line->sortingOrder = 19;
   auto* pointer = laser->AddComponent<LaserPointer>();
   pointer->layerMask = engine::LayerMask::GetMask({"World", "DynamicWorld"});
-  pointer->maxDistance = tuning.Float("laserLength", 120.0f);
+  pointer->maxDistance = tuning.FloatIn("laserLength", 120.0f, 0.0f, 5000.0f);
   gun->laserPointer = laser;
-
-  GameObject* effects = Node(o, "PickupEffects", {});
-  auto* pickup = effects->AddComponent<PickupEffects>();
-  pickup->weapon = gun;
-  pickup->floatForce = 3.0f;
-  pickup->particleColor = look.accent;
 
   Vector2 muzzle{0.0f, look.length * 0.5f};
   if (auto* shotgun = dynamic_cast<Shotgun*>(gun)) AddShotgunParts(shotgun, o, muzzle);
@@ -236,6 +200,15 @@ GameObject* BuildWeapon(engine::Scene& scene, const engine::Json& values) {
     burst->burstDelay = tuning.Float("burstDelay", 0.08f);
   }
   return o;
+}
+
+}  // namespace
+
+GameObject* BuildWeapon(engine::Scene& scene, const engine::Json& values) {
+  std::string file = values.value("file", std::string("weapon template"));
+  std::unique_ptr<CatalogueWeapon> entry = CatalogueLoader::ReadWeapon(values, file);
+  if (entry->kind == "Grenade" || entry->kind == "Mine") return BuildThrowable(scene, *entry, values, file);
+  return BuildGun(scene, *entry, values, file);
 }
 
 namespace {
@@ -277,6 +250,7 @@ GameObject* BuildProjectile(engine::Scene& scene, const engine::Json& values, bo
   bullet->power = values.value("power", rocket ? 60.0f : 25.0f);
   bullet->impactEffect = kBulletImpactTemplate;
   bullet->effectHolder = trail;
+  if (auto* blast = dynamic_cast<BulletExplosion*>(bullet)) blast->rocketExplosion = kRocketExplosionTemplate;
   if (rocket) {
     auto* boost = o->AddComponent<BulletAcceleration>();
     boost->maxVelocity = values.value("maxVelocity", 420.0f);
@@ -318,6 +292,7 @@ GameObject* BuildImpact(engine::Scene& scene, const engine::Json&) {
 
 void RegisterWeaponTemplates() {
   RegisterHitEffectTemplates();
+  RegisterExplosiveTemplates();
   auto& reg = engine::TemplateRegistry::Global();
   reg.Register(kBulletTemplate,
                [](engine::Scene& s, const engine::Json& v) { return BuildProjectile(s, v, false); });
@@ -330,13 +305,11 @@ void RegisterWeaponTemplates() {
   reg.Register(kBulletImpactTemplate, BuildImpact);
   for (const std::string& file : engine::Content::ListFiles(engine::Content::Path("weapons"), ".json")) {
     engine::Json values = engine::Content::LoadJson(file);
-    std::string kind = values.value("kind", std::string());
-    if (!IsGunKind(kind)) continue;
-    values["file"] = file;
-    int id = values.value("weaponId", -1);
     std::unique_ptr<CatalogueWeapon> entry = CatalogueLoader::ReadWeapon(values, file);
-    RegisterGunPicture(entry->kind, entry->identifier);
-    reg.Register(WeaponTemplateName(id), BuildWeapon, values);
+    if (!IsBuiltKind(entry->kind)) continue;
+    values["file"] = file;
+    RegisterWeaponPicture(entry->kind, entry->identifier);
+    reg.Register(WeaponTemplateName(entry->identifier.weaponId), BuildWeapon, values);
   }
 }
 

@@ -18,12 +18,16 @@ inline constexpr const char* kRocketTemplate = "Weapon/Projectile/Rocket";
 inline constexpr const char* kMuzzleFlashTemplate = "Weapon/MuzzleFlash";
 inline constexpr const char* kBulletImpactTemplate = "Weapon/Impact";
 
-/// True for the catalogue kinds this template builds (the gun families).
+/// True for the gun families (the weapons that fire through BaseGun).
 bool IsGunKind(const std::string& kind);
-/// Builds a gun from its catalogue content (the weapon's JSON file as values).
+/// True for every catalogue kind this template builds: guns, blades, grenades, mines, the laser
+/// cannon and the charge gun.
+bool IsWeaponKind(const std::string& kind);
+/// Builds a weapon from its catalogue content (the weapon's JSON file as values).
 engine::GameObject* BuildWeapon(engine::Scene& scene, const engine::Json& values);
-/// Registers every gun of content/weapons and the shared projectile, flash and impact templates
-/// in TemplateRegistry::Global(), and the guns' pictures in the shape library.
+/// Registers every weapon of content/weapons, the shared projectile, flash, impact, explosion
+/// and blast templates in TemplateRegistry::Global(), and the weapons' pictures in the shape
+/// library.
 void RegisterWeaponTemplates();
 
 }  // namespace game

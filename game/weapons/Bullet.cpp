@@ -9,6 +9,7 @@
 #include "engine/render/ImpulseSource.h"
 #include "game/common/IDamageable.h"
 #include "game/fighter/SpiderController.h"
+#include "game/weapons/Explosion.h"
 
 namespace game {
 
@@ -97,10 +98,13 @@ void Bullet::StopProjectile(const engine::RaycastHit2D& hit) {
 
 void BulletExplosion::StopProjectile(const engine::RaycastHit2D& hit) {
   Bullet::StopProjectile(hit);
-  // The explosion takes this rocket's damage and shooter once explosions exist; until then a
-  // rocket that has no explosion template only stops.
-  if (!rocketExplosion.empty())
-    scene().Instantiate(rocketExplosion, transform().position(), transform().rotation());
+  if (rocketExplosion.empty()) return;
+  engine::GameObject* blast =
+      scene().Instantiate(rocketExplosion, transform().position(), transform().rotation());
+  if (auto* e = blast ? blast->GetComponent<Explosion>() : nullptr) {
+    e->firedBy = shooter;
+    e->damage = damage;
+  }
 }
 
 }  // namespace game

@@ -56,10 +56,11 @@ class Bullet : public engine::Component {
   virtual void TryDoDamage(const engine::RaycastHit2D& hit, engine::Vector2 direction);
 };
 
-/// A rocket: stops like a bullet, then sets off its explosion where it stopped.
+/// A rocket: stops like a bullet, then sets off its explosion where it stopped, with the
+/// rocket's damage and credited to its shooter.
 class BulletExplosion : public Bullet {
  public:
-  /// Explosion template ("" until explosions exist: the rocket then only stops).
+  /// Explosion template ("" for a rocket that only stops).
   std::string rocketExplosion;
   void StopProjectile(const engine::RaycastHit2D& hit) override;
 };

@@ -7,22 +7,27 @@ struct TypeInfo {
   const char* name;
   const char* display;
   float maximum;
+  // The least value a weapon can work with: a gun needs a round and a fire rate above zero.
+  float lowest;
 };
 
 constexpr TypeInfo kTypes[kWeaponParameterTypeCount] = {
-    {"Damage", "Damage", 220},
-    {"Ammo", "Ammo", 220},
-    {"Recoil", "Recoil", 450},
-    {"Accurate", "Accurate", 120},
-    {"ShootingRate", "Fire Rate", 25},
-    {"Force", "Force", 1000},
-    {"LaserTime", "Laser Time", 3},
-    {"BladeLength", "Length", 50},
-    {"BladeReliability", "Reliability", 50},
-    {"XGunChargeDuration", "Charge time", 0.5f},
-    {"FlameRange", "Range", 100},
-    {"RocketAcceleration", "Acceleration", 220},
+    {"Damage", "Damage", 220, 0},
+    {"Ammo", "Ammo", 220, 1},
+    {"Recoil", "Recoil", 450, 0},
+    {"Accurate", "Accurate", 120, 0},
+    {"ShootingRate", "Fire Rate", 25, 0.05f},
+    {"Force", "Force", 1000, 0},
+    {"LaserTime", "Laser Time", 3, 0.05f},
+    {"BladeLength", "Length", 50, 1},
+    {"BladeReliability", "Reliability", 50, 0},
+    {"XGunChargeDuration", "Charge time", 0.5f, 0.01f},
+    {"FlameRange", "Range", 100, 1},
+    {"RocketAcceleration", "Acceleration", 220, 0},
 };
+
+// Content may go past the shop's bar maximum, but not by more than this factor.
+constexpr float kBeyondMaximum = 10.0f;
 
 const TypeInfo* Info(WeaponParameterType type) {
   int i = static_cast<int>(type);
@@ -44,6 +49,12 @@ std::string WeaponParameterDisplayName(WeaponParameterType type) {
 float WeaponParameterMaximum(WeaponParameterType type) {
   const TypeInfo* info = Info(type);
   return info ? info->maximum : 1.0f;
+}
+
+std::pair<float, float> WeaponParameterValidRange(WeaponParameterType type) {
+  const TypeInfo* info = Info(type);
+  if (!info) return {0.0f, 0.0f};
+  return {info->lowest, info->maximum * kBeyondMaximum};
 }
 
 std::optional<WeaponParameterType> ParseWeaponParameterType(const std::string& name) {

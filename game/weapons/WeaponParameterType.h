@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -31,6 +32,9 @@ std::string WeaponParameterTypeName(WeaponParameterType type);
 std::string WeaponParameterDisplayName(WeaponParameterType type);
 /// The largest value the screens scale bars against; 1 outside the twelve.
 float WeaponParameterMaximum(WeaponParameterType type);
+/// The values a content file may give the parameter (lowest, highest): a weapon cannot work
+/// with less (no ammunition, no fire rate), and more is a typo (ten times the bar's maximum).
+std::pair<float, float> WeaponParameterValidRange(WeaponParameterType type);
 /// The type with that enumerator name.
 std::optional<WeaponParameterType> ParseWeaponParameterType(const std::string& name);
 

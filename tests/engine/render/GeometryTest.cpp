@@ -63,3 +63,41 @@ TEST(GeometryTest, StrokeHasTheWidthOfTheLineAndFillsSharpTurns) {
   EXPECT_NEAR(maxY, 2.0f, 1e-4f);
   EXPECT_NEAR(maxYEnd, 0.5f, 1e-4f);
 }
+
+namespace {
+// What a rasteriser that walks each triangle's bounding box pays, in units of area.
+float BoxesArea(const std::vector<Vector2>& corners) {
+  float total = 0;
+  for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+    Vector2 lo = Vector2::Min(corners[i], Vector2::Min(corners[i + 1], corners[i + 2]));
+    Vector2 hi = Vector2::Max(corners[i], Vector2::Max(corners[i + 1], corners[i + 2]));
+    total += (hi.x - lo.x) * (hi.y - lo.y);
+  }
+  return total;
+}
+}  // namespace
+
+TEST(GeometryTest, ConvexShapesAndLongStrokesBecomeCompactTriangles) {
+  // A 32-sided disc: exact area, and boxes near twice it (a fan from one corner is about 7x).
+  auto disc = Geometry::Circle({0, 0}, 50, 32);
+  auto idx = Geometry::Triangulate(disc);
+  ASSERT_EQ(idx.size(), 30u * 3u);
+  EXPECT_NEAR(TrianglesArea(disc, idx), Area(disc), 1.0f);
+  std::vector<Vector2> corners;
+  for (int i : idx) corners.push_back(disc[i]);
+  EXPECT_LT(BoxesArea(corners), 2.5f * Area(disc));
+
+  // A long diagonal stroke keeps its area but is cut into pieces whose boxes stay small.
+  std::vector<Vertex> tris;
+  Geometry::BuildStroke({{0, 0}, {600, 600}}, {1.0f}, {Color::white()}, false, tris);
+  float area = 0;
+  corners.clear();
+  for (size_t i = 0; i < tris.size(); i += 3) {
+    area += std::fabs(Vector2::Cross(tris[i + 1].position - tris[i].position,
+                                     tris[i + 2].position - tris[i].position)) /
+            2;
+    for (int k = 0; k < 3; ++k) corners.push_back(tris[i + k].position);
+  }
+  EXPECT_NEAR(area, 2.0f * 600.0f * std::sqrt(2.0f), 0.5f);
+  EXPECT_LT(BoxesArea(corners), 40.0f * area);  // one box per triangle would be about 180x
+}

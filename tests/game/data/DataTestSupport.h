@@ -113,7 +113,8 @@ class ContentFixture {
   void Remove(const std::string& relative) { fs::remove_all(dir_.File(relative)); }
   /// Replaces the skins, weapons, outfits and curves with the ones the game ships.
   void UseShippedCatalogue() {
-    fs::path shipped = SILKSTRIKE_SOURCE_CONTENT_DIR;
+    // The content beside the test program: the build directory links the source tree's there.
+    fs::path shipped = engine::Content::SearchPaths().front();
     for (const char* folder : {"skins", "weapons"}) {
       Remove(folder);
       fs::copy(shipped / folder, dir_.File(folder), fs::copy_options::recursive);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/ai/SpiderAI.h"
 #include "game/arena/Map.h"
 #include "game/arena/SpawnPointMarker.h"
 #include "game/data/GameData.h"
@@ -106,7 +107,7 @@ TEST_F(SpawnerTest, TheEnemyCapHoldsAThirdBackUntilOneDies) {
   EXPECT_EQ(enemies->GetAliveEnemyList().size(), 1u) << "the newcomer is still in its spawn sequence";
 }
 
-TEST_F(SpawnerTest, AnEnemyWaitsInactiveAndFrozenForThreeSecondsThenComesAlive) {
+TEST_F(SpawnerTest, AnEnemyWaitsInactiveAndFrozenForThreeSecondsThenComesAliveAndFightsASecondLater) {
   auto* spawner = Spawner<EnemySpawnController>({{-80, 10}, {80, 10}});
   spawner->StartSpawn(true);
   Seconds(1.9f);
@@ -124,6 +125,10 @@ TEST_F(SpawnerTest, AnEnemyWaitsInactiveAndFrozenForThreeSecondsThenComesAlive) 
   Seconds(0.2f);
   EXPECT_TRUE(e->gameObject().activeSelf());
   EXPECT_FALSE(e->IsFreeze());
+  ASSERT_TRUE(e->ai);
+  EXPECT_FALSE(e->ai->canFight);
+  Seconds(1.05f);
+  EXPECT_TRUE(e->ai->canFight) << "the brain is released a second after the enemy comes alive";
 }
 
 TEST_F(SpawnerTest, NoEnemySpawnsOnceThePointsReachTheTarget) {

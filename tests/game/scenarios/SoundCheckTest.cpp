@@ -27,7 +27,7 @@ struct SoundCheckContext : ScenarioContext {
   std::vector<Json> lines;
 };
 
-std::filesystem::path SoundCheckDir(const std::string& name) {
+std::filesystem::path SoundCheckTempDir(const std::string& name) {
   auto dir = std::filesystem::temp_directory_path() /
              ("silkstrike_audio_" + std::to_string(::getpid()) + "_" + name);
   std::filesystem::remove_all(dir);
@@ -39,7 +39,7 @@ std::filesystem::path SoundCheckDir(const std::string& name) {
 TEST(SoundCheck, ListsEveryClipPlaysMusicSilentlyAndWritesWavs) {
   Time::Reset();
   AudioEngine::Reset();
-  auto dir = SoundCheckDir("sound_check");
+  auto dir = SoundCheckTempDir("sound_check");
   RegisterAudioScenarios();
   const ScenarioFn* fn = Registry::FindScenario("sound_check");
   ASSERT_NE(fn, nullptr);

@@ -3,6 +3,9 @@
 #include "MatchSceneFixture.h"
 #include "engine/render/TargetGroup.h"
 #include "engine/services/Services.h"
+#include "game/ai/AimHelper.h"
+#include "game/ai/SpiderAI.h"
+#include "game/ai/SpiderMoveHelper.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/FollowTransform.h"
 #include "game/arena/Map.h"
@@ -23,7 +26,7 @@ bool Logged(const std::string& name) {
 }
 
 int Count(const std::string& manager, const std::string& type) {
-  const auto& r = MissionsStandIn::reports();
+  const auto& r = MatchProgressFeed::reports();
   return static_cast<int>(std::count_if(
       r.begin(), r.end(), [&](const ProgressReport& p) { return p.manager == manager && p.type == type; }));
 }
@@ -98,7 +101,7 @@ TEST(MatchFlow, AWinRaisesTheStoredLevelByOneAndReportsTheStatisticsInOrder) {
   EXPECT_TRUE(EndgameUI::gInstance()->IsShow);
 
   std::vector<std::string> order;
-  for (const ProgressReport& r : MissionsStandIn::reports())
+  for (const ProgressReport& r : MatchProgressFeed::reports())
     order.push_back(r.manager[0] + std::string(":") + r.type);
   std::vector<std::string> expected = {"m:Headshot",
                                        "m:Kill",
@@ -126,7 +129,7 @@ TEST(MatchFlow, AWinRaisesTheStoredLevelByOneAndReportsTheStatisticsInOrder) {
                                        "b:CompleteLevelWith50Heal",
                                        "m:EarnCoin"};
   EXPECT_EQ(order, expected);
-  const auto& r = MissionsStandIn::reports();
+  const auto& r = MatchProgressFeed::reports();
   EXPECT_EQ(r[0].value, 2);
   EXPECT_EQ(r[1].value, 1) << "the player's kill";
   EXPECT_EQ(r[4].value, static_cast<int>(player->stat->damage)) << "damage truncated";
@@ -141,8 +144,8 @@ TEST(MatchFlow, ContinueStartsTheNextLevelAndHomeReturnsToTheMenu) {
   MatchDriver::Kill(m.Enemy(60), g.player.get());
   MatchDriver::Kill(m.Enemy(-60), nullptr);
   ASSERT_TRUE(m.driver->WaitFor(MatchPhase::EndScreen, 4));
-  ASSERT_TRUE(m.driver->WaitUntil([] { return EndgameUI::gInstance()->buttonsShown(); }, 1.0f))
-      << "without challenges the buttons come after 0.5 s";
+  ASSERT_TRUE(m.driver->WaitUntil([] { return EndgameUI::gInstance()->buttonsShown(); }, 3.0f))
+      << "the won level's challenges are counted, then the buttons come 2 s later";
   engine::Ref<Map> oldMap = g.currentPlayingMap.get();
   ASSERT_TRUE(m.driver->Tap("EndgameUI", "Group/Content/Buttons/Continue"));
   ASSERT_TRUE(m.driver->WaitFor(MatchPhase::Overview, 2));
@@ -208,7 +211,7 @@ TEST(MatchFlow, OneRevivalPerLevelKeepsTheStatisticsAndTheSecondDeathLoses) {
   EXPECT_EQ(Count("battlepass", "CompleteLevel"), 1);
   EXPECT_EQ(Count("battlepass", "WinLevel"), 0);
   EXPECT_EQ(Count("battlepass", "CompleteLevelWith50Heal"), 0);
-  EXPECT_EQ(MissionsStandIn::reports()[1].value, 1) << "the kill before the revival is reported";
+  EXPECT_EQ(MatchProgressFeed::reports()[1].value, 1) << "the kill before the revival is reported";
 }
 
 TEST(MatchFlow, DecliningTheRevivalLosesAndUnfreezesTheEnemies) {
@@ -269,10 +272,16 @@ TEST(MatchFlow, FightersAreConfiguredByTheLevel) {
   EXPECT_FLOAT_EQ(e->health->maxVelocity, 160.0f);
   EXPECT_TRUE(p->IsPlayer && p->canTakeItem);
   EXPECT_FALSE(e->IsPlayer || e->canTakeItem);
-  EXPECT_FLOAT_EQ(FighterSkillStandIn::On(p->gameObject()).accurate, 100.0f);
-  EXPECT_FLOAT_EQ(FighterSkillStandIn::On(e->gameObject()).accurate, 10.0f);
-  EXPECT_EQ(FighterSkillStandIn::On(e->gameObject()).aiLevel, 10);
-  EXPECT_TRUE(FighterSkillStandIn::On(e->gameObject()).AIAccept);
+  // The player aims with full skill, the enemy with the level's; only the enemy's planner drives.
+  EXPECT_FLOAT_EQ(p->GetComponentInChildren<AimHelper>()->AIaccurate, 100.0f);
+  EXPECT_FLOAT_EQ(e->GetComponentInChildren<AimHelper>()->AIaccurate, 28.0f);
+  ASSERT_TRUE(e->ai);
+  EXPECT_TRUE(e->ai->AIAccept);
+  EXPECT_FLOAT_EQ(e->ai->aiLevelAmount(), 0.1f);
+  EXPECT_FLOAT_EQ(e->ai->gunFightState.attackRangeMultiply, 1.1f);
+  EXPECT_TRUE(e->GetComponentInChildren<SpiderMoveHelper>()->canControl);
+  EXPECT_FALSE(p->GetComponentInChildren<SpiderMoveHelper>()->canControl);
+  EXPECT_FALSE(e->ai->canFight);  // the spawner lets it loose after its spawn sequence
   ASSERT_EQ(e->enemyList.size(), 1u);
   EXPECT_EQ(e->enemyList[0].get(), p);
   ASSERT_EQ(p->enemyList.size(), 1u);

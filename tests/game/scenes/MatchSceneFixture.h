@@ -14,6 +14,7 @@
 #include "game/data/UserData.h"
 #include "game/fighter/SpiderController.h"
 #include "game/match/GameController.h"
+#include "game/match/MatchProgressFeed.h"
 #include "game/match/MatchStandIns.h"
 #include "game/progression/DailyReward.h"
 #include "game/scenarios/MatchDriver.h"
@@ -32,7 +33,7 @@ struct FreshProfile {
     engine::Services::Reset();
     engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
     UserData::ClearEvents();
-    MissionsStandIn::Clear();
+    MatchProgressFeed::Clear();
     App::ClearLocks();
     EXPECT_TRUE(EnsureGameContent());
     GameData::RunProfileSteps();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../scenes/MatchSceneFixture.h"
+#include "engine/ui/Label.h"
 #include "game/screens/MenuUI.h"
 #include "game/screens/MessageBoxManager.h"
 #include "game/screens/MessageBoxUI.h"

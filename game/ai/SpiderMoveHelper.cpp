@@ -1,0 +1,254 @@
+#include "game/ai/SpiderMoveHelper.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/arena/WorldGround.h"
+#include "game/common/Vector2Extension.h"
+#include "game/fighter/SpiderController.h"
+#include "game/fighter/WebMaker.h"
+
+namespace game {
+
+using engine::Time;
+using engine::Vector2;
+
+namespace {
+
+// The ground piece carrying what a ray hit (found among the hit object's parents).
+WorldGround* GroundOf(const engine::RaycastHit2D& hit) {
+  return hit ? hit.collider->GetComponentInParent<WorldGround>(true) : nullptr;
+}
+
+Vector2 ClosestOn(const WorldGround* ground, Vector2 to) {
+  return ground && ground->col ? ground->col->ClosestPoint(to) : to;
+}
+
+}  // namespace
+
+void SpiderMoveHelper::Awake() {
+  if (!_spiderController) _spiderController = GetComponentInParent<SpiderController>(true);
+}
+
+void SpiderMoveHelper::OnDisable() {
+  // Sequences stop with the object; their flags must not block the planner when it comes back.
+  jumpQueue = false;
+  webMakerQueue = false;
+}
+
+Vector2 SpiderMoveHelper::GetSpiderPosition() const {
+  return _spiderController ? _spiderController->GetPosition() : transform().position();
+}
+
+Vector2 SpiderMoveHelper::DirectionOr(Vector2 v, Vector2 fallback) {
+  if (v.sqrMagnitude() > 1e-8f) return v.normalized();
+  return fallback.sqrMagnitude() > 1e-8f ? fallback.normalized() : Vector2::up();
+}
+
+Vector2 SpiderMoveHelper::AwayFrom(const SpiderController& other) const {
+  // Two fighters at one spot: their main bodies' centres of mass still tell them apart; failing
+  // that, up.
+  Vector2 fallback = Vector2::up();
+  if (_spiderController->bodyRigidbody && other.bodyRigidbody)
+    fallback =
+        _spiderController->bodyRigidbody->worldCenterOfMass() - other.bodyRigidbody->worldCenterOfMass();
+  return DirectionOr(GetSpiderPosition() - other.GetPosition(), fallback);
+}
+
+void SpiderMoveHelper::Debug(int code) const {
+  if (debug) engine::Log::Info(name() + " move decision " + std::to_string(code));
+}
+
+void SpiderMoveHelper::Move(Vector2 value) {
+  if (!Usable()) return;
+  if (value.sqrMagnitude() > 1.0f) value = value.normalized();
+  _spiderController->OnMove(value);
+}
+
+void SpiderMoveHelper::SetMoveTarget(bool isMove, Vector2 worldPosition) {
+  if (!Usable()) return;
+  moveQueue = isMove;
+  TargetMovePosition = worldPosition;
+}
+
+void SpiderMoveHelper::FixedUpdate() {
+  SpiderController* self = _spiderController.get();
+  if (!self || self->IsDead() || self->IsFreeze() || !canControl) return;
+  if (!moveQueue) {
+    Move(Vector2::zero());
+    return;
+  }
+  if (jumpQueue || webMakerQueue) return;  // the running sequence steers
+  Plan();
+}
+
+void SpiderMoveHelper::Plan() {
+  SpiderController& self = *_spiderController;
+  const Vector2 me = GetSpiderPosition();
+  VectorMove = TargetMovePosition - me;
+  StandingGround = self.GetStandingGround();
+  TargetMoveGround = self.GetNearestGround(TargetMovePosition, 40.0f, nullptr);
+  WorldGround* standing = StandingGround.get();
+  WorldGround* targetGround = TargetMoveGround.get();
+
+  const engine::RaycastHit2D hit =
+      engine::Physics2D::Raycast(me, VectorMove.normalized(), VectorMove.magnitude(), worldLayerMask);
+  WorldGround* hitGround = GroundOf(hit);
+
+  // Climb shot: the target is straight above with nothing in between.
+  const float sinceWeb = self.webMaker ? self.webMaker->sinceWebMaker : 0.0f;
+  const float upAngle = Vector2::Angle(self.GetUpDirection(), VectorMove);
+  if (debug) engine::Log::Info(name() + " angle to target " + std::to_string(upAngle));
+  if (sinceWeb > 1.0f && !hit && VectorMove.sqrMagnitude() > 1.0f && upAngle < 30.0f && standing) {
+    Debug(1);
+    WebMaker(VectorMove);
+    return;
+  }
+  if (targetGround) {
+    if (!standing) {
+      Debug(3);
+      WebMaker(DirectionOr(ClosestOn(targetGround, me) - me, VectorMove));
+      return;
+    }
+    const bool otherGround = standing != targetGround;
+    if (otherGround && (!hit || hitGround != standing)) {
+      Debug(4);
+      Jump(VectorMove);
+      return;
+    }
+    TargetMovePosition = ClosestOn(standing, TargetMovePosition);
+  } else if (!standing) {
+    Debug(2);
+    WebMaker(VectorMove);
+    return;
+  }
+  Walk();
+}
+
+void SpiderMoveHelper::Walk() {
+  WorldGround* standing = StandingGround.get();
+  if (!standing) {
+    Move(Vector2::zero());
+    return;
+  }
+  const Vector2 me = GetSpiderPosition();
+  RealStandingPositionInGround = ClosestOn(standing, me);
+  RealTargetMovePositionInGround = ClosestOn(standing, TargetMovePosition);
+  DistanceToMove = Vector2::Distance(RealStandingPositionInGround, RealTargetMovePositionInGround);
+  if (DistanceToMove < 5.0f) {
+    Move(Vector2::zero());
+    return;
+  }
+  Vector2 v = standing->GetPositionToMove(RealStandingPositionInGround, RealTargetMovePositionInGround) -
+              RealStandingPositionInGround + VectorMove.normalized();
+  Move(v.magnitude() < 0.1f ? Vector2::zero() : v);
+}
+
+void SpiderMoveHelper::MoveToTarget(Vector2 worldPos, float distance) {
+  if (!Usable()) return;
+  const Vector2 me = GetSpiderPosition();
+  const Vector2 to = worldPos - me;
+  const float d = to.magnitude();
+  const Vector2 away = DirectionOr(-to, Vector2::up());
+  if (engine::Physics2D::Raycast(me, to.normalized(), d, worldLayerMask)) {
+    moveQueue = true;  // the planner finds its way past the obstacle
+    TargetMovePosition = worldPos;
+    return;
+  }
+  if (d < distance * 0.9f) {
+    if (!_spiderController->GetStandingGround()) return;
+    moveQueue = true;
+    TargetMovePosition = me + away * 10.0f;
+  } else if (d <= distance * 1.1f) {
+    moveQueue = false;
+    TargetMovePosition = Vector2::zero();
+  } else {
+    moveQueue = true;
+    TargetMovePosition = worldPos;
+  }
+}
+
+void SpiderMoveHelper::KeepRangeWithTargetSpider(SpiderController* spider, float distance) {
+  if (!Usable() || !spider) return;
+  const Vector2 me = GetSpiderPosition();
+  if (Vector2::Distance(me, spider->GetPosition()) >= distance) return;
+  WorldGround* mine = _spiderController->GetStandingGround();
+  WorldGround* theirs = spider->GetStandingGround();
+  Vector2 target;
+  if (mine == theirs) {
+    WorldGround* other = _spiderController->GetNearestGround(me, 200.0f, theirs);
+    if (!other) return;
+    target = ClosestOn(other, me);
+  } else {
+    target = me + AwayFrom(*spider) * 100.0f;
+  }
+  moveQueue = true;
+  TargetMovePosition = target;
+}
+
+void SpiderMoveHelper::RandomMove() {
+  if (!Usable()) return;
+  const Vector2 me = GetSpiderPosition();
+  WorldGround* ground = _spiderController->GetNearestGround(me, 20.0f, nullptr);
+  if (!ground) return;
+  moveQueue = true;
+  TargetMovePosition = ground->GetNearestPositionWithDirection(me, 1);
+}
+
+void SpiderMoveHelper::Jump(Vector2 value) {
+  if (!Usable() || jumpQueue) return;
+  jumpQueue = true;
+  ++jumpsStarted_;
+  StartSequence(JumpSequence(value));
+}
+
+engine::Sequence SpiderMoveHelper::JumpSequence(Vector2 value) {
+  _spiderController->OnJump(true);  // no release: letting go would drop a web shot in the air
+  for (float t = 0.0f; t < kJumpSteerTime; t += Time::fixedDeltaTime()) {
+    Move(value);
+    co_await engine::WaitFixedStep();
+    if (!_spiderController) co_return;
+  }
+  jumpQueue = false;
+}
+
+void SpiderMoveHelper::WebMaker(Vector2 value) {
+  if (!Usable()) return;
+  const float now = Time::time();
+  if (now < lastTimeWebMaker + webMakerCooldown || webMakerQueue) return;
+  if (_spiderController->webMaker && _spiderController->webMaker->sinceWebMaker < 1.0f) return;
+  lastTimeWebMaker = now;
+  webMakerQueue = true;
+  ++websStarted_;
+  StartSequence(
+      WebSequence(Vector2Extension::Rotate(value, engine::Random::Range(-1.0f, 1.0f) * angleErrorWebMaker)));
+}
+
+engine::Sequence SpiderMoveHelper::WebSequence(Vector2 value) {
+  while (jumpQueue) {
+    co_await engine::WaitFixedStep();
+    if (!_spiderController) co_return;
+  }
+  webMakerQueue = true;
+  Move(Vector2Extension::Rotate(value, engine::Random::Range(-1.0f, 1.0f) * angleErrorWebMaker));
+  _spiderController->OnJump(true);  // on the ground a jump, in the air a web
+  // Swing until the fighter lands; a fighter that never lands (hanging under a ceiling) lets
+  // go after a while, so the planner gets its control back.
+  for (float held = 0.0f; !_spiderController->IsGrounded() && held < kWebHoldLimit;
+       held += Time::fixedDeltaTime()) {
+    co_await engine::WaitFixedStep();
+    if (!_spiderController) co_return;
+    Move(value);
+  }
+  _spiderController->OnJump(false);
+  webMakerQueue = false;
+}
+
+}  // namespace game

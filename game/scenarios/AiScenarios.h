@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Registers the AI scenarios: "ai-duel", "ai-tour" and "balance".
+void RegisterAiScenarios();
+
+}  // namespace game

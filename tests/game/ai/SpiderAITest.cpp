@@ -1,0 +1,192 @@
+// The brain on real physics: level scaling, when a gun volley starts and how it works the
+// trigger, going for a free weapon, keeping away unarmed, closing in behind a wall, and the
+// volley's checks on its target and shooter.
+#include "engine/core/Time.h"
+#include "tests/game/ai/AiTestScene.h"
+
+namespace game::testing {
+namespace {
+
+using engine::Vector2;
+
+TEST(SpiderAILevel, ScalesRangesCooldownsAndChances) {
+  struct Case {
+    int level;
+    float range, cooldown, safe, trace, traceCooldown, chance;
+  };
+  for (Case c :
+       {Case{1, 1.01f, 3.97f, 0.614f, 3.05f, 4.97f, 5.18f}, Case{50, 1.5f, 2.5f, 1.3f, 5.5f, 3.5f, 14},
+        Case{100, 2, 1, 2, 8, 2, 23}, Case{250, 2, 1, 2, 8, 2, 23}, Case{-5, 1, 4, 0.6f, 3, 5, 5}}) {
+    SpiderAI ai;
+    ai.SetAILevel(c.level);
+    EXPECT_FLOAT_EQ(ai.gunFightState.attackRangeMultiply, c.range) << c.level;
+    EXPECT_NEAR(ai.gunFightState.shootingCooldown, c.cooldown, 1e-5f) << c.level;
+    EXPECT_NEAR(ai.escapingState.safeDistanceMultiply, c.safe, 1e-5f) << c.level;
+    EXPECT_NEAR(ai.bladeFightState.traceDuration, c.trace, 1e-5f) << c.level;
+    EXPECT_NEAR(ai.bladeFightState.cooldownTrace, c.traceCooldown, 1e-5f) << c.level;
+    EXPECT_NEAR(ai.bladeFightState.chanceSpecialAttack, c.chance, 1e-4f) << c.level;
+  }
+}
+
+struct BrainTest : AiTest {
+  SpiderController* shooter = nullptr;
+  SpiderController* target = nullptr;
+  BaseGun* gun = nullptr;
+
+  // A shooter at x = 0 and a standing target at `distance`, both on a floor.
+  void Duel(float distance, int level, const std::string& kind = "RifleGun") {
+    Floor();
+    shooter = Computer({0, 0}, level, false);
+    target = Dummy({distance, 0});
+    Enemies(shooter, target);
+    Seconds(1.0f);
+    gun = GiveGun(shooter, kind);
+    gun->canJumpShot = false;
+    Frames(5);
+    shooter->ai->StartFighting();
+  }
+  // Steps until a volley has started (or `seconds` pass); the game time it started.
+  float UntilVolley(int count, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (shooter->ai->volleys() >= count) return engine::Time::time();
+      Frames(1);
+    }
+    return -1.0f;
+  }
+};
+
+// One fresh scene per case of a table.
+struct BrainCase final : BrainTest {
+  void TestBody() override {}
+};
+
+TEST(BrainCases, ShootsFromTheScaledRangeOnly) {
+  struct Case {
+    int level;
+    float rangeFactor;  // target distance over the gun's range
+    bool shoots;
+  };
+  for (Case c : {Case{1, 0.9f, true}, Case{1, 1.15f, false}, Case{100, 1.8f, true}, Case{100, 2.3f, false}}) {
+    BrainCase t;
+    t.Duel(90.0f * c.rangeFactor, c.level);
+    ASSERT_FLOAT_EQ(t.gun->GetAttackRange(), 90.0f);
+    t.Frames(3);
+    EXPECT_EQ(t.shooter->ai->volleys() > 0, c.shoots) << c.level << " at " << c.rangeFactor;
+    EXPECT_EQ(t.shooter->ai->SpiderState(), "GunFightState");
+  }
+}
+
+TEST(BrainCases, CoolsDownBetweenVolleysByLevel) {
+  for (auto [level, cooldown] : {std::pair{1, 3.97f}, std::pair{100, 1.0f}}) {
+    BrainCase t;
+    t.Duel(60.0f, level);
+    ASSERT_GE(t.UntilVolley(1, 1.0f), 0.0f);
+    while (t.shooter->ai->shotting) t.Frames(1);
+    const float ended = engine::Time::time();
+    EXPECT_NEAR(t.shooter->ai->gunFightState.canAttackTime - ended, cooldown, 0.05f) << level;
+    const float next = t.UntilVolley(2, cooldown + 1.0f);
+    ASSERT_GE(next, 0.0f) << level;
+    // Not before the cooldown; a little after it when the shooter first walks back into range.
+    EXPECT_GE(next - ended, cooldown - 0.02f) << level;
+    EXPECT_LT(next - ended, cooldown + 0.5f) << level;
+  }
+}
+
+TEST(BrainCases, WorksEachTriggerKindItsWay) {
+  struct Case {
+    const char* kind;
+    int minPresses, maxPresses;  // over one volley
+  };
+  // One press for single-shot guns; a held trigger for a second (one press a step); a second
+  // press at most every 0.1 s for the tapped ones.
+  for (Case c :
+       {Case{"SingleShotGunReload", 1, 1}, Case{"RifleGun", 60, 61}, Case{"SingleShotGun", 68, 71}}) {
+    BrainCase t;
+    t.Duel(60.0f, 10, c.kind);
+    ASSERT_GE(t.UntilVolley(1, 1.0f), 0.0f);
+    while (t.shooter->ai->shotting) t.Frames(1);
+    EXPECT_GE(t.shooter->ai->attackPresses(), c.minPresses) << c.kind;
+    EXPECT_LE(t.shooter->ai->attackPresses(), c.maxPresses) << c.kind;
+  }
+}
+
+TEST_F(BrainTest, ClosesInWhenAWallBlocksTheShot) {
+  Floor();
+  Platform({40, 30}, {10, 60});  // a wall between the two
+  shooter = Computer({0, 0}, 10, false);
+  target = Dummy({80, 0});
+  Enemies(shooter, target);
+  Seconds(1.0f);
+  gun = GiveGun(shooter);
+  Frames(5);
+  shooter->ai->StartFighting();
+  Frames(3);
+  EXPECT_EQ(shooter->ai->volleys(), 0);
+  EXPECT_TRUE(Planner(shooter)->moveQueue);
+  EXPECT_LT(Vector2::Distance(Planner(shooter)->TargetMovePosition, target->GetPosition()), 1.0f);
+  // A gun that shoots through walls fires from here.
+  gun->canShotThroughWall = true;
+  Frames(2);
+  EXPECT_EQ(shooter->ai->volleys(), 1);
+}
+
+TEST(BrainCases, AVolleyEndsWhenItsTargetDiesOrTheShooterFreezes) {
+  for (bool freeze : {false, true}) {
+    BrainCase t;
+    t.Duel(60.0f, 10);
+    ASSERT_GE(t.UntilVolley(1, 1.0f), 0.0f);
+    t.Seconds(0.3f);
+    ASSERT_TRUE(t.shooter->ai->shotting);
+    if (freeze)
+      t.shooter->Freeze(false);
+    else
+      t.target->health->Die({}, t.shooter);
+    t.Frames(2);
+    EXPECT_FALSE(t.shooter->ai->shotting) << freeze;
+    EXPECT_FALSE(t.shooter->ai->gunFightState.shooting) << freeze;  // the call-back came
+    const int presses = t.shooter->ai->attackPresses();
+    t.Seconds(0.5f);
+    EXPECT_EQ(t.shooter->ai->attackPresses(), presses) << freeze;
+  }
+}
+
+TEST_F(BrainTest, GoesForAFreeWeaponAndKeepsAwayWithoutOne) {
+  WeaponRegister();
+  Floor();
+  Platform({-200, 40}, {80, 10});
+  shooter = Computer({0, 0}, 100, false);
+  target = Dummy({30, 0});  // unarmed: attack range 60, kept at 60 x 2 at level 100
+  Enemies(shooter, target);
+  Seconds(1.0f);
+  shooter->ai->StartFighting();
+  Frames(2);
+  EXPECT_EQ(shooter->ai->SpiderState(), "EscapingState");
+  // Both on the floor: it heads for the other platform.
+  SpiderMoveHelper* move = Planner(shooter);
+  EXPECT_TRUE(move->moveQueue);
+  EXPECT_LT(move->TargetMovePosition.x, -150.0f);
+
+  BaseGun* free = MakeGun(GunContent("RifleGun", 1.0f, 50.0f, 8.0f), {-90, 5});
+  free->GetComponent<engine::Rigidbody2D>()->SetGravityScale(1.0f);
+  Frames(2);
+  EXPECT_EQ(shooter->ai->SpiderState(), "PickingUpWeaponState");
+  Seconds(6.0f);
+  EXPECT_EQ(shooter->weaponManager->equippedWeapon.get(), free);
+  EXPECT_EQ(shooter->ai->SpiderState(), "GunFightState");
+}
+
+TEST_F(BrainTest, StandsStillWithoutEnemies) {
+  Floor();
+  shooter = Computer({0, 0}, 50, true);  // made outside a spawner: acts once released
+  Seconds(1.0f);
+  GiveGun(shooter);
+  const Vector2 at = shooter->GetPosition();
+  Seconds(2.0f);
+  EXPECT_EQ(shooter->ai->SpiderState(), "IdleState");
+  EXPECT_FALSE(Planner(shooter)->moveQueue);
+  EXPECT_EQ(shooter->ai->attackPresses(), 0);
+  EXPECT_LT(Vector2::Distance(shooter->GetPosition(), at), 3.0f);
+}
+
+}  // namespace
+}  // namespace game::testing
