@@ -60,6 +60,7 @@ struct Flags {
   bool catalogue = false;
   std::string screenshotMaps;
   bool listAll = false;
+  bool verbose = false;
   std::string wavDir;
   int days = -1;
   std::string clock;
@@ -196,6 +197,7 @@ void AddFlags(CLI::App& app, Flags& f) {
                  "Write one picture per arena into this folder and exit")
       ->check(NotEmpty());
   app.add_flag("--list", f.listAll, "List the scenes and scenarios and exit");
+  app.add_flag("--verbose", f.verbose, "Print the debug log on stderr too (it always goes to the log file)");
   app.add_option("--days", f.days, "Days the calendar scenario plays")->check(CLI::Range(1, 3650));
   app.add_option("--wav-dir", f.wavDir, "Folder where the sound check writes every clip as WAV")
       ->check(NotEmpty());
@@ -325,6 +327,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   f.seedGiven = app.count("--seed") > 0;
+  engine::Log::SetVerbose(f.verbose);
   engine::Random::InitState(f.seed);
   engine::Time::Reset();
   if (!f.contentDir.empty()) engine::Content::SetRoot(f.contentDir);

@@ -10,15 +10,19 @@ std::vector<Log::Capture*>& Captures() {
   return c;
 }
 bool gQuiet = false;
+bool gVerbose = false;
 std::ofstream& LogFile() {
   static std::ofstream f;
   return f;
 }
 const char* Prefix(Log::Level level) {
   switch (level) {
-    case Log::Level::Warn: return "[warn] ";
-    case Log::Level::Error: return "[error] ";
-    default: return "";
+    case Log::Level::Warn:
+      return "[warn] ";
+    case Log::Level::Error:
+      return "[error] ";
+    default:
+      return "";
   }
 }
 }  // namespace
@@ -27,12 +31,17 @@ void Log::Info(const std::string& line) { Write(Level::Info, line); }
 void Log::Warn(const std::string& line) { Write(Level::Warn, line); }
 void Log::Error(const std::string& line) { Write(Level::Error, line); }
 
-void Log::Write(Level level, const std::string& line) {
-  std::string text = std::string(Prefix(level)) + line;
+void Log::Emit(const std::string& text, bool toTerminal) {
   for (Capture* c : Captures()) c->lines_.push_back(text);
-  if (!gQuiet) std::fprintf(stderr, "%s\n", text.c_str());
+  if (toTerminal && !gQuiet) std::fprintf(stderr, "%s\n", text.c_str());
   if (LogFile().is_open()) LogFile() << text << '\n' << std::flush;
 }
+
+void Log::Write(Level level, const std::string& line) {
+  Emit(std::string(Prefix(level)) + line, level != Level::Info || gVerbose);
+}
+
+void Log::Say(const std::string& line) { Emit(line, true); }
 
 void Log::SetFile(const std::string& path) {
   if (LogFile().is_open()) LogFile().close();
@@ -40,6 +49,7 @@ void Log::SetFile(const std::string& path) {
 }
 
 void Log::SetQuiet(bool quiet) { gQuiet = quiet; }
+void Log::SetVerbose(bool verbose) { gVerbose = verbose; }
 
 Log::Capture::Capture() { Captures().push_back(this); }
 Log::Capture::~Capture() { std::erase(Captures(), this); }

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-/// The debug log. Lines go to stderr (unless quiet), to the log file when one is set, and to
-/// every live `Log::Capture` (tests read them there).
+/// The debug log. Lines go to the log file when one is set and to every live `Log::Capture`
+/// (tests read them there); warnings and errors also go to stderr (unless quiet), and the
+/// debug chatter of `Info` only when verbose.
 class Log {
  public:
   enum class Level { Info, Warn, Error };
@@ -14,11 +15,16 @@ class Log {
   static void Warn(const std::string& line);
   static void Error(const std::string& line);
   static void Write(Level level, const std::string& line);
+  /// A line for the person at the terminal (what a command did): logged as Info, and shown on
+  /// stderr unless quiet even when not verbose.
+  static void Say(const std::string& line);
 
   /// Append lines to this file as well (empty: none).
   static void SetFile(const std::string& path);
   /// Stop echoing to stderr (headless scenarios keep stdout/stderr for their own output).
   static void SetQuiet(bool quiet);
+  /// Echo Info lines to stderr too (off by default: they go to the log file).
+  static void SetVerbose(bool verbose);
 
   /// Collects every line written while it lives. Nested captures all receive the lines.
   class Capture {
@@ -36,6 +42,9 @@ class Log {
     friend class Log;
     std::vector<std::string> lines_;
   };
+
+ private:
+  static void Emit(const std::string& text, bool toTerminal);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@ struct InputState {
   Vector2 screen{1920.0f, 1080.0f};
   Vector2 wheel;
   float deadZone = 0.2f;
+  InputDevice lastDevice = InputDevice::None;
   int nextVirtualPad = -1;
 };
 
@@ -82,16 +84,21 @@ void Input::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       s.keys.Set(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
+      if (e.type == SDL_KEYDOWN) s.lastDevice = InputDevice::Keyboard;
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID)
+      if (e.motion.which != SDL_TOUCH_MOUSEID) {
         s.pointers.MouseMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        s.lastDevice = InputDevice::Mouse;
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
         s.pointers.MouseButton(e.type == SDL_MOUSEBUTTONDOWN,
                                {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        s.lastDevice = InputDevice::Mouse;
+      }
       break;
     case SDL_MOUSEWHEEL:
       if (e.wheel.which != SDL_TOUCH_MOUSEID)
@@ -101,6 +108,7 @@ void Input::HandleEvent(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse, already counted
+      s.lastDevice = InputDevice::Touch;
       if (e.type == SDL_FINGERDOWN)
         s.pointers.FingerDown(e.tfinger.fingerId, FingerPixels(e.tfinger));
       else if (e.type == SDL_FINGERMOTION)
@@ -118,9 +126,13 @@ void Input::HandleEvent(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONUP:
       if (Gamepad* p = FindPad(e.cbutton.which))
         p->SetButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+      if (e.type == SDL_CONTROLLERBUTTONDOWN) s.lastDevice = InputDevice::Gamepad;
       break;
     case SDL_CONTROLLERAXISMOTION:
       if (Gamepad* p = FindPad(e.caxis.which)) p->SetAxis(e.caxis.axis, e.caxis.value);
+      // A resting stick drifts a little: only a real push counts as using the pad.
+      if (std::abs(static_cast<float>(e.caxis.value)) / 32767.0f > s.deadZone)
+        s.lastDevice = InputDevice::Gamepad;
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -162,6 +174,8 @@ void Input::SetScreenSize(int width, int height) {
   if (width > 0 && height > 0) S().screen = {static_cast<float>(width), static_cast<float>(height)};
 }
 Vector2 Input::screenSize() { return S().screen; }
+
+InputDevice Input::lastDevice() { return S().lastDevice; }
 
 bool Input::GetKey(Key k) { return S().keys.held(static_cast<int>(k)); }
 bool Input::GetKeyDown(Key k) { return S().keys.pressed(static_cast<int>(k)); }

@@ -25,6 +25,9 @@ class Scene;
 ///
 /// Touches that SDL also reports as mouse events (and mouse events it also reports as touches)
 /// are counted once: the synthetic copies are ignored.
+/// The kind of device the player used last.
+enum class InputDevice { None, Touch, Mouse, Keyboard, Gamepad };
+
 class Input {
  public:
   // --- driven by the runtime ---
@@ -44,6 +47,10 @@ class Input {
   /// The runtime sets it once the window exists; window resize events keep it current.
   static void SetScreenSize(int width, int height);
   static Vector2 screenSize();
+
+  /// The device of the latest key press, mouse press or move, finger, gamepad button or stick
+  /// push past the dead zone (None before any). On-screen touch controls follow it.
+  static InputDevice lastDevice();
 
   // --- keys ---
   static bool GetKey(Key k);

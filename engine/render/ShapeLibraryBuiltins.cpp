@@ -47,6 +47,19 @@ Shape Gem() {
   return s;
 }
 
+// An open hand, palm toward the viewer: four fingers, a thumb to the left, the palm below.
+Shape Hand() {
+  Shape s("hand");
+  const float tops[] = {0.3f, 0.42f, 0.38f, 0.24f};
+  for (int i = 0; i < 4; ++i) {
+    const float x = -0.2f + 0.15f * static_cast<float>(i);
+    s.AddPolygon(RoundBox({x - 0.06f, -0.05f}, {x + 0.06f, tops[i]}, 0.06f));
+  }
+  s.AddPolygon(Moved(RoundBox({-0.07f, -0.16f}, {0.07f, 0.16f}, 0.07f), {-0.3f, -0.12f}, 40.0f));
+  s.AddPolygon(RoundBox({-0.28f, -0.46f}, {0.32f, 0.04f}, 0.14f));
+  return s;
+}
+
 Shape Shield() {
   std::vector<Vector2> half = {{0, 0.4f}, {0.2f, 0.46f}, {0.42f, 0.42f}, {0.42f, 0.05f}};
   Quad(half, {0.42f, 0.05f}, {0.38f, -0.32f}, {0, -0.5f}, 10);
@@ -169,6 +182,7 @@ std::vector<Shape> BuiltinShapes() {
   v.push_back(Ammo());
   v.push_back(Cloud());
   v.push_back(Gear("gear", 8));
+  v.push_back(Hand());
   v.push_back(Make("plus", {{-0.14f, 0.5f},
                             {0.14f, 0.5f},
                             {0.14f, 0.14f},

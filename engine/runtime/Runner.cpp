@@ -67,7 +67,7 @@ void Runner::MaybeScreenshot(bool atEnd) {
   if (!due) return;
   screenshotDone_ = true;
   if (presenter_->Screenshot(SceneManager::Instance().current(), options_.screenshot))
-    Log::Info("screenshot written to " + options_.screenshot);
+    Log::Say("screenshot written to " + options_.screenshot);
   else {
     screenshotFailed_ = true;
     Log::Error("screenshot could not be written to " + options_.screenshot);

@@ -5,14 +5,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "game/fighter/DesktopControls.h"
+#include "game/fighter/FireTapHint.h"
 #include "game/fighter/InputController.h"
 #include "game/fighter/JoystickMove.h"
+#include "game/fighter/KeyHintCard.h"
+#include "game/fighter/TouchControlsSwitch.h"
 
 namespace game {
 
@@ -48,6 +52,33 @@ engine::Button* AddButton(engine::Scene& scene, GameObject* parent, const std::s
   auto* b = base->gameObject().AddComponent<engine::Button>();
   b->navigable = false;
   return b;
+}
+
+engine::Label* AddLabel(engine::Scene& scene, GameObject* parent, const std::string& name,
+                        const std::string& text, Vector2 pos, float fontSize, int depth) {
+  GameObject* o = scene.CreateGameObject(name, parent);
+  o->transform().SetLocalPosition(pos);
+  auto* l = o->AddComponent<engine::Label>();
+  l->text = text;
+  l->fontSize = fontSize;
+  l->depth = depth;
+  return l;
+}
+
+// The keys, for the first fight of a run on a desktop.
+void AddKeyCard(engine::Scene& scene, GameObject* root, InputController& input, TouchControlsSwitch& touch) {
+  engine::UISprite* card = AddSprite(scene, root, "KeyCard", "roundedBox", {0, -380}, {1240, 170},
+                                     {0.06f, 0.07f, 0.11f, 0.8f}, 20);
+  AddLabel(
+      scene, &card->gameObject(), "Move",
+      "[FFD23F]WASD[-] or [FFD23F]arrows[-] move and aim the web    [FFD23F]Space[-] jump, web in the air",
+      {0, 34}, 38, 21);
+  AddLabel(scene, &card->gameObject(), "Act",
+           "[FFD23F]J[-] fire    [FFD23F]K[-] pick up / throw    [FFD23F]Esc[-] pause", {0, -34}, 38, 21);
+  auto* hint = root->AddComponent<KeyHintCard>();
+  hint->input = &input;
+  hint->touchControls = &touch;
+  hint->card = card;
 }
 
 // Slides a control group in from `offset` away (show) and back out (hide).
@@ -104,7 +135,7 @@ InputController* BuildControlOverlay(engine::Scene& scene) {
   right->transform().SetLocalPosition({700, -300});
   engine::Button* jump = AddButton(scene, right, "Jump", "arrow", {60, -20}, 220, 90);
   engine::Button* fire = AddButton(scene, right, "Fire", "lightning", {-200, -40}, 180, 0);
-  engine::Button* pick = AddButton(scene, right, "PickUp", "gear", {60, 220}, 150, 0);
+  engine::Button* pick = AddButton(scene, right, "PickUp", "hand", {60, 220}, 150, 0);
   jump->onPress.Add([input] { input->PressJump(); });
   jump->onRelease.Add([input] { input->ReleaseJump(); });
   fire->onPress.Add([input] { input->PressFire(); });
@@ -112,6 +143,21 @@ InputController* BuildControlOverlay(engine::Scene& scene) {
   pick->onPress.Add([input] { input->PressPickUp(); });
   pick->onRelease.Add([input] { input->ReleasePickUp(); });
   AddSlide(*input, right, {700, 0});
+
+  auto* touch = rootObj->AddComponent<TouchControlsSwitch>();
+  touch->groups = {left, right};
+#ifdef __ANDROID__
+  touch->shownAtStart = true;
+#endif
+  auto* tap = rootObj->AddComponent<FireTapHint>();
+  tap->input = input;
+  tap->touchControls = touch;
+  tap->label = AddLabel(scene, &fire->gameObject(), "TapHint", "TAP", {0, -120}, 40, 12);
+  tap->label->gameObject().SetActive(false);
+  tap->keyLabel =
+      AddLabel(scene, rootObj, "TapKeyHint", "Tap [FFD23F]J[-] for each shot", {640, -480}, 36, 12);
+  tap->keyLabel->gameObject().SetActive(false);
+  AddKeyCard(scene, rootObj, *input, *touch);
   return input;
 }
 

@@ -1,5 +1,6 @@
 #include "game/scenarios/ScenarioShots.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -21,7 +22,9 @@ ScenarioShots::ScenarioShots(engine::ScenarioContext& ctx)
 
 void ScenarioShots::operator()(const std::string& name) {
   if (folder_.empty()) return;
-  const std::string path = folder_ + "/" + std::to_string(count_++) + "-" + name + ".png";
+  char number[16];
+  std::snprintf(number, sizeof number, "%02d", (*count_)++);
+  const std::string path = folder_ + "/" + number + "-" + name + ".png";
   engine::Screenshot::RenderSceneToPng(ctx_.scene(), ctx_.options().value("width", 1280),
                                        ctx_.options().value("height", 720), path);
 }

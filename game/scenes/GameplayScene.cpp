@@ -31,6 +31,7 @@
 #include "game/progression/OnlineBonusUI.h"
 #include "game/progression/PanelWeaponUI.h"
 #include "game/progression/ShopUI.h"
+#include "game/scenes/AutoplayTapper.h"
 #include "game/scenes/LevelBot.h"
 #include "game/scenes/MatchValues.h"
 #include "game/screens/App.h"
@@ -227,9 +228,12 @@ void BuildGameplayScene(engine::Scene& scene, const engine::Json& options) {
       else if (onHide)
         onHide();
     };
-  // `--autoplay`: the keyboard bot plays the player's side once a fight is on.
-  if (options.is_object() && options.value("autoplay", false))
+  // `--autoplay`: the keyboard bot plays the player's side once a fight is on, and clicks the
+  // screens' buttons that lead from one fight to the next.
+  if (options.is_object() && options.value("autoplay", false)) {
     scene.CreateGameObject("LevelBot")->AddComponent<LevelBot>();
+    scene.CreateGameObject("AutoplayTapper")->AddComponent<AutoplayTapper>();
+  }
 }
 
 void BuildStartScene(engine::Scene& scene, const engine::Json& /*options*/) {

@@ -28,7 +28,7 @@ using engine::Vector2;
 
 namespace {
 enum BotKey { kLeft, kRight, kJump, kFire, kPick, kKeyCount };
-constexpr Key kKeys[kKeyCount] = {Key::A, Key::D, Key::W, Key::J, Key::K};
+constexpr Key kKeys[kKeyCount] = {Key::A, Key::D, Key::Space, Key::J, Key::K};
 constexpr float kStallSpeed = 6.0f;  // units per second under which a walk counts as stalled
 constexpr float kStallTime = 0.4f;
 constexpr float kJumpTap = 0.15f;      // a jump press, and the pause before the web press

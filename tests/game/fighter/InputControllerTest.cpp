@@ -2,9 +2,11 @@
 #include <vector>
 
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "game/fighter/ControlOverlay.h"
 #include "game/fighter/InputController.h"
 #include "game/fighter/JoystickMove.h"
+#include "game/fighter/KeyHintCard.h"
 #include "game/fighter/PickUpVacuum.h"
 #include "game/fighter/WeaponManager.h"
 #include "tests/game/fighter/FakeWeapon.h"
@@ -200,4 +202,63 @@ TEST_F(OverlayFixture, KeysAndGamepadGoThroughTheSameOperations) {
   Input::InjectGamepadButton(pad, engine::GamepadButton::B, false);
   Frames(1);
   EXPECT_FALSE(hand->tryingToPickupWeapon);
+}
+
+TEST_F(OverlayFixture, KeysAimInEightDirectionsSoAWebGoesDiagonallyAndOnlySpaceJumps) {
+  FighterSandbox::AddFloor(scene);
+  SpiderController* s = Spawn();
+  Seconds(1.0f);
+  input->EnableController(s);
+  struct Case {
+    std::vector<engine::Key> keys;
+    Vector2 direction;
+  } cases[] = {{{engine::Key::W, engine::Key::D}, Vector2(1, 1).normalized()},
+               {{engine::Key::S, engine::Key::A}, Vector2(-1, -1).normalized()},
+               {{engine::Key::Up}, Vector2(0, 1)},
+               {{engine::Key::Left, engine::Key::Up}, Vector2(-1, 1).normalized()}};
+  for (const Case& c : cases) {
+    for (engine::Key k : c.keys) Input::PressKey(k);
+    Frames(2);
+    EXPECT_NEAR(Vector2::Distance(s->GetMoveDirection(), c.direction), 0.0f, 1e-3f) << c.direction.x;
+    EXPECT_FALSE(s->jumpQueued());  // W and up aim; they do not jump
+    for (engine::Key k : c.keys) Input::ReleaseKey(k);
+    Frames(1);
+  }
+}
+
+TEST_F(OverlayFixture, TouchControlsShowAtATouchAndHideAgainAtAKey) {
+  engine::Transform* area = root->transform().Find("MoveGroup/JoystickArea");
+  ASSERT_NE(area, nullptr);
+  auto* sprite = area->gameObject().GetComponent<engine::UISprite>();
+  auto* ring = root->transform().Find("MoveGroup/Ring")->gameObject().GetComponent<engine::UISprite>();
+  EXPECT_FALSE(sprite->raycastTarget);  // a desktop starts without them
+  EXPECT_EQ(ring->alpha(), 0.0f);
+  ShowOverlay();
+  const Vector2 start{-500, -250};
+  Down(start);  // the first touch both shows them and reaches the joystick
+  EXPECT_TRUE(joy->isJoystickMove);
+  EXPECT_TRUE(sprite->raycastTarget);
+  EXPECT_GT(ring->alpha(), 0.0f);
+  Up(start);
+  Input::PressKey(engine::Key::D);
+  Frames(1);
+  Input::ReleaseKey(engine::Key::D);
+  EXPECT_FALSE(sprite->raycastTarget);
+  EXPECT_EQ(ring->alpha(), 0.0f);
+}
+
+TEST_F(OverlayFixture, TheFirstControlOfARunShowsTheKeysForAFewSeconds) {
+  KeyHintCard::ResetForRun();
+  engine::Transform* card = root->transform().Find("KeyCard");
+  ASSERT_NE(card, nullptr);
+  EXPECT_FALSE(card->gameObject().activeSelf());
+  input->EnableController(nullptr);
+  Frames(2);
+  EXPECT_TRUE(card->gameObject().activeSelf());
+  Seconds(8.0f);
+  EXPECT_FALSE(card->gameObject().activeSelf());
+  input->DisableController();
+  input->EnableController(nullptr);  // the next fight of the run does not repeat it
+  Frames(2);
+  EXPECT_FALSE(card->gameObject().activeSelf());
 }

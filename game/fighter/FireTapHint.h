@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Label;
+}
+
+namespace game {
+
+class InputController;
+class TouchControlsSwitch;
+
+/// Says when the held gun fires once per press (pistols, bursts, shotguns, snipers): holding
+/// the fire control fires only once with such a gun, by its own rule, so the control shows
+/// "TAP" while one is held.
+class FireTapHint : public engine::Component {
+ public:
+  engine::Ref<InputController> input;
+  /// The hint on the fire button.
+  engine::Ref<engine::Label> label;
+  /// The same hint for keys and gamepads, shown while the on-screen controls are hidden.
+  engine::Ref<engine::Label> keyLabel;
+  engine::Ref<TouchControlsSwitch> touchControls;
+
+  /// The player's fighter holds a gun that fires once per press.
+  bool active() const { return active_; }
+  void Update() override;
+
+ private:
+  void ShowKeyLabel(bool show);
+  bool active_ = false;
+};
+
+}  // namespace game
