@@ -1,5 +1,6 @@
 #include "game/match/GameController.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -33,6 +34,7 @@
 #include "game/screens/EndgameUI.h"
 #include "game/screens/GameSettings.h"
 #include "game/screens/InGameUI.h"
+#include "game/screens/IngameChallengerUI.h"
 #include "game/screens/LoadUIAsync.h"
 #include "game/screens/MenuUI.h"
 #include "game/screens/RevivalUI_Rewarded.h"
@@ -100,6 +102,7 @@ void GameController::LoadProgression() {
 }
 
 void GameController::Start() {
+  IngameChallenges::SetProvider([this] { return LiveChallenges(); });
   equipWeaponSub_ = UserData::OnEquipWeapon.Subscribe([this] { EquipWeaponForPlayer(); });
   equipOutfitSub_ = UserData::onEquipEquipment.Subscribe(
       [this](EquipmentType type, int id) { EquipEquipmentForPlayer(type, id); });
@@ -109,6 +112,7 @@ void GameController::Start() {
 }
 
 void GameController::OnDestroy() {
+  IngameChallenges::SetProvider(nullptr);
   deathSubscriptions_.clear();
   Singleton<GameController>::OnDestroy();
 }
@@ -181,9 +185,60 @@ engine::Sequence GameController::PlayFromMenu() {
   co_return;
 }
 
+std::vector<IngameChallenge> GameController::LiveChallenges() const {
+  std::vector<IngameChallenge> out;
+  // Until the level's statistics are reported, the fighter's running count shows as progress.
+  GameplayStatPtr live = _statReported ? nullptr : (player && player->stat ? player->stat : savedStat);
+  for (const auto& m : MissionManager::inGameMissions()) {
+    if (!m) continue;
+    IngameChallenge c;
+    c.type = MissionTypeName(m->type);
+    c.spriteName = m->SpriteName();
+    c.description = m->Description();
+    c.amount = m->GetAmount();
+    c.reward = m->GetReward();
+    c.progress = m->Progress() + (live ? LiveProgress(*live, m->type) : 0);
+    c.done = c.progress >= c.amount;
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+int64_t GameController::LiveProgress(const GameplayStat& s, MissionType type) {
+  switch (type) {
+    case MissionType::Kill:
+      return s.kill;
+    case MissionType::DealDamage:
+      return static_cast<int64_t>(s.damage);
+    case MissionType::Shooting:
+      return s.shoot;
+    case MissionType::Headshot:
+      return s.headshot;
+    case MissionType::PickupWeapon:
+      return s.pickupWeapon;
+    case MissionType::WebMaker:
+      return s.webMaker;
+    case MissionType::Move:
+      return static_cast<int64_t>(s.moveUnit);
+    default:
+      return 0;
+  }
+}
+
+void GameController::ShowChallenges() {
+  IngameChallengerUI* challenges = IngameChallengerUI::gInstance();
+  if (!challenges) return;
+  challenges->SetMission(IngameChallenges::Current(), nullptr);
+  challenges->ShowCard(true);
+  challenges->SShow();
+}
+
 engine::Sequence GameController::CreateGame() {
   co_await engine::WaitFixedStep();
   MissionManager::RandomInGameMission();
+  _statReported = false;
+  _fightStartTime = -1.0f;
+  ShowChallenges();
   if (InGameUI* hud = InGameUI::gInstance()) {
     hud->SShow();
     hud->SetTextLevel("Level " + std::to_string(UserData::CurrentLevel()));
@@ -200,6 +255,8 @@ engine::Sequence GameController::CreateGame() {
   co_await engine::WaitSeconds(3.0f);
 
   if (camera) camera->DisableOverviewCamera();
+  if (IngameChallengerUI* challenges = IngameChallengerUI::gInstance(); challenges && challenges->cardShown())
+    challenges->ShowCard(false);
   engine::Vector2 spawn = currentPlayingMap ? currentPlayingMap->GetPlayerSpawnPosition() : engine::Vector2{};
   if (SpiderController* p = SpawnPlayer(spawn)) {
     p->Freeze(false);
@@ -255,6 +312,7 @@ engine::Sequence GameController::StartGame() {
     map->StartSpawnItem(true);
   }
   if (InGameUI* hud = InGameUI::gInstance()) hud->ShowButtonSetting(true);
+  _fightStartTime = engine::Time::time();
   SetPhase(MatchPhase::Fight);
   co_await engine::WaitSeconds(1.0f);
   if (Map* map = currentPlayingMap.get()) map->StartSpawnEnemy(true);
@@ -320,6 +378,7 @@ engine::Sequence GameController::revival() {
 
 engine::Sequence GameController::EndGame(bool isWin) {
   _isEndGame = true;
+  _fightEndTime = engine::Time::time();
   // A revival offer still open has nothing left to decide.
   if (auto* offer = RevivalUI_Rewarded::gInstance(); offer && offer->IsShow) offer->Cancel();
   if (auto* offer = RevivalUI_RewardedInterstitial::gInstance(); offer && offer->IsShow) offer->Cancel();
@@ -331,16 +390,26 @@ engine::Sequence GameController::EndGame(bool isWin) {
   if (VideoBuildStandIn::videoBuild) co_await engine::WaitRealSeconds(2.0f);
 
   GameSettings::RestoreNormalTime();
+  RecordLevelSummary();
   MatchProgressFeed::ReportMatchEnd(PlayerStat(), isWin, player ? player->GetHealthPercent() : 0.0f);
   if (isWin) UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
+  _statReported = true;
   if (Map* map = currentPlayingMap.get()) {
     map->StartSpawnEnemy(false);
     map->StartSpawnItem(false);
     map->StartSpawnWeapon(false);
   }
   if (InGameUI* hud = InGameUI::gInstance()) hud->HHide();
+  if (IngameChallengerUI* challenges = IngameChallengerUI::gInstance()) challenges->HHide();
   if (EndgameUI* end = EndgameUI::gInstance()) end->SShow(isWin);
   SetPhase(MatchPhase::EndScreen);
+}
+
+void GameController::RecordLevelSummary() {
+  const GameplayStat s = PlayerStat();
+  lastLevel.kills = s.kill;
+  lastLevel.damage = s.damage;
+  lastLevel.seconds = _fightStartTime >= 0 ? std::max(0.0f, _fightEndTime - _fightStartTime) : 0.0f;
 }
 
 GameplayStat GameController::PlayerStat() const {
@@ -413,6 +482,7 @@ void GameController::DestroyOld() {
   if (WeaponSpawnedManager* weapons = WeaponSpawnedManager::gInstance()) weapons->DestroyAllWeapon();
   if (DecalManager* decals = DecalManager::Instance()) decals->ClearDecals();
   if (BackgroundManager* backgrounds = BackgroundManager::Find(scene())) backgrounds->RemoveBackground();
+  if (IngameChallengerUI* challenges = IngameChallengerUI::gInstance()) challenges->HHide();
   DisablePlayerInput();
   SetPhase(MatchPhase::Menu);
 }

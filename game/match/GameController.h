@@ -9,9 +9,11 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/LayerMask.h"
 #include "game/common/GameplayStat.h"
+#include "game/common/IngameChallenge.h"
 #include "game/common/Singleton.h"
 #include "game/data/EquipmentProperty.h"
 #include "game/match/MatchPhase.h"
+#include "game/progression/MissionType.h"
 
 namespace game {
 
@@ -50,6 +52,15 @@ class GameController : public Singleton<GameController> {
   GameplayStatPtr savedStat = std::make_shared<GameplayStat>();
   /// The weapon the controller made for the player from the profile's choice.
   engine::Ref<engine::GameObject> equippingWeapon;
+
+  /// What the end screen tells of the level just ended.
+  struct LevelSummary {
+    int kills = 0;
+    float damage = 0.0f;
+    /// Game seconds from "Fight!" to the end (0 when the fight never began).
+    float seconds = 0.0f;
+  };
+  LevelSummary lastLevel;
 
   /// (points / target, isInstant) whenever the points are set; the progress bar listens.
   engine::Event<float, bool> OnProgressPointChange;
@@ -140,11 +151,20 @@ class GameController : public Singleton<GameController> {
   engine::Sequence EndGame(bool isWin);
   void StartLevelSequence(engine::Sequence seq);
   void ShowWeaponChoice();
+  void ShowChallenges();
+  /// The stand-in's challenges with the player's running count as progress.
+  std::vector<IngameChallenge> LiveChallenges() const;
+  /// The part of a mission's count the running statistics add before they are reported.
+  static int64_t LiveProgress(const GameplayStat& stat, MissionType type);
+  void RecordLevelSummary();
   void SubscribeDeath(SpiderController* spider);
   void SetPhase(MatchPhase phase);
   void ShowTime(const std::string& text, float duration);
 
   float _currentMatchPoint = 0.0f;
+  bool _statReported = false;
+  float _fightStartTime = -1.0f;
+  float _fightEndTime = 0.0f;
   bool _isEndGame = false;
   MatchPhase _phase = MatchPhase::Menu;
   std::vector<engine::SequenceHandle> levelSequences_;

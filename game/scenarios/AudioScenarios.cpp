@@ -23,15 +23,17 @@ Json SoundCheck(ScenarioContext& ctx) {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
   std::string wavDir = ctx.options().value("wavDir", std::string());
+  const bool wavAsked = !wavDir.empty();
   std::error_code ec;
   if (!wavDir.empty() && !std::filesystem::is_directory(wavDir, ec)) {
     ctx.Emit({{"error", "wavDir is not an existing folder: " + wavDir}});
     wavDir.clear();
   }
-  int written = 0;
+  int written = 0, silent = 0;
   for (const AudioClip& clip : clips) {
     float peak = 0.0f;
     for (float s : clip.samples()) peak = std::max(peak, std::fabs(s));
+    if (!(peak > 0.0f)) ++silent;
     ctx.Emit({{"clip", clip.name()}, {"seconds", clip.length()}, {"peak", peak}});
     // Clip names are the game's own (letters, digits, underscores), so they are safe file names.
     if (!wavDir.empty() && WriteWav(clip, (std::filesystem::path(wavDir) / (clip.name() + ".wav")).string()))
@@ -49,7 +51,11 @@ Json SoundCheck(ScenarioContext& ctx) {
                   {"audible", AudioEngine::Instance().audible()},
                   {"musicPlaying", music->isPlaying()},
                   {"musicTime", music->time()},
-                  {"wavWritten", written}};
+                  {"wavWritten", written},
+                  {"silentClips", silent}};
+  // Every clip was made and makes a sound, the music plays, and each asked-for file was written.
+  summary["ok"] = !clips.empty() && silent == 0 && music->isPlaying() &&
+                  (!wavAsked || written == static_cast<int>(clips.size()));
   music->Stop();
   return summary;
 }

@@ -16,6 +16,7 @@
 #include "game/scenarios/LevelFight.h"
 #include "game/scenarios/MatchDriver.h"
 #include "game/scenarios/ScenarioShots.h"
+#include "game/scenes/GameScenes.h"
 #include "game/scenes/GameplayScene.h"
 
 namespace game {
@@ -130,8 +131,7 @@ Json MatchFlow(engine::ScenarioContext& ctx) {
 }  // namespace
 
 void RegisterMatchScenes() {
-  engine::Registry::RegisterScene("Start", BuildStartScene);
-  engine::Registry::RegisterScene("Menu", BuildGameplayScene);
+  RegisterGameScenes();  // the scenarios play the game's own scenes
   engine::Registry::RegisterScenario("match-flow", MatchFlow);
   engine::Registry::RegisterScenario("level-fight", LevelFight);
 }

@@ -2,10 +2,8 @@
 
 namespace game {
 
-/// Registers the match's scenes and scenario:
-/// - scene "Start": loads the catalogue, then the gameplay scene behind the loading bar (the
-///   game opens here);
-/// - scene "Menu": the gameplay scene (menu, match screens, controller, camera, controls);
+/// Registers the match's scenarios, and the game's scenes "Start" and "Menu" they play
+/// (RegisterGameScenes):
 /// - scenario "match-flow": plays one level from the menu through the weapon choice, spawns two
 ///   enemies and kills them (one by the player, one by nobody), and prints every phase with its
 ///   game and real time, the points, the result, the stored level and the reported statistics.

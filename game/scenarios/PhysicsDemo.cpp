@@ -118,7 +118,7 @@ void BuildPhysicsDemo(Scene& scene) {
 
 Json PhysicsDemoSummary(Scene& scene) {
   uint64_t hash = 1469598103934665603ull;
-  int bodies = 0, atRest = 0;
+  int bodies = 0, atRest = 0, lost = 0;
   // Creation order: the same for every run of the same build.
   for (Rigidbody2D* rb : scene.FindObjectsOfType<Rigidbody2D>()) {
     if (rb->bodyType() != RigidbodyType2D::Dynamic) continue;
@@ -126,12 +126,21 @@ Json PhysicsDemoSummary(Scene& scene) {
     Vector2 p = rb->position(), v = rb->velocity();
     if (rb->IsSleeping() || (v.magnitude() < kRestSpeed && std::fabs(rb->angularVelocity()) < kRestSpin))
       ++atRest;
-    for (float f : {p.x, p.y, rb->rotation(), v.x, v.y, rb->angularVelocity()}) hash = Mix(hash, f);
+    for (float f : {p.x, p.y, rb->rotation(), v.x, v.y, rb->angularVelocity()}) {
+      hash = Mix(hash, f);
+      if (!std::isfinite(f)) ++lost;
+    }
   }
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
   PhysicsWorld* world = scene.FindSystem<PhysicsWorld>();
-  return {{"bodies", bodies}, {"atRest", atRest}, {"steps", world ? world->stepCount() : 0}, {"hash", hex}};
+  const int steps = world ? world->stepCount() : 0;
+  // The demo shows the pile falling and settling: every body still simulated and finite.
+  return {{"bodies", bodies},
+          {"atRest", atRest},
+          {"steps", steps},
+          {"hash", hex},
+          {"ok", bodies > 0 && steps > 0 && lost == 0}};
 }
 
 void RegisterPhysicsDemo() {

@@ -35,7 +35,7 @@ Json RunVacuumCheck(engine::ScenarioContext& ctx) {
   FighterSandbox::AddFloor(scene);
   SpiderController* fighter = FighterSandbox::SpawnFighter(scene, {0, 0});
   engine::GameObject* rifle = scene.Instantiate(WeaponTemplateName(kRifle), {0, 14}, 0.0f);
-  if (!fighter || !rifle) return {{"error", "no fighter or no rifle template"}};
+  if (!fighter || !rifle) return {{"ok", false}, {"error", "no fighter or no rifle template"}};
   AddSandboxCamera(scene, fighter->GetPosition() + Vector2{30, 10}, 110.0f, nullptr);
   WeaponManager* hand = fighter->weaponManager.get();
   PickUpVacuum* vacuum = fighter->GetComponentInChildren<PickUpVacuum>();
@@ -72,6 +72,7 @@ Json RunVacuumCheck(engine::ScenarioContext& ctx) {
   control(false);
   ctx.Step(30);
   return {{"thrownTo", Round2(thrownTo)},
+          {"ok", weapon->equipped && thrownTo > 0.0f},
           {"backInHand", weapon->equipped},
           {"secondsToHand", Round2(frames / 60.0f)},
           {"vacuumSeconds", Round2(fighter->stat->vacuum)}};

@@ -13,6 +13,7 @@
 #include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
+#include "game/scenes/GameScenes.h"
 #include "game/templates/SpawnerTemplates.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void RegisterScenarios() {
   RegisterArenaScenes();
   RegisterFighterScenes();
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
+  RegisterGameScenes();      // the game itself: "Start" and "Menu"
   RegisterMatchScenes();
   RegisterCalendarScenario();
   RegisterSpawnerScenarios();

@@ -212,8 +212,11 @@ Json RunToolkitScenario(ScenarioContext& ctx) {
   ctx.RunFor(std::max(ctx.SecondsOr(3.0f) - 2.0f, 0.5f));
   Json summary = Json::object();
   summary["burstClicked"] = clicked;
+  int particles = 0;
   if (GameObject* f = scene.Find("Fountain"))
-    summary["fountainParticles"] = f->GetComponent<ParticleSystem>()->particleCount();
+    summary["fountainParticles"] = particles = f->GetComponent<ParticleSystem>()->particleCount();
+  // The showcase answers a click through the real pointer path and its fountain runs.
+  summary["ok"] = clicked && particles > 0;
   if (GameObject* drops = scene.Find("Drops Label"))
     summary["dropsLabel"] = drops->GetComponent<TextMesh>()->text;
   if (Camera* cam = Camera::main(scene)) {

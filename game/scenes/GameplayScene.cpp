@@ -40,6 +40,7 @@
 #include "game/screens/EndgameUI.h"
 #include "game/screens/GameSettings.h"
 #include "game/screens/InGameUI.h"
+#include "game/screens/IngameChallengerUI.h"
 #include "game/screens/LoadFirst.h"
 #include "game/screens/LoadUIAsync.h"
 #include "game/screens/MenuUI.h"
@@ -154,6 +155,7 @@ SoundAndMusicController* BuildServices(engine::Scene& scene) {
 DailyRewardUI* BuildScreens(engine::Scene& scene, SoundAndMusicController* sound, CameraController* camera) {
   engine::GameObject* ui = &engine::UIFactory::Root(scene, "UI Root")->gameObject();
   InGameUI::Build(ui);
+  IngameChallengerUI::Build(ui);
   MenuUI* menu = MenuUI::Build(ui);
   ButtonCoinAndGemUI::Build(ui);
   ChooseWeaponPregameUI::Build(ui);

@@ -35,7 +35,7 @@ void AdsManager::OnInitialized() {
     retryAt_ = engine::Time::unscaledTime() + delay;
   });
   displayFailedSub_ = ads.OnAdDisplayFailed.Subscribe([this](const std::string& unit, const std::string&) {
-    if (unit == adUnitIdReward) RequestAd();
+    if (unit == adUnitIdReward) OnDisplayFailed();
   });
   rewardSub_ = ads.OnAdReceivedReward.Subscribe([this](const std::string& unit, const engine::AdReward&) {
     if (unit == adUnitIdReward) rewardCompletedFlag = true;
@@ -51,12 +51,26 @@ void AdsManager::RequestAd() {
   engine::Services::Get().ads().LoadAd(adUnitIdReward);
 }
 
+void AdsManager::OnDisplayFailed() {
+  // The request is settled as a failure, so the screen that asked can offer again.
+  showing_ = false;
+  auto failed = std::move(rvFailed);
+  rvCompletetd = nullptr;
+  rvFailed = nullptr;
+  rewardCompletedFlag = false;
+  if (failed) failed();
+  RequestAd();
+}
+
 void AdsManager::OnHidden() {
+  showing_ = false;
   rewardClosedFlag = true;
   rewardClosedFlag = false;
   // Take the callbacks first: one of them may start the next request.
-  auto completed = rvCompletetd;
-  auto failed = rvFailed;
+  auto completed = std::move(rvCompletetd);
+  auto failed = std::move(rvFailed);
+  rvCompletetd = nullptr;
+  rvFailed = nullptr;
   bool rewarded = rewardCompletedFlag;
   rewardCompletedFlag = false;
   if (rewarded) {
@@ -68,15 +82,18 @@ void AdsManager::OnHidden() {
 }
 
 bool AdsManager::ShowReward(std::function<void()> onCompleted, std::function<void()> onFailed) {
+  auto& ads = engine::Services::Get().ads();
+  // Refused before anything is touched: a request made while an ad is up must not wipe that
+  // ad's callbacks (its reward would be lost).
+  if (showing_ || !ads.IsAdReady(adUnitIdReward)) {
+    engine::Log::Info("Ad not ready");
+    return false;
+  }
   rewardClosedFlag = false;
   rewardCompletedFlag = false;
   rvCompletetd = std::move(onCompleted);
   rvFailed = std::move(onFailed);
-  auto& ads = engine::Services::Get().ads();
-  if (!ads.IsAdReady(adUnitIdReward)) {
-    engine::Log::Info("Ad not ready");
-    return false;
-  }
+  showing_ = true;
   engine::Log::Info("Showing");
   ads.ShowAd(adUnitIdReward);
   return true;

@@ -19,13 +19,16 @@ class AdsManager : public Singleton<AdsManager> {
   bool rewardClosedFlag = false;
   bool rewardCompletedFlag = false;
 
-  /// Shows a rewarded ad. False, with the log line "Ad not ready", when none is loaded (neither
-  /// callback runs then). `onCompleted` runs when the ad granted its reward and closed;
-  /// `onFailed` (may be empty) when it closed without. A new request replaces the callbacks of
-  /// an earlier one.
+  /// Shows a rewarded ad. False, with the log line "Ad not ready", when none is loaded or an ad
+  /// is up already (neither callback runs then, and the ad that is up keeps its own). Exactly
+  /// one of the two callbacks runs per shown ad: `onCompleted` when the ad granted its reward
+  /// and closed; `onFailed` (may be empty) when it closed without or could not be displayed.
+  /// A new request after the last one settled replaces nothing that is still needed.
   bool ShowReward(std::function<void()> onCompleted, std::function<void()> onFailed);
   /// Seconds until the pending reload, or a negative number when none is pending.
   float secondsToRetry() const;
+  /// An ad shown for a request is up (not yet closed).
+  bool showing() const { return showing_; }
 
   void LoadOnceTime() override;
   void Start() override;
@@ -35,10 +38,12 @@ class AdsManager : public Singleton<AdsManager> {
   void OnInitialized();
   void RequestAd();
   void OnHidden();
+  void OnDisplayFailed();
 
   std::function<void()> rvCompletetd;
   std::function<void()> rvFailed;
   float retryAt_ = -1.0f;
+  bool showing_ = false;
   bool subscribed_ = false;
   engine::Subscription initSub_, loadedSub_, loadFailedSub_, displayFailedSub_, rewardSub_, hiddenSub_;
 };

@@ -1,5 +1,7 @@
 #include "game/services/CorvaneBridge.h"
 
+#include <SDL.h>
+
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -18,6 +20,15 @@ void CorvaneBridge::LogEvent(const std::string& eventName) {
 
 std::string CorvaneBridge::GetConfig(const std::string& cfgName) {
   return engine::Services::Get().remoteConfig().GetString(cfgName, "");
+}
+
+}  // namespace game
+
+namespace game {
+
+bool CorvaneBridge::ShareGame(const std::string& text) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+  return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 }  // namespace game

@@ -12,8 +12,9 @@ class CorvaneBridge {
   static void LogEvent(const std::string& eventName);
   /// The remote setting of that key as text ("" when there is none).
   static std::string GetConfig(const std::string& cfgName);
-  /// Sharing the game: a hook with no effect on this platform.
-  static void ShareGame() {}
+  /// Shares the game with `text`: on a desktop the text goes to the clipboard (a phone build
+  /// hands it to the share sheet). False when there is nowhere to put it (headless).
+  static bool ShareGame(const std::string& text = "Silkstrike");
 };
 
 }  // namespace game

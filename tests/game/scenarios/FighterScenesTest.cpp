@@ -35,6 +35,7 @@ TEST_F(FighterTest, ScenariosAreRegisteredAndReportTheirSummary) {
   FighterScenarioContext ctx(scene, {{"seconds", 2}});
   engine::Json summary = (*engine::Registry::FindScenario("fighter-stand"))(ctx);
   EXPECT_FLOAT_EQ(summary["seconds"].get<float>(), 2.0f);
+  EXPECT_TRUE(summary["ok"].get<bool>()) << summary.dump();
   EXPECT_EQ(ctx.lines.size(), 2u);  // one line a second
   EXPECT_NE(scene.Find("Main Camera"), nullptr);
 }

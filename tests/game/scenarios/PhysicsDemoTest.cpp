@@ -23,6 +23,7 @@ TEST(PhysicsDemo, TheSameSeedGivesTheSameBodyStatesAfter600Steps) {
   EXPECT_EQ(first["hash"], second["hash"]);
   EXPECT_EQ(first["steps"], 600);
   EXPECT_EQ(first["bodies"], 34);
+  EXPECT_TRUE(first["ok"].get<bool>());
   EXPECT_NE(RunDemo(43, 600)["hash"], first["hash"]);
 }
 

@@ -48,6 +48,7 @@ TEST(SoundCheck, ListsEveryClipPlaysMusicSilentlyAndWritesWavs) {
 
   EXPECT_EQ(ctx.lines.size(), summary["clips"].get<size_t>());
   EXPECT_EQ(summary["wavWritten"], summary["clips"]);
+  EXPECT_TRUE(summary["ok"].get<bool>());
   EXPECT_FALSE(summary["audible"].get<bool>());
   EXPECT_TRUE(summary["musicPlaying"].get<bool>());
   EXPECT_NEAR(summary["musicTime"].get<float>(), 0.5f, 0.05f);
@@ -76,5 +77,6 @@ TEST(SoundCheck, AMissingWavFolderIsReportedAndNothingIsWritten) {
   ASSERT_FALSE(ctx.lines.empty());
   EXPECT_TRUE(ctx.lines.front().contains("error"));
   EXPECT_EQ(summary["wavWritten"], 0);
+  EXPECT_FALSE(summary["ok"].get<bool>()) << "the files asked for were not written";
   AudioEngine::Reset();
 }
