@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/runtime/FrameLimiter.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -31,6 +33,7 @@ namespace {
 
 struct Flags {
   bool headless = false;
+  int fps = -1;  // -1: the stored setting
   uint64_t seed = 1;
   bool seedGiven = false;
   std::string dataDir;
@@ -118,6 +121,19 @@ CLI::Validator NotNegative(bool whole, double most = kMaxId) {
       whole ? "UINT" : "NUMBER>=0");
 }
 
+// The window's frame rate: the flag, else the stored setting (30, 60, 120 or 0 for unlimited).
+void ApplyFrameRate(int flag) {
+  int fps = flag;
+  if (fps < 0) {
+    fps = engine::PreferenceStore::Current().GetInt(engine::kFrameRateKey, 60);
+    if (fps != 0 && fps != 30 && fps != 60 && fps != 120) {
+      engine::Log::Warn("stored frame rate " + std::to_string(fps) + " is not one of 30, 60, 120 or 0; using 60");
+      fps = 60;
+    }
+  }
+  engine::FrameLimiter::SetGameTarget(fps);
+}
+
 // A finite number within [lo, hi].
 CLI::Validator Between(double lo, double hi) {
   return CLI::Validator(
@@ -164,6 +180,8 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_option("--width", f.width, "Window or screenshot width in pixels")->check(CLI::Range(160, 8192));
   app.add_option("--height", f.height, "Window or screenshot height in pixels")->check(CLI::Range(120, 8192));
   app.add_flag("--fullscreen", f.fullscreen, "Open the window full screen");
+  app.add_option("--fps", f.fps, "Window frame rate: 30, 60, 120 or 0 for unlimited (default: the setting, 60)")
+      ->check(CLI::IsMember({0, 30, 60, 120}));
   app.add_option("--frames", f.frames, "Stop after this many frames")->check(NotNegative(true, 1e12));
   app.add_option("--seconds", f.seconds, "Stop after this many seconds")
       ->check(NotNegative(false, kMaxSeconds));
@@ -374,6 +392,7 @@ int main(int argc, char** argv) {
     engine::Services::Get().Configure(dataDir);
   }
   if (!ApplyClock(f, !f.scenario.empty())) return 2;
+  ApplyFrameRate(f.fps);
 
   engine::PresenterSetup setup;
   setup.window = !headless;
@@ -392,6 +411,10 @@ int main(int argc, char** argv) {
   }
 
   if (!headless) engine::AudioEngine::Instance().Open();
+  // The sounds are made on a worker while the start scene loads; with no device to hear them
+  // they are made as silence of the right lengths.
+  engine::AudioLibrary::SetSilent(!engine::AudioEngine::Instance().audible());
+  engine::AudioLibrary::StartPreparing();
 
   engine::RunnerOptions ro;
   ro.headless = headless;

@@ -45,7 +45,7 @@ struct ArenaFrame {
   std::vector<engine::ParticleSystem*> effects;
   bool ready = false;
 
-  ArenaFrame() {
+  explicit ArenaFrame(bool fight) {
     engine::Time::Reset();
     engine::Random::InitState(7);
     engine::Input::Reset();
@@ -60,6 +60,11 @@ struct ArenaFrame {
     game::BuildGameplayScene(scene, engine::Json::object());
     Frames(2);
     driver = std::make_unique<game::MatchDriver>(scene, [this](int n) { Frames(n); });
+    if (!fight) {
+      Frames(120);  // the menu, settled
+      ready = true;
+      return;
+    }
     if (!StartFight()) return;
     AddFighters();
     AddParticles();
@@ -132,7 +137,7 @@ struct ArenaFrame {
 };
 
 ArenaFrame& SharedArenaFrame() {
-  static auto* f = new ArenaFrame();
+  static auto* f = new ArenaFrame(true);
   return *f;
 }
 
@@ -143,9 +148,21 @@ double FramePercentile(std::vector<double> v, double p) {
   return v[i];
 }
 
+void DrawFrames(benchmark::State& state, ArenaFrame& f, bool refill);
+
 /// One real arena frame drawn by the software renderer at 1280x720.
-void BM_DrawArenaFrame(benchmark::State& state) {
-  ArenaFrame& f = SharedArenaFrame();
+void BM_DrawArenaFrame(benchmark::State& state) { DrawFrames(state, SharedArenaFrame(), true); }
+// Arg 0: plain timing; arg 1: also the share of each kind of drawer (flushes after each).
+BENCHMARK(BM_DrawArenaFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+/// The menu, left alone: what an idle window costs per frame it draws.
+void BM_DrawMenuFrame(benchmark::State& state) {
+  static auto* menu = new ArenaFrame(false);
+  DrawFrames(state, *menu, false);
+}
+BENCHMARK(BM_DrawMenuFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void DrawFrames(benchmark::State& state, ArenaFrame& f, bool refill) {
   if (!f.ready) {
     state.SkipWithError("the gameplay scene did not reach a fight");
     return;
@@ -156,7 +173,7 @@ void BM_DrawArenaFrame(benchmark::State& state) {
   std::vector<double> frames;
   std::map<std::string, double> kinds;
   for (auto _ : state) {
-    f.Refill();
+    if (refill) f.Refill();
     f.Frames(1);
     auto t0 = SteadyClock::now();
     engine::Renderer::DrawScene(f.scene, *device);
@@ -167,7 +184,8 @@ void BM_DrawArenaFrame(benchmark::State& state) {
     for (auto& [k, v] : engine::Renderer::lastStats().secondsByKind) kinds[k] += v;
   }
   engine::Renderer::SetProfiling(false);
-  if (const char* shot = std::getenv("SILKSTRIKE_FRAME_BENCH_SHOT")) device->SaveScreenshot(shot);
+  if (const char* shot = std::getenv("SILKSTRIKE_FRAME_BENCH_SHOT"))
+    device->SaveScreenshot(std::string(shot) + (refill ? "-fight.png" : "-menu.png"));
   state.counters["median_ms"] = FramePercentile(frames, 0.5);
   state.counters["p99_ms"] = FramePercentile(frames, 0.99);
   state.counters["drawn"] = engine::Renderer::lastStats().drawn;
@@ -183,7 +201,4 @@ void BM_DrawArenaFrame(benchmark::State& state) {
       std::printf("  %5.1f %%  %7.3f ms  %s\n", 100.0 * v / total,
                   1e3 * v / static_cast<double>(frames.size()), k.c_str());
 }
-// Arg 0: plain timing; arg 1: also the share of each kind of drawer (flushes after each).
-BENCHMARK(BM_DrawArenaFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
-
 }  // namespace

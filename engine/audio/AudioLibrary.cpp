@@ -1,8 +1,10 @@
 #include "engine/audio/AudioLibrary.h"
 
 #include <algorithm>
+#include <future>
 
 #include "engine/audio/GameSounds.h"
+#include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -32,10 +34,33 @@ std::vector<std::string> AudioLibrary::Names() const {
   return out;
 }
 
+namespace {
+bool gSilent = false;
+std::future<std::vector<AudioClip>>& Preparing() {
+  static std::future<std::vector<AudioClip>> f;
+  return f;
+}
+std::vector<AudioClip> MakeGameClips(bool silent) {
+  if (!silent) return SynthesizeGameSounds();
+  Synth::SilentScope quiet;
+  return SynthesizeGameSounds();
+}
+}  // namespace
+
+void AudioLibrary::SetSilent(bool silent) { gSilent = silent; }
+
+void AudioLibrary::StartPreparing() {
+  auto& f = Preparing();
+  if (f.valid()) return;
+  bool silent = gSilent;
+  f = std::async(std::launch::async, [silent] { return MakeGameClips(silent); });
+}
+
 const AudioLibrary& AudioLibrary::Game() {
   static const AudioLibrary library = [] {
     AudioLibrary lib;
-    for (AudioClip& clip : SynthesizeGameSounds()) lib.Add(std::move(clip));
+    auto& f = Preparing();
+    for (AudioClip& clip : f.valid() ? f.get() : MakeGameClips(gSilent)) lib.Add(std::move(clip));
     return lib;
   }();
   return library;

@@ -23,8 +23,15 @@ class AudioLibrary {
   std::vector<std::string> Names() const;
   size_t size() const { return clips_.size(); }
 
-  /// The game's synthesized clips, made on the first call (a few tens of milliseconds).
+  /// The game's synthesized clips. Made by the worker StartPreparing started (waiting for it
+  /// to finish), or else on the first call (a few tens of milliseconds).
   static const AudioLibrary& Game();
+  /// Starts making the game's clips on a worker thread, so that the first Game() (when the
+  /// menu is built) finds them ready instead of stalling the frame. Call once, early.
+  static void StartPreparing();
+  /// With no audio device nothing is heard: the game's clips are then made as silence of the
+  /// right lengths, which costs next to nothing. Call before the first Game().
+  static void SetSilent(bool silent);
 
  private:
   std::map<std::string, AudioClipPtr> clips_;

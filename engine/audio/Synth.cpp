@@ -4,6 +4,14 @@
 #include <cmath>
 
 namespace engine {
+
+namespace {
+// Set while a SilentScope is alive on this thread.
+thread_local bool tSilent = false;
+}  // namespace
+
+Synth::SilentScope::SilentScope() : previous_(tSilent) { tSilent = true; }
+Synth::SilentScope::~SilentScope() { tSilent = previous_; }
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
 
@@ -56,6 +64,7 @@ size_t Synth::Index(long i) const {
 }
 
 void Synth::Add(const SynthNote& note) {
+  if (tSilent) return;
   const long first = std::lround(note.start * rate());
   const long count = std::max(1L, std::lround(note.length * rate()));
   const long n = static_cast<long>(buffer_.size());
@@ -87,6 +96,7 @@ void Synth::Add(const SynthNote& note) {
 }
 
 void Synth::LowPass(float fromHz, float toHz) {
+  if (tSilent) return;
   const size_t n = buffer_.size();
   const double sweep = std::pow(static_cast<double>(toHz) / fromHz, 1.0 / n);
   float y = 0.0f;
@@ -101,6 +111,7 @@ void Synth::LowPass(float fromHz, float toHz) {
 }
 
 void Synth::HighPass(float hz) {
+  if (tSilent) return;
   const float a = PoleFor(hz);
   float low = 0.0f;
   for (int pass = wrap_ ? 0 : 1; pass < 2; ++pass)
@@ -111,17 +122,20 @@ void Synth::HighPass(float hz) {
 }
 
 void Synth::Drive(float drive) {
+  if (tSilent) return;
   if (drive <= 0.0f) return;
   const float norm = 1.0f / std::tanh(drive);
   for (float& s : buffer_) s = std::tanh(s * drive) * norm;
 }
 
 void Synth::Tremolo(float hz, float depth) {
+  if (tSilent) return;
   for (size_t i = 0; i < buffer_.size(); ++i)
     buffer_[i] *= 1.0f - depth * 0.5f * (1.0f - static_cast<float>(std::cos(kTwoPi * hz * i / rate())));
 }
 
 void Synth::Mix(const Synth& other, float gain, float offset) {
+  if (tSilent) return;
   const long start = std::lround(offset * rate());
   const long n = static_cast<long>(buffer_.size());
   for (long i = 0; i < static_cast<long>(other.buffer_.size()); ++i) {
@@ -138,6 +152,7 @@ float Synth::Peak() const {
 }
 
 void Synth::Normalize(float peak) {
+  if (tSilent) return;
   float p = Peak();
   if (p <= 1e-9f) return;
   for (float& s : buffer_) s *= peak / p;

@@ -37,6 +37,19 @@ struct SynthNote {
 /// run past the end continue at the start and filters settle across the seam.
 class Synth {
  public:
+  /// While one is alive, synths on this thread make silence of the right length: every note,
+  /// filter and mix is skipped (a run with no audio device needs the lengths, not the sound).
+  class SilentScope {
+   public:
+    SilentScope();
+    ~SilentScope();
+    SilentScope(const SilentScope&) = delete;
+    SilentScope& operator=(const SilentScope&) = delete;
+
+   private:
+    bool previous_;
+  };
+
   Synth(float seconds, uint32_t seed, bool wrap = false);
   /// A buffer of an exact number of frames (music loops of whole beats).
   static Synth Frames(int frames, uint32_t seed, bool wrap);

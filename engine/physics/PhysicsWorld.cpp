@@ -265,4 +265,11 @@ void PhysicsWorld::CheckJointBreaks(float dt) {
   for (Joint2D* j : broken_) j->Break();
 }
 
+int PhysicsWorld::awakeBodyCount() const {
+  int n = 0;
+  for (const b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() == b2_dynamicBody && b->IsAwake() && b->IsEnabled()) ++n;
+  return n;
+}
+
 }  // namespace engine

@@ -67,6 +67,8 @@ class PhysicsWorld : public SceneSystem {
   void Flush();
   /// Number of physics steps simulated.
   int64_t stepCount() const { return stepCount_; }
+  /// Dynamic bodies that are awake (moving, or not yet settled): 0 when nothing moves.
+  int awakeBodyCount() const;
   /// Bodies in the world (every Rigidbody2D that is active and enabled).
   const std::vector<Rigidbody2D*>& bodies() const { return bodies_; }
 

@@ -15,8 +15,9 @@ std::string gRegularOverride, gBoldOverride;
 // Enough for every label of a busy screen; older entries are dropped first.
 constexpr size_t kMaxCachedTexts = 768;
 
-std::string Key(const std::string& line, int size, bool bold) {
-  return std::to_string(size) + (bold ? "b|" : "r|") + line;
+std::string Key(const std::string& line, int size, bool bold, int outline) {
+  return std::to_string(size) + (bold ? "b" : "r") + (outline > 0 ? "o" + std::to_string(outline) : "") +
+         "|" + line;
 }
 }  // namespace
 
@@ -85,9 +86,11 @@ TTF_Font* FontCache::Font(int pixelSize, bool bold) {
   return f;
 }
 
-SDL_Texture* FontCache::LineTexture(const std::string& line, int pixelSize, bool bold, int* w, int* h) {
+SDL_Texture* FontCache::LineTexture(const std::string& line, int pixelSize, bool bold, int* w, int* h,
+                                    int outline) {
   if (line.empty()) return nullptr;
-  std::string key = Key(line, pixelSize, bold);
+  outline = std::clamp(outline, 0, 64);
+  std::string key = Key(line, pixelSize, bold, outline);
   if (auto it = texts_.find(key); it != texts_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second.lru);
     *w = it->second.w;
@@ -96,7 +99,9 @@ SDL_Texture* FontCache::LineTexture(const std::string& line, int pixelSize, bool
   }
   TTF_Font* font = Font(pixelSize, bold);
   if (!font) return nullptr;
+  if (outline > 0) TTF_SetFontOutline(font, outline);
   SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+  if (outline > 0) TTF_SetFontOutline(font, 0);
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
   Entry e{t, s->w, s->h, {}};

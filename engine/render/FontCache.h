@@ -28,7 +28,10 @@ class FontCache {
 
   /// A texture holding `line` (one line, UTF-8) in white, with its size; null when no font
   /// or the line is empty. Owned by the cache; valid until the next call.
-  SDL_Texture* LineTexture(const std::string& line, int pixelSize, bool bold, int* w, int* h);
+  /// With `outline` > 0: the line's rim alone, `outline` pixels wide, as one texture that is
+  /// `outline` pixels larger on every side (drawn under the text, it outlines it in one blit).
+  SDL_Texture* LineTexture(const std::string& line, int pixelSize, bool bold, int* w, int* h,
+                           int outline = 0);
   /// Width and height of one line in pixels (estimated when there is no font).
   Vector2 MeasureLine(const std::string& line, int pixelSize, bool bold);
   /// Distance between baselines of consecutive lines.

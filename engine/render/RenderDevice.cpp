@@ -259,6 +259,18 @@ Vector2 RenderDevice::MeasureText(const std::string& text, float pixelSize, bool
 
 Vector2 RenderDevice::DrawText(const std::string& text, Vector2 pos, float pixelSize, Color color,
                                TextAlign align, bool bold, TextVAlign valign) {
+  DrawLines(text, pos, pixelSize, color, align, bold, valign, 0);
+  return MeasureText(text, pixelSize, bold);
+}
+
+void RenderDevice::DrawTextOutline(const std::string& text, Vector2 pos, float pixelSize, float outlinePixels,
+                                   Color color, TextAlign align, bool bold, TextVAlign valign) {
+  int outline = std::max(1, static_cast<int>(std::lround(outlinePixels)));
+  DrawLines(text, pos, pixelSize, color, align, bold, valign, outline);
+}
+
+void RenderDevice::DrawLines(const std::string& text, Vector2 pos, float pixelSize, Color color,
+                             TextAlign align, bool bold, TextVAlign valign, int outline) {
   int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
   Vector2 total = MeasureText(text, pixelSize, bold);
   float y = pos.y;
@@ -270,21 +282,23 @@ Vector2 RenderDevice::DrawText(const std::string& text, Vector2 pos, float pixel
   SDL_Color c = ToSdl(color);
   for (auto& line : SplitLines(text)) {
     int w = 0, h = 0;
-    if (SDL_Texture* t = fonts_->LineTexture(line, size, bold, &w, &h)) {
-      float x = pos.x;
+    if (SDL_Texture* t = fonts_->LineTexture(line, size, bold, &w, &h, outline)) {
+      // An outline texture is `outline` pixels larger on each side than the text it rims.
+      float textW = static_cast<float>(w - 2 * outline);
+      float x = pos.x - static_cast<float>(outline);
       if (align == TextAlign::Center)
-        x -= static_cast<float>(w) * 0.5f;
+        x -= textW * 0.5f;
       else if (align == TextAlign::Right)
-        x -= static_cast<float>(w);
+        x -= textW;
       SDL_SetTextureColorMod(t, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(t, c.a);
-      SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
+      SDL_FRect dst{std::round(x), std::round(y - static_cast<float>(outline)), static_cast<float>(w),
+                    static_cast<float>(h)};
       SDL_RenderCopyF(renderer_, t, nullptr, &dst);
       ++drawCalls_;
     }
     y += skip;
   }
-  return total;
 }
 
 void RenderDevice::PushClip(const Rect& r) {

@@ -84,6 +84,11 @@ class RenderDevice {
   /// pixels; `pos` is placed by the alignments. Returns the size of the drawn text in pixels.
   Vector2 DrawText(const std::string& text, Vector2 pos, float pixelSize, Color color,
                    TextAlign align = TextAlign::Left, bool bold = false, TextVAlign valign = TextVAlign::Top);
+  /// Draws the rim of the text that DrawText with the same arguments would draw: every glyph's
+  /// outline, `outlinePixels` wide, in one blit per line (call it before DrawText).
+  void DrawTextOutline(const std::string& text, Vector2 pos, float pixelSize, float outlinePixels,
+                       Color color, TextAlign align = TextAlign::Left, bool bold = false,
+                       TextVAlign valign = TextVAlign::Top);
   /// Size in pixels the text would take (width of the widest line, height of all lines).
   Vector2 MeasureText(const std::string& text, float pixelSize, bool bold = false);
   /// Height of one line of text at this size, in pixels.
@@ -117,6 +122,8 @@ class RenderDevice {
  private:
   RenderDevice() = default;
   bool InitRenderer();
+  void DrawLines(const std::string& text, Vector2 pos, float pixelSize, Color color, TextAlign align,
+                 bool bold, TextVAlign valign, int outline);
   void ApplyClip();
   static bool ConvertVertices(const Vertex* vertices, int count, std::vector<SDL_Vertex>& out);
   void RenderGeometry(const SDL_Vertex* vertices, int count, const int* indices, int indexCount, bool opaque);

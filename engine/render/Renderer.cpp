@@ -122,6 +122,14 @@ const DrawStats& Renderer::lastStats() { return gStats; }
 
 void Renderer::SetProfiling(bool on) { gProfiling = on; }
 
+bool Renderer::profiling() { return gProfiling; }
+
+void Renderer::Profile(RenderDevice& device, const std::string& kind, const std::function<void()>& f) {
+  Timed(device, kind.c_str(), nullptr, f);
+}
+
+std::string Renderer::KindOf(const std::type_info& type) { return KindName(type); }
+
 void DrawScene(Scene& scene, RenderDevice& device) { Renderer::DrawScene(scene, device); }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -33,6 +34,12 @@ class Renderer {
   /// Times every drawer by kind into lastStats().secondsByKind (benchmarks); off by default,
   /// since reading the clock per drawer costs a little.
   static void SetProfiling(bool on);
+  static bool profiling();
+  /// With profiling on, runs f, flushes the device and adds the time to `kind` (overlay passes
+  /// use it to break their share down: the UI by widget class, as "ui:" and the class name).
+  static void Profile(RenderDevice& device, const std::string& kind, const std::function<void()>& f);
+  /// The class name of an object, for profile kinds.
+  static std::string KindOf(const std::type_info& type);
 };
 
 /// Same as Renderer::DrawScene.

@@ -19,9 +19,11 @@ class Presenter {
   virtual void Draw(Scene&) {}
   /// Draws the scene off-screen and saves a PNG; false (with a log line) on failure.
   virtual bool Screenshot(Scene&, const std::string& /*path*/) { return false; }
-  /// True while the app is in the background (nothing advances).
+  /// True while the app is in the background or its window hidden (nothing advances).
   virtual bool paused() const { return false; }
   virtual bool hasWindow() const { return false; }
+  /// Real seconds since the player last pressed, moved or touched anything.
+  virtual double secondsSinceInput() const { return 0.0; }
 };
 
 }  // namespace engine

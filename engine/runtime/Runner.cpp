@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/services/Services.h"
 
@@ -37,8 +38,10 @@ bool Runner::Frame() {
     return false;
   }
   if (presenter_->paused()) {
+    // In the background or hidden: nothing advances and nothing is drawn; look for events a
+    // few times a second.
     lastTicks_ = 0;
-    SDL_Delay(16);
+    SDL_Delay(50);
     return true;
   }
   float dt = NextFrameSeconds();
@@ -55,10 +58,24 @@ bool Runner::Frame() {
   elapsed_ += dt;
   frames_++;
   MaybeScreenshot(false);
-  if (presenter_->hasWindow()) presenter_->Draw(sm.current());
+  if (presenter_->hasWindow()) {
+    presenter_->Draw(sm.current());
+    if (Restful())
+      limiter_.Wait(FrameLimiter::kRestfulTarget, true);
+    else
+      limiter_.Wait(FrameLimiter::gameTarget());
+  }
   if (options_.frames >= 0 && frames_ >= options_.frames) return false;
   if (options_.seconds >= 0 && elapsed_ + 1e-6 >= options_.seconds) return false;
   return true;
+}
+
+bool Runner::Restful() {
+  constexpr double kQuietSeconds = 2.0;
+  if (presenter_->secondsSinceInput() < kQuietSeconds) return false;
+  if (Time::timeScale() <= 0.0f) return true;
+  PhysicsWorld* world = SceneManager::Instance().current().FindSystem<PhysicsWorld>();
+  return !world || world->awakeBodyCount() == 0;
 }
 
 void Runner::MaybeScreenshot(bool atEnd) {

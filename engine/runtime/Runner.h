@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Json.h"
+#include "engine/runtime/FrameLimiter.h"
 #include "engine/runtime/Presenter.h"
 
 namespace engine {
@@ -49,6 +50,9 @@ class Runner {
  private:
   float NextFrameSeconds();
   void MaybeScreenshot(bool atEnd);
+  /// Nobody has touched the game for a while and nothing in it moves: the window can draw at
+  /// the restful rate.
+  bool Restful();
 
   RunnerOptions options_;
   std::unique_ptr<Presenter> presenter_;
@@ -58,6 +62,7 @@ class Runner {
   bool screenshotDone_ = false;
   bool screenshotFailed_ = false;
   bool quit_ = false;
+  FrameLimiter limiter_;
 };
 
 }  // namespace engine

@@ -11,11 +11,43 @@
 namespace engine {
 
 SdlPresenter::SdlPresenter(std::unique_ptr<RenderDevice> device, bool window)
-    : device_(std::move(device)), window_(window) {
+    : device_(std::move(device)), window_(window), lastInput_(SDL_GetPerformanceCounter()) {
   if (device_) Input::SetScreenSize(device_->width(), device_->height());
 }
 
 SdlPresenter::~SdlPresenter() = default;
+
+namespace {
+bool IsPlayerInput(Uint32 type) {
+  switch (type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_JOYAXISMOTION:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+    case SDL_JOYHATMOTION:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+double SdlPresenter::secondsSinceInput() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - lastInput_) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 bool SdlPresenter::PollEvents() {
   SDL_Event e;
@@ -37,14 +69,22 @@ bool SdlPresenter::PollEvents() {
         AudioEngine::Instance().PauseOutput(false);
         break;
       case SDL_WINDOWEVENT:
-        if (device_ && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+        if (device_ &&
+            (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
           device_->Resize();
           Input::SetScreenSize(device_->width(), device_->height());
         }
+        // A minimised or hidden window shows nothing: the loop idles until it is back.
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+          hidden_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+          hidden_ = false;
         break;
       default:
         break;
     }
+    if (IsPlayerInput(e.type)) lastInput_ = SDL_GetPerformanceCounter();
     Input::HandleEvent(e);
   }
   return keepRunning;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/runtime/Presenter.h"
@@ -19,13 +20,16 @@ class SdlPresenter : public Presenter {
   bool PollEvents() override;
   void Draw(Scene& scene) override;
   bool Screenshot(Scene& scene, const std::string& path) override;
-  bool paused() const override { return background_; }
+  bool paused() const override { return background_ || hidden_; }
   bool hasWindow() const override { return window_; }
+  double secondsSinceInput() const override;
 
  private:
   std::unique_ptr<RenderDevice> device_;
   bool window_;
   bool background_ = false;
+  bool hidden_ = false;
+  uint64_t lastInput_ = 0;  // performance counter at the last input event
 };
 
 }  // namespace engine

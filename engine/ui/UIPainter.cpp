@@ -99,14 +99,9 @@ void UIPainter::DrawText(const std::string& text, Vector2 topLeft, float fontSiz
   const float px = fontSize * pixelsPerUnit_;
   if (px < 1.0f) return;
   Vector2 p = local_(topLeft);
-  if (outlineWidth > 0.0f && outlineColor.a > 0.0f) {
-    // A rim from eight offset copies: the fonts have no outline of their own.
-    float o = std::max(1.0f, outlineWidth * pixelsPerUnit_);
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (dx || dy)
-          device_.DrawText(text, p + Vector2{dx * o, dy * o}, px, outlineColor, TextAlign::Left, bold);
-  }
+  if (outlineWidth > 0.0f && outlineColor.a > 0.0f)
+    device_.DrawTextOutline(text, p, px, std::max(1.0f, outlineWidth * pixelsPerUnit_), outlineColor,
+                            TextAlign::Left, bold);
   device_.DrawText(text, p, px, color, TextAlign::Left, bold);
 }
 

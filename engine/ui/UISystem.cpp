@@ -33,7 +33,11 @@ void UISystem::Draw(RenderDevice& device) {
         painter.SetClip(clipped, clip);
       }
       painter.Begin(*item.widget);
-      item.widget->OnFill(painter);
+      if (Renderer::profiling())
+        Renderer::Profile(device, "ui:" + Renderer::KindOf(typeid(*item.widget)),
+                          [&] { item.widget->OnFill(painter); });
+      else
+        item.widget->OnFill(painter);
     }
     painter.End();
   }

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/GameSounds.h"
+#include "engine/audio/Synth.h"
 
 using namespace engine;
 
@@ -60,4 +61,26 @@ TEST(GameSounds, LoopsJoinWithoutAClickAndOneShotsEndInSilence) {
   }
   EXPECT_GE(lib.Find("music_menu")->length(), 4.0f);
   EXPECT_GE(lib.Find("music_fight")->length(), 4.0f);
+}
+
+TEST(GameSounds, SilentSynthesisKeepsEveryClipAndItsLength) {
+  std::vector<AudioClip> loud = SynthesizeGameSounds();
+  std::vector<AudioClip> quiet;
+  {
+    Synth::SilentScope silent;
+    quiet = SynthesizeGameSounds();
+  }
+  ASSERT_EQ(quiet.size(), loud.size());
+  for (size_t i = 0; i < loud.size(); ++i) {
+    EXPECT_EQ(quiet[i].name(), loud[i].name());
+    EXPECT_EQ(quiet[i].frames(), loud[i].frames()) << loud[i].name();
+    float peak = 0;
+    for (float s : quiet[i].samples()) peak = std::max(peak, std::fabs(s));
+    EXPECT_EQ(peak, 0.0f) << quiet[i].name();
+  }
+  // The scope ends: sound is made again.
+  EXPECT_GT(SynthesizeSoundEffects().front().samples().size(), 0u);
+  float peak = 0;
+  for (float s : SynthesizeSoundEffects().front().samples()) peak = std::max(peak, std::fabs(s));
+  EXPECT_GT(peak, 0.1f);
 }

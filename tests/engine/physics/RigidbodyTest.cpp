@@ -142,3 +142,13 @@ TEST_F(RigidbodyTest, ABodyThatIsNoLongerFiniteIsReportedByName) {
             1);
 }
 #endif
+
+TEST_F(RigidbodyTest, AWorldCountsItsMovingBodiesUntilTheySettle) {
+  Ground();
+  EXPECT_EQ(world.awakeBodyCount(), 0);  // static ground only
+  Box({0, 30});
+  Steps(1);
+  EXPECT_EQ(world.awakeBodyCount(), 1);  // falling
+  Steps(600);                            // ten seconds: landed and asleep
+  EXPECT_EQ(world.awakeBodyCount(), 0);
+}
