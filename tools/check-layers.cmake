@@ -6,6 +6,7 @@
 #   game/templates/            no scenes/ or scenarios/;  game/scenes/  no scenarios/;
 #   game/scenarios/            the top: headless scenarios, sandboxes, demos and checks;
 # and between subsystems: weapons know no match; fighter, weapons, arena and ai know no screens.
+# Scenarios are registered (Registry::RegisterScenario) in game/scenarios/ and nowhere else.
 # Usage: cmake -DROOT=<source tree> -P tools/check-layers.cmake
 if(NOT ROOT)
   set(ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
@@ -68,8 +69,21 @@ foreach(file IN LISTS sources)
   endforeach()
 endforeach()
 
+# Scenarios live in the top layer only: a registration anywhere else is a scenario in the wrong
+# house (the engine's runtime only declares the registry).
+foreach(file IN LISTS sources)
+  if(file MATCHES "^(game/scenarios|engine/runtime)/")
+    continue()
+  endif()
+  file(STRINGS ${ROOT}/${file} registrations REGEX "Registry::RegisterScenario\\(")
+  if(registrations)
+    message("${file}: registers a scenario: scenarios live in game/scenarios/")
+    math(EXPR wrong "${wrong} + 1")
+  endif()
+endforeach()
+
 list(LENGTH sources checked)
 if(wrong GREATER 0)
-  message(FATAL_ERROR "layer check: ${wrong} includes point the wrong way (${checked} files checked)")
+  message(FATAL_ERROR "layer check: ${wrong} wrong arrows (${checked} files checked)")
 endif()
-message("layer check: no include points the wrong way (${checked} files checked)")
+message("layer check: no wrong arrows (${checked} files checked)")

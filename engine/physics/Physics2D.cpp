@@ -100,17 +100,26 @@ void StartInside(PhysicsWorld& w, Vector2 origin, Vector2 dir, const Filter& fil
     if (f->TestPoint(p)) hits.push_back(MakeHit(UserOf<Collider2D>(f), origin, -dir, origin, 0.0f, length));
 }
 
-struct RayQuery : b2RayCastCallback {
+// A ray through the broad phase that filters each candidate before the exact shape test: a ray
+// against the world's layers crosses fighters' limbs on its way, and testing their shapes only
+// to throw the hits away was most of a ray's cost.
+struct RayQuery {
   const Filter* filter;
+  const b2BroadPhase* broadPhase;
   float length;
   Vector2 origin;
   bool nearestOnly;
   std::vector<RaycastHit2D>* hits;
-  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    if (!filter->Accepts(f)) return -1.0f;  // ignore this fixture, go on
-    Vector2 p = FromB2(point);
-    hits->push_back(MakeHit(UserOf<Collider2D>(f), p, {normal.x, normal.y}, p, fraction * length, length));
-    return nearestOnly ? fraction : 1.0f;
+  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+    auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+    b2Fixture* f = proxy->fixture;
+    if (!filter->Accepts(f)) return input.maxFraction;  // not on the asked layers: go on
+    b2RayCastOutput out;
+    if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+    const Vector2 p = FromB2((1.0f - out.fraction) * input.p1 + out.fraction * input.p2);
+    hits->push_back(
+        MakeHit(UserOf<Collider2D>(f), p, {out.normal.x, out.normal.y}, p, out.fraction * length, length));
+    return nearestOnly ? out.fraction : input.maxFraction;
   }
 };
 
@@ -127,13 +136,20 @@ void RayHits(PhysicsWorld& w, Vector2 origin, Vector2 direction, float distance,
   if (length * kLength > b2_epsilon) {
     RayQuery q;
     q.filter = &filter;
+    q.broadPhase = &w.b2().GetContactManager().m_broadPhase;
     q.length = length;
     q.origin = origin;
     q.nearestOnly = nearestOnly;
     q.hits = &hits;
     // Far from the origin a short ray can round to a single point, which Box2D refuses.
     const b2Vec2 from = ToB2(origin), to = ToB2(origin + dir * length);
-    if ((to - from).LengthSquared() > 0.0f && from.IsValid() && to.IsValid()) w.b2().RayCast(&q, from, to);
+    if ((to - from).LengthSquared() > 0.0f && from.IsValid() && to.IsValid()) {
+      b2RayCastInput input;
+      input.p1 = from;
+      input.p2 = to;
+      input.maxFraction = 1.0f;
+      q.broadPhase->RayCast(&q, input);
+    }
   }
   SortHits(hits);
 }

@@ -36,21 +36,24 @@ void GunFightState::UpdateState() {
 
   const Vector2 targetPosition = target->GetPosition();
   const float d = self->GetDistanceTo(targetPosition);
-  float range = weapon->GetAttackRange();
-  const bool wall = self->CheckRaycastHitLayer(weapon->GetPosition(), targetPosition, ai->platformLayerMask);
-  const bool coolingDown = engine::Time::time() < canAttackTime;
   if (shooting) return;  // the volley steers until it calls back
-  if (coolingDown) {
+  if (engine::Time::time() < canAttackTime) {
     move->KeepRangeWithTargetSpider(target, target->GetAttackRange() * 0.8f);
     return;
   }
-  range *= attackRangeMultiply;
-  if (d < range && ((gun && gun->canShotThroughWall) || !wall))
-    Attack(*target, *weapon, gun);
-  else if (d < range)
-    move->MoveToTarget(targetPosition, 40.0f);
-  else
+  const float range = weapon->GetAttackRange() * attackRangeMultiply;
+  if (d >= range) {
     move->MoveToTarget(targetPosition, range * kApproach);
+    return;
+  }
+  // In range: fire when nothing blocks the shot (a wall only matters from here, so the ray is
+  // cast only here).
+  const bool throughWalls = gun && gun->canShotThroughWall;
+  if (throughWalls ||
+      !self->CheckRaycastHitLayer(weapon->GetPosition(), targetPosition, ai->platformLayerMask))
+    Attack(*target, *weapon, gun);
+  else
+    move->MoveToTarget(targetPosition, 40.0f);
 }
 
 void GunFightState::Attack(SpiderController& target, Weapon& weapon, BaseGun* gun) {

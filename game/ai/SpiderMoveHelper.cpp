@@ -62,6 +62,22 @@ Vector2 SpiderMoveHelper::AwayFrom(const SpiderController& other) const {
   return DirectionOr(GetSpiderPosition() - other.GetPosition(), fallback);
 }
 
+bool SpiderMoveHelper::LineBlocked(Vector2 to, WorldGround** hitGround) {
+  const Vector2 from = GetSpiderPosition();
+  if (!rayValid_ || from != rayFrom_ || to != rayTo_) {
+    const Vector2 d = to - from;
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::Raycast(from, d.normalized(), d.magnitude(), worldLayerMask);
+    rayFrom_ = from;
+    rayTo_ = to;
+    rayValid_ = true;
+    rayHit_ = static_cast<bool>(hit);
+    rayGround_ = GroundOf(hit);
+  }
+  if (hitGround) *hitGround = rayGround_.get();
+  return rayHit_;
+}
+
 void SpiderMoveHelper::Debug(int code) const {
   if (debug) engine::Log::Info(name() + " move decision " + std::to_string(code));
 }
@@ -98,9 +114,8 @@ void SpiderMoveHelper::Plan() {
   WorldGround* standing = StandingGround.get();
   WorldGround* targetGround = TargetMoveGround.get();
 
-  const engine::RaycastHit2D hit =
-      engine::Physics2D::Raycast(me, VectorMove.normalized(), VectorMove.magnitude(), worldLayerMask);
-  WorldGround* hitGround = GroundOf(hit);
+  WorldGround* hitGround = nullptr;
+  const bool hit = LineBlocked(TargetMovePosition, &hitGround);
 
   // Climb shot: the target is straight above with nothing in between.
   const float sinceWeb = self.webMaker ? self.webMaker->sinceWebMaker : 0.0f;
@@ -157,7 +172,7 @@ void SpiderMoveHelper::MoveToTarget(Vector2 worldPos, float distance) {
   const Vector2 to = worldPos - me;
   const float d = to.magnitude();
   const Vector2 away = DirectionOr(-to, Vector2::up());
-  if (engine::Physics2D::Raycast(me, to.normalized(), d, worldLayerMask)) {
+  if (LineBlocked(worldPos)) {
     moveQueue = true;  // the planner finds its way past the obstacle
     TargetMovePosition = worldPos;
     return;

@@ -89,9 +89,16 @@ class SpiderMoveHelper : public engine::Component {
   static engine::Vector2 DirectionOr(engine::Vector2 v, engine::Vector2 fallback);
   engine::Vector2 AwayFrom(const SpiderController& other) const;
   void Debug(int code) const;
+  // Whether world geometry lies on the line from the fighter to `to`, and the ground it hit.
+  // The brain's MoveToTarget and the planner step ask about the same line in one step, so the
+  // last answer is kept for as long as both ends stay put.
+  bool LineBlocked(engine::Vector2 to, WorldGround** hitGround = nullptr);
   engine::Sequence JumpSequence(engine::Vector2 value);
   engine::Sequence WebSequence(engine::Vector2 value);
 
+  engine::Vector2 rayFrom_, rayTo_;
+  bool rayValid_ = false, rayHit_ = false;
+  engine::Ref<WorldGround> rayGround_;
   int jumpsStarted_ = 0;
   int websStarted_ = 0;
 };

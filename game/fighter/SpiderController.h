@@ -228,6 +228,12 @@ class SpiderController : public engine::Component {
   float _doubleJumpCooldown = 0.0f;
   int _doubleJumpCounter = 0;
   bool _immortal = false;
+  // The standing ground of the last query and where the fighter stood then: the brain, the
+  // planner and other fighters ask several times a step, and the answer only changes when the
+  // fighter moves (a gone ground is asked again).
+  mutable engine::Ref<WorldGround> standingGround_;
+  mutable bool standingOnGround_ = false;
+  mutable std::optional<engine::Vector2> standingAt_;
 };
 
 }  // namespace game

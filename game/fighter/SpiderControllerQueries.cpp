@@ -98,7 +98,14 @@ WorldGround* SpiderController::GetNearestGround(Vector2 from, float radius,
 }
 
 WorldGround* SpiderController::GetStandingGround() const {
-  return GetNearestGround(GetPosition(), 30.0f, nullptr);
+  const Vector2 at = GetPosition();
+  const bool fresh = standingAt_ && *standingAt_ == at && (standingGround_ || !standingOnGround_);
+  if (!fresh) {
+    standingGround_ = GetNearestGround(at, 30.0f, nullptr);
+    standingOnGround_ = standingGround_.get() != nullptr;
+    standingAt_ = at;
+  }
+  return standingGround_.get();
 }
 
 Vector2 SpiderController::GetClosestPointGround() const {

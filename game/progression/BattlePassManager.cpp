@@ -32,6 +32,7 @@ void BattlePassManager::LoadData(BattlePassData data) {
   CheckWeek(data);
   Pass().data = std::move(data);
   Pass().loaded = true;
+  OnLoaded.Invoke();
 }
 
 void BattlePassManager::Clear() { Pass() = PassState{}; }

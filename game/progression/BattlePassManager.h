@@ -59,6 +59,8 @@ class BattlePassManager {
   static CollectResult CollectReward(BattlePassReward& reward);
 
   static inline engine::Event<> OnUpgradePass;
+  /// A season was (re)loaded: screens holding its missions and rewards rebuild.
+  static inline engine::Event<> OnLoaded;
 
  private:
   static void SetupRewards(BattlePassData& data, int season);

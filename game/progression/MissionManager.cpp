@@ -55,6 +55,7 @@ void MissionManager::LoadData(MissionData data) {
   s.loaded = true;
   s.today.clear();
   s.inGame.clear();
+  onMissionsLoaded.Invoke();
 }
 
 void MissionManager::Clear() { Missions() = MissionState{}; }

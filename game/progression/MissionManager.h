@@ -79,6 +79,8 @@ class MissionManager {
   static inline engine::Event<bool> onNotifyAchievement;
   /// Today's missions were dealt again (new day or ad): screens rebind.
   static inline engine::Event<> onDailyMissionsDealt;
+  /// The templates were (re)loaded: screens bound to achievements rebind.
+  static inline engine::Event<> onMissionsLoaded;
   /// The level's challenges were drawn.
   static inline engine::Event<> onInGameMissionsDrawn;
 

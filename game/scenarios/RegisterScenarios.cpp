@@ -10,6 +10,7 @@
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FlameGunScenes.h"
 #include "game/scenarios/MatchScenes.h"
+#include "game/scenarios/ProgressionTour.h"
 #include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
@@ -27,6 +28,7 @@ void RegisterScenarios() {
   RegisterGameScenes();      // the game itself: "Start" and "Menu"
   RegisterMatchScenes();
   RegisterCalendarScenario();
+  RegisterProgressionTour();
   RegisterSpawnerScenarios();
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();

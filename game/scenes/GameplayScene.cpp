@@ -26,7 +26,11 @@
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
 #include "game/match/WeaponSpawnedManager.h"
+#include "game/progression/AchievementUI.h"
+#include "game/progression/BattlePassUI.h"
+#include "game/progression/BattlePassUpgradeUI.h"
 #include "game/progression/ButtonOnlineRewardUI.h"
+#include "game/progression/DailyMissionUI.h"
 #include "game/progression/DailyRewardUI.h"
 #include "game/progression/OnlineBonusUI.h"
 #include "game/progression/PanelWeaponUI.h"
@@ -167,6 +171,10 @@ DailyRewardUI* BuildScreens(engine::Scene& scene, SoundAndMusicController* sound
   DailyRewardUI* daily = DailyRewardUI::Build(ui);
   OnlineBonusUI::Build(ui);
   ButtonOnlineRewardUI::Attach(menu->gameObject().FindChild("Group/Right/OnlineBonus"));
+  DailyMissionUI::Build(ui);
+  AchievementUI::Build(ui);
+  BattlePassUI::Build(ui);
+  BattlePassUpgradeUI::Build(ui);
   SettingUI* settings = SettingUI::Build(ui);
   LoadUIAsync::Build(ui);
   engine::UIFactory::Object(ui, "MessageBoxManager")->AddComponent<MessageBoxManager>();

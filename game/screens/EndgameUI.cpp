@@ -72,7 +72,10 @@ void EndgameUI::FillRows() {
     if (row) row->gameObject().SetActive(has);
     if (!has) continue;
     const IngameChallenge& m = missions[i];
-    const int64_t payout = m.done ? kPayoutMultiplier * m.reward : 0;
+    // Rewards grow without bound with the level; the payout saturates rather than overflow.
+    int64_t payout = 0;
+    if (m.done && __builtin_mul_overflow(m.reward, static_cast<int64_t>(kPayoutMultiplier), &payout))
+      payout = INT64_MAX;
     if (row) {
       row->SetMission(m);
       if (row->lblCoinEarn) row->lblCoinEarn->text = "0";

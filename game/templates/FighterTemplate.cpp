@@ -412,12 +412,13 @@ class FighterBuilder {
   void BuildBrain() {
     JsonReader b = r_.Object("brain");
     GameObject* brain = scene_.CreateGameObject("Brain", root_);
+    // The brain first: it sets the move target that the planner turns into input in the same step.
+    auto* ai = brain->AddComponent<SpiderAI>();
+    ai->platformLayerMask = engine::LayerMask::FromJson(b, "platformLayers");
     auto* planner = brain->AddComponent<SpiderMoveHelper>();
     planner->worldLayerMask = engine::LayerMask::FromJson(b, "worldLayers");
     planner->angleErrorWebMaker = b.Float("angleErrorWebMaker", planner->angleErrorWebMaker);
     planner->webMakerCooldown = b.Float("webMakerCooldown", planner->webMakerCooldown);
-    auto* ai = brain->AddComponent<SpiderAI>();
-    ai->platformLayerMask = engine::LayerMask::FromJson(b, "platformLayers");
   }
 
   engine::Scene& scene_;

@@ -22,7 +22,13 @@ class LaserPointer : public engine::Component {
   float _stopBlinking = 0.0f, _nextBlink = 0.0f, _blinkingInterval = 0.0f;
 
   void Start() override;
+  void OnEnable() override { _measured = false; }
+  void FixedUpdate() override;
   void Update() override;
+
+ private:
+  float _hitDistance = 0.0f;  // from the last physics step
+  bool _measured = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // trigger, going for a free weapon, keeping away unarmed, closing in behind a wall, and the
 // volley's checks on its target and shooter.
 #include "engine/core/Time.h"
+#include "game/weapons/Grenade.h"
 #include "tests/game/ai/AiTestScene.h"
 
 namespace game::testing {
@@ -123,7 +124,8 @@ TEST_F(BrainTest, ClosesInWhenAWallBlocksTheShot) {
   Frames(3);
   EXPECT_EQ(shooter->ai->volleys(), 0);
   EXPECT_TRUE(Planner(shooter)->moveQueue);
-  EXPECT_LT(Vector2::Distance(Planner(shooter)->TargetMovePosition, target->GetPosition()), 1.0f);
+  // Toward the target (the planner puts the point on the ground under it).
+  EXPECT_NEAR(Planner(shooter)->TargetMovePosition.x, target->GetPosition().x, 2.0f);
   // A gun that shoots through walls fires from here.
   gun->canShotThroughWall = true;
   Frames(2);
@@ -173,6 +175,28 @@ TEST_F(BrainTest, GoesForAFreeWeaponAndKeepsAwayWithoutOne) {
   Seconds(6.0f);
   EXPECT_EQ(shooter->weaponManager->equippedWeapon.get(), free);
   EXPECT_EQ(shooter->ai->SpiderState(), "GunFightState");
+}
+
+TEST_F(BrainTest, ThrowsAGrenadeAtItsTargetWhenInRange) {
+  Floor();
+  shooter = Computer({0, 0}, 10, false);
+  target = Dummy({70, 0});
+  Enemies(shooter, target);
+  Seconds(1.0f);
+  auto* grenade = MakeGun<Grenade>(GunContent("Grenade", 50, -1, 1), shooter->GetPosition() + Vector2{0, 6});
+  grenade->GetComponent<engine::Rigidbody2D>()->SetGravityScale(1.0f);
+  engine::Ref<Grenade> ref(grenade);
+  shooter->weaponManager->EquipWeapon(grenade);
+  Frames(5);
+  ASSERT_LT(70.0f, grenade->GetAttackRange() * shooter->ai->gunFightState.attackRangeMultiply);
+  shooter->ai->StartFighting();
+  Seconds(0.6f);
+  EXPECT_EQ(shooter->ai->volleys(), 1);
+  EXPECT_EQ(shooter->ai->SpiderState(), "EscapingState") << "empty hands once it is thrown";
+  ASSERT_TRUE(ref);
+  EXPECT_TRUE(ref->armed());
+  EXPECT_EQ(shooter->weaponManager->equippedWeapon.get(), nullptr) << "thrown";
+  EXPECT_GT(ref->GetComponent<engine::Rigidbody2D>()->velocity().x, 20.0f) << "toward the target";
 }
 
 TEST_F(BrainTest, StandsStillWithoutEnemies) {

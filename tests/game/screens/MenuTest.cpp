@@ -15,13 +15,15 @@ using SD = ScreenDirectory;
 struct MenuButton {
   const char* path;
   const char* screen;
+  /// The screen object of a screen the game has built (closed again with its "Close" button).
+  const char* built = nullptr;
 };
 const MenuButton kMenuButtons[] = {
     {"Group/Left/Shop", SD::kShop},
-    {"Group/Left/Mission", SD::kMission},
-    {"Group/Left/Achievement", SD::kAchievement},
+    {"Group/Left/Mission", SD::kMission, "DailyMissionUI"},
+    {"Group/Left/Achievement", SD::kAchievement, "AchievementUI"},
     {"Group/Left/Vip", SD::kVip},
-    {"Group/Right/BattlePass", SD::kBattlePass},
+    {"Group/Right/BattlePass", SD::kBattlePass, "BattlePassUI"},
     {"Group/Right/DailyReward", SD::kDailyReward},
     {"Group/Right/OnlineBonus", SD::kOnlineBonus},
     {"Group/Content/Training", SD::kTraining},
@@ -35,6 +37,13 @@ TEST(Menu, EveryButtonSaysItsScreenIsComingUntilOneIsRegistered) {
     SCOPED_TRACE(b.path);
     ASSERT_TRUE(m.driver->Tap("MenuUI", b.path));
     MessageBoxUI* box = boxes->TopBox();
+    if (b.built && SD::Has(b.screen)) {
+      EXPECT_EQ(box, nullptr) << "a built screen opens instead";
+      m.driver->Run(0.6f);
+      ASSERT_TRUE(m.driver->Tap(b.built, "Group/Content/Close"));
+      m.driver->Run(0.6f);
+      continue;
+    }
     ASSERT_NE(box, nullptr) << "a box tells the player the screen is coming";
     EXPECT_NE(box->lblTextField->text.find("Coming soon"), std::string::npos);
     m.driver->Run(0.6f);
@@ -60,6 +69,8 @@ TEST(Menu, DotsAndTheBattlePassLockFollowWhatTheScreensPost) {
   SD::Clear();
   MatchScene m;
   MenuUI* menu = MenuUI::gInstance();
+  // The first day's login has made an achievement step collectable; start from no dots.
+  SD::SetNotification(SD::kAchievement, false);
   EXPECT_FALSE(menu->notifyMission->activeSelf());
   SD::SetNotification(SD::kMission, true);
   SD::SetNotification(SD::kDailyReward, true);

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Json.h"
+
+namespace engine {
+class ScenarioContext;
+}
+
+namespace game {
+
+/// Headless scenario "ai-tour": on every arena a computer fighter is sent, in turn, to the top
+/// of each ground piece but the one it starts on, the way the brain sends it after a weapon.
+/// Prints one line per target (reached or not, seconds, where it got stuck, whether it fell)
+/// and one per arena. Options: "map" (one arena only), "seconds" (limit per target, default
+/// 20), "level" (AI level, default 50).
+engine::Json AiTour(engine::ScenarioContext& ctx);
+
+}  // namespace game
