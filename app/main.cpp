@@ -21,6 +21,7 @@
 #include "engine/runtime/Runner.h"
 #include "engine/runtime/RunnerScenarioContext.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/runtime/WindowControl.h"
 #include "engine/services/Services.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PreferenceStore.h"
@@ -410,6 +411,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // The window comes back where the player left it, unless the command line says otherwise.
+  const bool placed = app.count("--width") || app.count("--height") || f.fullscreen;
+  if (!headless && !placed)
+    engine::WindowControl::Restore(engine::WindowControl::Load(engine::PreferenceStore::Current()));
   if (!headless) engine::AudioEngine::Instance().Open();
   // The sounds are made on a worker while the start scene loads; with no device to hear them
   // they are made as silence of the right lengths.
@@ -442,6 +447,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::Instance().LoadScene(scene);
     code = runner.Run();
   }
+  if (!headless) engine::WindowControl::Save(engine::PreferenceStore::Current());
   engine::SceneManager::Instance().Shutdown();
   SDL_Quit();
   return code;

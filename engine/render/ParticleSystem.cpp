@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleCollisionWorld.h"
+#include "engine/render/RenderQuality.h"
 
 namespace engine {
 
@@ -105,11 +106,12 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::RunEmission(float from, float to) {
   float dur = std::max(main.duration, kMinDuration);
+  const float share = collision.enabled ? 1.0f : RenderQuality::decorativeParticles();
   for (int guard = 0; guard < 10000; ++guard) {
     float start = std::max(from, 0.0f), end = std::min(to, dur);
     if (emission.enabled && end > start) {
-      rateAccumulator_ +=
-          std::max(emission.rateOverTime.Evaluate(start / dur, Random::value()), 0.0f) * (end - start);
+      rateAccumulator_ += std::max(emission.rateOverTime.Evaluate(start / dur, Random::value()), 0.0f) *
+                          (end - start) * share;
       int n = static_cast<int>(rateAccumulator_);
       rateAccumulator_ -= static_cast<float>(n);
       Emit(n);
@@ -122,7 +124,7 @@ void ParticleSystem::RunEmission(float from, float to) {
         if (fire > end || (fire >= dur && fire > 0)) break;
         ++burstCycles_[i];
         if (b.probability < 1 && Random::value() > b.probability) continue;
-        Emit(std::max(0, Mathf::RoundToInt(b.count.Evaluate(fire / dur, Random::value()))));
+        Emit(std::max(0, Mathf::RoundToInt(b.count.Evaluate(fire / dur, Random::value()) * share)));
       }
     }
     if (to < dur) return;

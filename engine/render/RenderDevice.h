@@ -51,6 +51,8 @@ class RenderDevice {
   int width() const { return width_; }
   int height() const { return height_; }
   bool headless() const { return window_ == nullptr; }
+  /// The window (null headless); owned by the device.
+  SDL_Window* window() const { return window_; }
   /// Windowed: re-reads the output size after a resize event. Headless: reallocates the
   /// surface at the given size (ignored when not positive).
   void Resize(int width = 0, int height = 0);

@@ -7,15 +7,19 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/WindowControl.h"
 
 namespace engine {
 
 SdlPresenter::SdlPresenter(std::unique_ptr<RenderDevice> device, bool window)
     : device_(std::move(device)), window_(window), lastInput_(SDL_GetPerformanceCounter()) {
   if (device_) Input::SetScreenSize(device_->width(), device_->height());
+  if (window_ && device_) WindowControl::Attach(device_->window());
 }
 
-SdlPresenter::~SdlPresenter() = default;
+SdlPresenter::~SdlPresenter() {
+  if (window_) WindowControl::Attach(nullptr);
+}
 
 namespace {
 bool IsPlayerInput(Uint32 type) {
@@ -74,12 +78,21 @@ bool SdlPresenter::PollEvents() {
           device_->Resize();
           Input::SetScreenSize(device_->width(), device_->height());
         }
+        if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+          WindowControl::OnMovedOrResized();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) WindowControl::OnFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) WindowControl::OnFocus(true);
         // A minimised or hidden window shows nothing: the loop idles until it is back.
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
           hidden_ = true;
         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
             e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
           hidden_ = false;
+        break;
+      case SDL_KEYDOWN:
+        // F11: full screen on and off, on every screen of the game.
+        if (window_ && e.key.keysym.scancode == SDL_SCANCODE_F11 && e.key.repeat == 0)
+          WindowControl::ToggleFullscreen();
         break;
       default:
         break;

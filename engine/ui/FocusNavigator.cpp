@@ -115,14 +115,18 @@ void FocusNavigator::Update(UISystem& ui, Vector2 screenSize) {
   for (const PointerEvent& e : Input::pointerEvents())
     if (e.phase == PointerPhase::Down) Select(nullptr);
   Vector2 dir = ReadDirection();
-  if (!focused_ && !pressing_ && dir == Vector2{}) return;  // nothing to do: skip the tree walk
+  const bool submit = SubmitDown();
+  if (!focused_ && !pressing_ && dir == Vector2{} && !submit) return;  // nothing to do: skip the tree walk
   std::vector<Button*> candidates = Candidates(ui, screenSize);
   if (focused_ && std::find(candidates.begin(), candidates.end(), focused_.get()) == candidates.end())
     Select(nullptr);
 
-  if (dir != Vector2{} && !candidates.empty()) {
+  // With nothing focused, a direction or Enter first picks the button nearest the centre.
+  bool pickedNow = false;
+  if ((dir != Vector2{} || submit) && !candidates.empty()) {
     if (!focused_) {
       Button* nearest = nullptr;
+      pickedNow = true;
       float best = 1e30f;
       for (Button* b : candidates)
         if (float d = Center(b).sqrMagnitude(); d < best) best = d, nearest = b;
@@ -132,7 +136,7 @@ void FocusNavigator::Update(UISystem& ui, Vector2 screenSize) {
     }
   }
 
-  if (SubmitDown() && focused_) {
+  if (submit && focused_ && !pickedNow) {
     pressing_ = focused_;
     SendPointerMessage(&pressing_->gameObject(), [](IPointerHandler& h) { h.OnPress(true); });
   }

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIDrawOrder.h"
 #include "engine/ui/UIPainter.h"
 #include "engine/ui/UIRoot.h"
@@ -41,6 +42,26 @@ void UISystem::Draw(RenderDevice& device) {
     }
     painter.End();
   }
+  DrawFocusRing(device, screen);
+}
+
+void UISystem::DrawFocusRing(RenderDevice& device, Vector2 screen) {
+  Button* b = navigator_.focused();
+  UIWidget* w = b ? b->widget() : nullptr;
+  UIRoot* root = w ? w->root() : nullptr;
+  if (!root || !w->gameObject().activeInHierarchy()) return;
+  // A bright frame a little outside the button, so keyboard and pad players see where they are.
+  const auto corners = w->worldCorners();
+  Vector2 centre;
+  std::vector<Vector2> ring;
+  for (Vector2 c : corners) ring.push_back(root->ReferenceToScreen(root->WorldToReference(c), screen));
+  for (Vector2 p : ring) centre += p * 0.25f;
+  const float pad = std::max(4.0f, screen.y * 0.008f);
+  for (Vector2& p : ring) {
+    Vector2 out = p - centre;
+    p += Vector2{out.x < 0 ? -pad : pad, out.y < 0 ? -pad : pad};
+  }
+  device.StrokePolyline(ring, std::max(3.0f, screen.y * 0.006f), focusRingColor, true);
 }
 
 void UISystem::AddRoot(UIRoot* root) {

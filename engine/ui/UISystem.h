@@ -38,8 +38,11 @@ class UISystem : public SceneSystem {
   /// Pins anchored widgets to the screen sides for a screen of this size.
   void ApplyAnchors(Vector2 screenSize);
 
-  /// Draws every root onto the device (its size gives the screen size).
+  /// Draws every root onto the device (its size gives the screen size), then a ring around the
+  /// button that has keyboard / gamepad focus.
   void Draw(RenderDevice& device);
+  /// Colour of the focus ring.
+  Color focusRingColor{1.0f, 0.84f, 0.25f, 1.0f};
 
   /// The pointer being delivered now (valid inside pointer messages).
   const UIPointerInfo& currentPointer() const { return router_.current(); }
@@ -51,6 +54,7 @@ class UISystem : public SceneSystem {
   FocusNavigator& navigator() { return navigator_; }
 
  private:
+  void DrawFocusRing(RenderDevice& device, Vector2 screen);
   std::vector<Ref<UIRoot>> roots_;
   PointerRouter router_;
   FocusNavigator navigator_;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/RenderQuality.h"
 
 namespace game {
 
@@ -105,6 +106,8 @@ void GroundRenderer::Draw(engine::DrawContext& ctx) {
   std::vector<Vector2> screen;
   engine::Bounds2D view = ctx.camera.visibleWorldRect();
   tris.clear();
+  if (engine::RenderQuality::dropShadows()) DrawShadow(ctx, view);
+  tris.clear();
   for (const FillPiece& piece : fill_) {
     engine::Bounds2D w = WorldBounds(t, piece.bounds);
     if (!view.Overlaps(w)) continue;
@@ -130,6 +133,20 @@ void GroundRenderer::Draw(engine::DrawContext& ctx) {
     engine::Geometry::BuildStroke(screen, {half}, {edgeColor()}, true, tris);
     ctx.Fill(tris);
   }
+}
+
+void GroundRenderer::DrawShadow(engine::DrawContext& ctx, const engine::Bounds2D& view) {
+  // A copy of the fill a little down and to the right, in a soft dark tone.
+  const engine::Transform& t = transform();
+  const Vector2 offset = ctx.ToScreen(Vector2{kShadowOffset.x, kShadowOffset.y}) - ctx.ToScreen(Vector2{});
+  const Color shadow = Color::black().WithAlpha(0.28f * fillColor().a);
+  std::vector<Vertex>& tris = ctx.scratch;
+  for (const FillPiece& piece : fill_) {
+    if (!view.Overlaps(WorldBounds(t, piece.bounds).Expanded(4.0f))) continue;
+    for (int i : piece.triangles)
+      tris.push_back({ctx.ToScreen(t.TransformPoint(piece.points[i])) + offset, shadow});
+  }
+  ctx.Fill(tris);
 }
 
 bool GroundRenderer::GetWorldBounds(engine::Bounds2D& out) const {

@@ -39,6 +39,9 @@ class GroundRenderer : public engine::Renderable {
     std::vector<int> triangles;
     engine::Bounds2D bounds;  // local space
   };
+  /// World units a drop shadow lies off its piece (at the high graphics level).
+  static constexpr engine::Vector2 kShadowOffset{0.9f, -1.6f};
+  void DrawShadow(engine::DrawContext& ctx, const engine::Bounds2D& view);
   void AddFill(const std::vector<engine::Vector2>& outline);
   void AddConvexFill(const std::vector<engine::Vector2>& piece);
 

@@ -45,10 +45,14 @@ void WeatherController::UseStyle(int styleId) {
 }
 
 void WeatherController::RandomWeather() {
-  if (weathers.empty()) return;
-  int pick = engine::Random::Range(0, static_cast<int>(weathers.size()));
-  for (int i = 0; i < static_cast<int>(weathers.size()); ++i)
-    if (GameObject* w = weathers[i].get()) w->SetActive(i == pick);
+  // Only real weathers are drawn (entries may be empty); none, or weather switched off by the
+  // graphics setting, means clear skies.
+  std::vector<GameObject*> real;
+  for (auto& w : weathers)
+    if (GameObject* obj = w.get()) real.push_back(obj);
+  DisableWeather();
+  if (real.empty() || !enabled) return;
+  real[engine::Random::Range(0, static_cast<int>(real.size()))]->SetActive(true);
 }
 
 void WeatherController::DisableWeather() {

@@ -21,7 +21,11 @@ class WeatherController : public engine::Component {
   /// Makes the weathers of the style with this id the current list (unknown ids use the first
   /// style's), switching every weather off.
   void UseStyle(int styleId);
-  /// Switches on exactly one weather drawn uniformly from the list, all others off.
+  /// Weather is drawn at all (the graphics setting turns it off at its lowest level).
+  static inline bool enabled = true;
+
+  /// Switches on exactly one weather drawn uniformly from the list's non-empty entries, all
+  /// others off; with no such entry, or while weather is not `enabled`, all stay off.
   void RandomWeather();
   /// Switches every weather off.
   void DisableWeather();

@@ -26,7 +26,6 @@
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/MatchProgressFeed.h"
 #include "game/match/MatchStandIns.h"
-#include "game/match/PlayerWeaponStandIn.h"
 #include "game/match/WeaponSpawnedManager.h"
 #include "game/progression/BattlePassManager.h"
 #include "game/progression/MissionManager.h"
@@ -244,6 +243,8 @@ engine::Sequence GameController::CreateGame() {
     hud->SetTextLevel("Level " + std::to_string(UserData::CurrentLevel()));
   }
   SetCurrentMatchPoint(0.0f);
+  // A new level's bar starts empty at once instead of gliding down from the last level's fill.
+  OnProgressPointChange.Invoke(0.0f, true);
   _isEndGame = false;
   IsShowRevival = false;
   CreateMap();
@@ -325,6 +326,8 @@ void GameController::showRevival() {
   }
   GameSettings::EnterSlowTime();
   IsShowRevival = true;
+  // No pause during the offer: the panel's home button could end the level under it.
+  if (InGameUI* hud = InGameUI::gInstance()) hud->ShowButtonSetting(false);
   FreezeAllEnemy();
   SetPhase(MatchPhase::RevivalOffer);
   auto answer = [this](bool isRevival) { OnRevivalAnswer(isRevival); };
@@ -372,6 +375,7 @@ engine::Sequence GameController::revival() {
     EnablePlayerInput(revived);
   }
   DeFreezeAllEnemy();
+  if (InGameUI* hud = InGameUI::gInstance()) hud->ShowButtonSetting(true);
   CorvaneBridge::LogEvent("revival");
   SetPhase(MatchPhase::Fight);
 }
@@ -471,6 +475,9 @@ void GameController::CreateMap() {
 void GameController::DestroyOld() {
   for (engine::SequenceHandle h : levelSequences_) StopSequence(h);
   levelSequences_.clear();
+  // An offer still up belongs to the level that is going.
+  if (auto* offer = RevivalUI_Rewarded::gInstance(); offer && offer->IsShow) offer->Cancel();
+  if (auto* offer = RevivalUI_RewardedInterstitial::gInstance(); offer && offer->IsShow) offer->Cancel();
   deathSubscriptions_.clear();
   if (currentPlayingMap) engine::Destroy(&currentPlayingMap->gameObject());
   currentPlayingMap = nullptr;
@@ -616,11 +623,7 @@ void GameController::DeFreezeAllEnemy() {
 void GameController::EquipWeaponForPlayer() {
   SpiderController* p = player.get();
   if (equippingWeapon) {
-    if (equippingWeapon->GetComponent<Weapon>()) {
-      if (p && p->weaponManager && p->weaponManager->GetEquippedWeapon()) p->weaponManager->UnEquipWeapon();
-    } else {
-      PlayerWeaponStandIn::Unequip(p, equippingWeapon.get());
-    }
+    if (p && p->weaponManager && p->weaponManager->GetEquippedWeapon()) p->weaponManager->UnEquipWeapon();
     engine::Destroy(equippingWeapon.get());
     equippingWeapon = nullptr;
   }
@@ -628,17 +631,16 @@ void GameController::EquipWeaponForPlayer() {
   if (!p) return;
   CatalogueWeapon* weapon = GameData::GetWeapon(UserData::EquippingWeaponID());
   if (!weapon) return;
-  if (engine::GameObject* real = MakePlayerWeapon(*p, *weapon)) {
-    equippingWeapon = real;
-    return;
-  }
-  // A weapon kind without a template yet: its picture in the hand.
-  equippingWeapon = PlayerWeaponStandIn::Equip(*p, *weapon, weapon->PrefGetWeaponParameterDatas());
+  // Every kind of the catalogue has a template: the player always holds the real weapon.
+  equippingWeapon = MakePlayerWeapon(*p, *weapon);
 }
 
 engine::GameObject* GameController::MakePlayerWeapon(SpiderController& p, const CatalogueWeapon& weapon) {
   std::string name = WeaponTemplateName(UserData::EquippingWeaponID());
-  if (!p.weaponManager || !engine::TemplateRegistry::Global().Has(name)) return nullptr;
+  if (!p.weaponManager || !p.scene().templates().Has(name)) {
+    engine::Log::Warn("No weapon template " + name + " for the player's weapon");
+    return nullptr;
+  }
   engine::GameObject* o = p.scene().Instantiate(name, p.GetPosition() + engine::Vector2{0, 6}, 0.0f);
   Weapon* w = o ? o->GetComponent<Weapon>() : nullptr;
   if (!w) {

@@ -11,9 +11,11 @@
 #include "game/scenarios/FlameGunScenes.h"
 #include "game/scenarios/MatchScenes.h"
 #include "game/scenarios/ProgressionTour.h"
+#include "game/scenarios/ScreensTour.h"
 #include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
+#include "game/scenarios/WeaponRangeCheck.h"
 #include "game/scenes/GameScenes.h"
 #include "game/templates/SpawnerTemplates.h"
 
@@ -33,9 +35,11 @@ void RegisterScenarios() {
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
+  RegisterWeaponRangeCheck();
   demos::RegisterDemos();
   RegisterAiScenarios();
   RegisterShopFlowScenario();
+  RegisterScreensTour();
 }
 
 }  // namespace game

@@ -38,6 +38,7 @@
 #include "game/scenes/AutoplayTapper.h"
 #include "game/scenes/LevelBot.h"
 #include "game/scenes/MatchValues.h"
+#include "game/screens/AdCardUI.h"
 #include "game/screens/App.h"
 #include "game/screens/ButtonCoinAndGemUI.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
@@ -57,6 +58,7 @@
 #include "game/services/AdsManager.h"
 #include "game/templates/FighterTemplate.h"
 #include "game/templates/MapTemplate.h"
+#include "game/templates/WeaponTemplate.h"
 
 namespace game {
 
@@ -178,11 +180,18 @@ DailyRewardUI* BuildScreens(engine::Scene& scene, SoundAndMusicController* sound
   SettingUI* settings = SettingUI::Build(ui);
   LoadUIAsync::Build(ui);
   engine::UIFactory::Object(ui, "MessageBoxManager")->AddComponent<MessageBoxManager>();
+  AdCardUI::Build(ui);
   if (sound) {
     sound->_uiScrollBarSound = settings->sliderSound;
     sound->_uiScrollBarMusic = settings->sliderMusic;
   }
   if (camera) camera->uiSliderCameraFOV = settings->sliderCameraFOV;
+  if (engine::GameObject* services = scene.Find("Services"))
+    if (auto* game = services->GetComponent<GameSettings>()) {
+      game->lblButtonShowDamage = settings->lblShowDamageState;
+      game->lblButtonVibration = settings->lblVibrationState;
+      game->lblGraphic = settings->lblGraphicValue;
+    }
   return daily;
 }
 
@@ -204,6 +213,16 @@ bool EnsureGameContent(std::string* error) {
       RegisterFighterTemplates();
     } catch (const engine::ContentError& e) {
       engine::Log::Error(std::string("the fighter template did not load: ") + e.what());
+      if (error) *error = e.what();
+      return false;
+    }
+  }
+  // The player's chosen weapon and the arena's spawned ones are built from these.
+  if (!engine::TemplateRegistry::Global().Has(kBulletTemplate)) {
+    try {
+      RegisterWeaponTemplates();
+    } catch (const engine::ContentError& e) {
+      engine::Log::Error(std::string("the weapon templates did not load: ") + e.what());
       if (error) *error = e.what();
       return false;
     }

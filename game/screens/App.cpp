@@ -4,8 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Grid.h"
 #include "game/screens/ClickSound.h"
+#include "game/screens/ScreenBack.h"
 
 namespace game {
 
@@ -42,7 +44,15 @@ void App::DelayRepositionGrid(engine::Grid* grid, float time) {
   _pendingLayouts.push_back({grid, engine::Time::unscaledTime() + time});
 }
 
+void App::RouteBackKeys() {
+  using engine::Input;
+  if (Input::GetKeyDown(engine::Key::Escape)) ScreenBack::Dispatch(BackKey::Escape);
+  if (Input::GetButtonDown(engine::GamepadButton::B)) ScreenBack::Dispatch(BackKey::GamepadB);
+  if (Input::GetButtonDown(engine::GamepadButton::Start)) ScreenBack::Dispatch(BackKey::GamepadStart);
+}
+
 void App::Update() {
+  RouteBackKeys();
   float now = engine::Time::unscaledTime();
   std::vector<PendingLayout> due;
   std::erase_if(_pendingLayouts, [&](const PendingLayout& p) {

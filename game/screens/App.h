@@ -11,7 +11,9 @@ class Grid;
 
 namespace game {
 
-/// The application object: the shared button debounce and delayed grid layouts.
+/// The application object: the shared button debounce, delayed grid layouts, and the back
+/// keys (Esc, a gamepad's B and Start), which it offers to the screens that are up (see
+/// `ScreenBack`).
 class App : public Singleton<App> {
  public:
   /// Seconds of real time a button stays locked after an accepted click.
@@ -42,6 +44,7 @@ class App : public Singleton<App> {
     float until = 0;
   };
   static void Purge();
+  static void RouteBackKeys();
   static inline std::vector<Lock> _delayButtons;
 };
 

@@ -1,10 +1,52 @@
 #include "game/screens/GameSettings.h"
 
+#include <algorithm>
+
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/RenderQuality.h"
+#include "engine/runtime/WindowControl.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/Label.h"
+#include "game/arena/WeatherController.h"
+#include "game/data/UserData.h"
+#include "game/screens/InGameUI.h"
+#include "game/screens/SettingUI.h"
+#include "game/services/CorvaneBridge.h"
 
 namespace game {
 
-void GameSettings::LoadOnceTime() { _defaultTimeScale = engine::Time::timeScale(); }
+void GameSettings::LoadOnceTime() {
+  _defaultGravity = engine::Physics2D::gravity();
+  _defaultTimeScale = engine::Time::timeScale();
+  CorvaneBridge::SetTargetFrameRate(60);
+  ApplyGraphics(CurrentGraphic());
+  ShowGraphicLabel();
+  ShowSwitchLabels();
+}
+
+void GameSettings::Start() {
+  showDamageSub_ = UserData::onShowDamageChange.Subscribe([this] { ShowSwitchLabels(); });
+  vibrationSub_ = UserData::onVibrationChange.Subscribe([this] { ShowSwitchLabels(); });
+  ShowSwitchLabels();
+  ShowGraphicLabel();
+  focusSub_ = engine::WindowControl::OnFocusChanged.Subscribe([](bool gained) {
+    if (!gained) PauseForFocusLoss();
+  });
+}
+
+void GameSettings::PauseForFocusLoss() {
+  if (!PauseOnFocusLoss()) return;
+  InGameUI* hud = InGameUI::gInstance();
+  SettingUI* settings = SettingUI::gInstance();
+  // Only a running fight pauses: where the pause button is offered and the panel is not up.
+  if (!hud || !hud->IsShow || !hud->btnSetting || !hud->btnSetting->activeSelf()) return;
+  if (!settings || settings->IsShow) return;
+  settings->SShow(true);
+}
+
+// --- time -----------------------------------------------------------------------------------
 
 void GameSettings::PauseGame() {
   _gamePaused = true;
@@ -43,6 +85,79 @@ void GameSettings::EnterSlowTime() {
     engine::Time::SetTimeScale(kSlowTimeScale);
     engine::Time::SetFixedDeltaTime(kSlowFixedDeltaTime);
   }
+}
+
+void GameSettings::SetZeroGravity(bool active) {
+  _zeroGravity = active;
+  engine::Physics2D::SetGravity(active ? engine::Vector2{} : _defaultGravity);
+}
+
+// --- switches -------------------------------------------------------------------------------
+
+void GameSettings::ShowSwitch(engine::Label* label, bool on, engine::Color onColor, engine::Color offColor) {
+  if (!label) return;
+  label->text = on ? "On" : "Off";
+  label->color = on ? onColor : offColor;
+}
+
+void GameSettings::ShowSwitchLabels() {
+  ShowSwitch(lblButtonShowDamage.get(), UserData::ShowDamage(), colorButtonOn, colorButtonOff);
+  ShowSwitch(lblButtonVibration.get(), UserData::Vibration(), colorButtonOn, colorButtonOff);
+}
+
+void GameSettings::ClickShowDamage() { UserData::SetShowDamage(!UserData::ShowDamage()); }
+void GameSettings::ClickVibration() { UserData::SetVibration(!UserData::Vibration()); }
+
+bool GameSettings::PauseOnFocusLoss() {
+  return engine::PreferenceStore::Current().GetInt(kPauseOnFocusLossKey, 1) != 0;
+}
+
+void GameSettings::SetPauseOnFocusLoss(bool on) {
+  engine::PreferenceStore::Current().SetInt(kPauseOnFocusLossKey, on ? 1 : 0);
+}
+
+// --- graphics -------------------------------------------------------------------------------
+
+int GameSettings::CurrentGraphic() {
+  return std::clamp(engine::PreferenceStore::Current().GetInt(kGraphicKey, kMedium), kLow, kHigh);
+}
+
+void GameSettings::SetCurrentGraphic(int level) {
+  engine::PreferenceStore::Current().SetInt(kGraphicKey, std::clamp(level, kLow, kHigh));
+}
+
+const char* GameSettings::GraphicName(int level) {
+  return level <= kLow ? "LOW" : (level == kMedium ? "MEDIUM" : "HIGH");
+}
+
+void GameSettings::ApplyGraphics(int level) {
+  engine::RenderQuality::SetDecorativeParticles(level <= kLow ? kLowParticles : 1.0f);
+  engine::RenderQuality::SetDropShadows(level >= kHigh);
+  WeatherController::enabled = level > kLow;
+}
+
+void GameSettings::ChangeGraphics(int delta) {
+  const int before = CurrentGraphic();
+  const int after = std::clamp(before + delta, kLow, kHigh);
+  if (after != before) {
+    SetCurrentGraphic(after);
+    ApplyGraphics(after);
+    // The arena on screen follows at once: weather off at LOW, back on above it.
+    if (WeatherController* weather = WeatherController::Find(scene())) {
+      if (after <= kLow)
+        weather->DisableWeather();
+      else if (before <= kLow)
+        weather->RandomWeather();
+    }
+  }
+  ShowGraphicLabel();
+}
+
+void GameSettings::NextGraphics() { ChangeGraphics(+1); }
+void GameSettings::PrevGraphics() { ChangeGraphics(-1); }
+
+void GameSettings::ShowGraphicLabel() {
+  if (lblGraphic) lblGraphic->text = GraphicName(CurrentGraphic());
 }
 
 }  // namespace game

@@ -1,11 +1,22 @@
 #pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "game/common/Singleton.h"
+
+namespace engine {
+class Label;
+}
 
 namespace game {
 
 /// Game-wide settings of the running scene: pause, slow motion and the time scale to return
-/// to. The match controller slows time at a death and at the end of a level and restores it
-/// here; the settings screen pauses the match.
+/// to, the gravity switch of zero-gravity arenas, the damage-number and vibration switches
+/// (kept in the profile) and the graphics level (kept under "Graphic": 0 LOW, 1 MEDIUM,
+/// 2 HIGH). The graphics level changes what is drawn: LOW drops the weather and thins the
+/// decorative particles, HIGH adds drop shadows under the arena's ground. Desktop players also
+/// choose here whether the game pauses when its window loses focus ("PauseOnFocusLoss", on by
+/// default).
 class GameSettings : public Singleton<GameSettings> {
  public:
   /// Time scale of slow motion, and its physics step (so physics still runs 60 steps per
@@ -13,9 +24,21 @@ class GameSettings : public Singleton<GameSettings> {
   static constexpr float kSlowTimeScale = 0.1f;
   static constexpr float kSlowFixedDeltaTime = 0.0016666667f;
   static constexpr float kNormalFixedDeltaTime = 0.016666668f;
+  /// Preference keys and the graphics levels.
+  static constexpr const char* kGraphicKey = "Graphic";
+  static constexpr const char* kPauseOnFocusLossKey = "PauseOnFocusLoss";
+  static constexpr int kLow = 0, kMedium = 1, kHigh = 2;
+  /// Share of decorative particles drawn at LOW.
+  static constexpr float kLowParticles = 0.35f;
 
-  /// Remembers the time scale in force as the default.
+  engine::Color colorButtonOn{0.45f, 0.95f, 0.5f, 1.0f};
+  engine::Color colorButtonOff{0.95f, 0.45f, 0.45f, 1.0f};
+  engine::Ref<engine::Label> lblButtonShowDamage, lblButtonVibration, lblGraphic;
+
+  /// Remembers the gravity and time scale in force as the defaults, asks for 60 frames a
+  /// second, applies the graphics level and shows the labels.
   void LoadOnceTime() override;
+  void Start() override;
 
   /// Stops game time.
   void PauseGame();
@@ -29,6 +52,32 @@ class GameSettings : public Singleton<GameSettings> {
   void SlowTime();
   float defaultTimeScale() const { return _defaultTimeScale; }
 
+  /// Gravity off (zero) or back to the default.
+  void SetZeroGravity(bool active);
+  bool IsZeroGravity() const { return _zeroGravity; }
+
+  /// Toggle the profile's switches; the labels follow the profile's change events.
+  void ClickShowDamage();
+  void ClickVibration();
+  /// One graphics level up (not past HIGH) or down (not past LOW), applied at once.
+  void NextGraphics();
+  void PrevGraphics();
+  /// The stored level, read clamped to 0..2 (a stored 5 is HIGH).
+  static int CurrentGraphic();
+  static void SetCurrentGraphic(int level);
+  /// "LOW", "MEDIUM" or "HIGH".
+  static const char* GraphicName(int level);
+  /// Makes the renderer and the weather follow a graphics level.
+  static void ApplyGraphics(int level);
+  /// Pause when the window loses focus (stored; on by default).
+  static bool PauseOnFocusLoss();
+  static void SetPauseOnFocusLoss(bool on);
+  /// The window lost focus: a running fight opens its pause panel (when the setting is on).
+  static void PauseForFocusLoss();
+
+  void ShowSwitchLabels();
+  void ShowGraphicLabel();
+
   bool wantsUpdates() const override { return false; }
 
   // --- for code that may run without a settings object in its scene ---
@@ -38,8 +87,14 @@ class GameSettings : public Singleton<GameSettings> {
   static void EnterSlowTime();
 
  private:
+  void ChangeGraphics(int delta);
+  static void ShowSwitch(engine::Label* label, bool on, engine::Color onColor, engine::Color offColor);
+
+  bool _zeroGravity = false;
+  engine::Vector2 _defaultGravity;
   bool _gamePaused = false;
   float _defaultTimeScale = 1.0f;
+  engine::Subscription showDamageSub_, vibrationSub_, focusSub_;
 };
 
 }  // namespace game

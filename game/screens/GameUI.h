@@ -1,11 +1,14 @@
 #pragma once
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UIPanel.h"
 #include "game/common/Singleton.h"
 #include "game/screens/ClickSound.h"
+#include "game/screens/ScreenBack.h"
 #include "game/screens/TweenManager.h"
 
 namespace game {
@@ -14,7 +17,7 @@ namespace game {
 /// on to show and off to hide, with an optional show and hide animation. `IsShow` flips when a
 /// transition starts, not when it ends. Screens override the four hooks and call the base.
 template <class T>
-class GameUI : public Singleton<T> {
+class GameUI : public Singleton<T>, public ScreenBack {
  public:
   enum class StartAction { Show = 0, Hide = 1 };
 
@@ -68,6 +71,12 @@ class GameUI : public Singleton<T> {
     IsShow = false;
     if (_tweenManagerSHOW) _tweenManagerSHOW->StopPlay();
     _tweenManagerHIDE->Play([this] { OnHideDone(); });
+  }
+
+  bool BackShown() const override { return IsShow && this->alive(); }
+  int BackDepth() const override {
+    const engine::UIPanel* panel = _group ? _group->template GetComponent<engine::UIPanel>() : nullptr;
+    return panel ? panel->depth : 0;
   }
 
   virtual void OnShowDone() {}

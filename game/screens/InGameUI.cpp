@@ -1,7 +1,6 @@
 #include "game/screens/InGameUI.h"
 
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenPosition.h"
@@ -95,16 +94,12 @@ void InGameUI::ClickSetting() {
   if (SettingUI* settings = SettingUI::gInstance()) settings->SShow(true);
 }
 
-void InGameUI::Update() {
-  using engine::Input;
-  bool pressed = Input::GetKeyDown(SDL_SCANCODE_ESCAPE) || Input::GetButtonDown(engine::GamepadButton::Start);
-  if (!pressed || !IsShow) return;
-  SettingUI* settings = SettingUI::gInstance();
-  if (!settings) return;
-  if (settings->IsShow)
-    settings->ClickClose();
-  else if (btnSetting && btnSetting->activeSelf())
-    ClickSetting();
+bool InGameUI::OnBackKey(BackKey key) {
+  // A gamepad's B picks weapons up in a fight; Esc and Start pause while pausing is offered
+  // (not during the countdown, a revival offer or the end of the level).
+  if (key == BackKey::GamepadB || !btnSetting || !btnSetting->activeSelf()) return false;
+  ClickSetting();
+  return true;
 }
 
 void InGameUI::ClickMenu() {

@@ -52,9 +52,9 @@ class InGameUI : public GameUI<InGameUI> {
   /// Opens the settings over the match.
   void ClickSetting();
   void ClickMenu();
-  /// Desktop players pause with Esc (or a gamepad's Start): it opens the settings over the
-  /// match while the settings button is offered, and closes them again.
-  void Update() override;
+  /// Desktop players pause with Esc (or a gamepad's Start): it opens the pause panel while the
+  /// settings button is offered (the open panel takes the next Esc itself and closes).
+  bool OnBackKey(BackKey key) override;
 
   static InGameUI* Build(engine::GameObject* uiRoot);
 

@@ -50,6 +50,11 @@ class MessageBoxUI : public GameUI<MessageBoxUI> {
   /// Boxes are many: no singleton registration, only the screen's start state.
   void Awake() override;
   void OnHideDone() override;
+  /// Esc / B: the box's back (a box always takes the key, so nothing beneath reacts).
+  bool OnBackKey(BackKey) override {
+    if (!closing()) ClickBack();
+    return true;
+  }
 
   /// Builds a box (hidden) under `parent`, which must sit under a UI root.
   static MessageBoxUI* Build(engine::GameObject* parent);

@@ -3,22 +3,24 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UISprite.h"
+#include "game/screens/MessageBoxManager.h"
 #include "game/screens/RevivalUI_Rewarded.h"
 #include "game/screens/RevivalUI_RewardedInterstitial.h"
 #include "game/screens/ScreenKit.h"
-#include "game/services/AdsBridge.h"
 #include "game/services/CorvaneBridge.h"
 
 namespace game {
 
 void RevivalUI_Rewarded::ClickWatchVideo() {
-  if (!CanClick()) return;
-  AdsBridge::ShowRewardAds([ref = engine::Ref<RevivalUI_Rewarded>(this)] {
+  if (!offer_.available() || !CanClick()) return;
+  const bool asked = offer_.Request([ref = engine::Ref<RevivalUI_Rewarded>(this)] {
     if (!ref) return;
     ref->StopCountdown();
     ref->Hide(true);
     CorvaneBridge::LogEvent("Rewarded_Revival");
   });
+  if (!asked)
+    MessageBoxManager::Show(MessageBoxConfig().SetText("No video is ready yet.\nTry again in a moment."));
 }
 
 void RevivalUI_RewardedInterstitial::OnTimeUp() {

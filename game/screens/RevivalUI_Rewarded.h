@@ -7,8 +7,8 @@ namespace game {
 /// on, or decline.
 class RevivalUI_Rewarded : public RevivalUIBase<RevivalUI_Rewarded> {
  public:
-  /// Asks for a rewarded video; when it completes the offer closes with revival (the countdown
-  /// keeps running while the video plays).
+  /// Asks for a rewarded video (once: the button does nothing while it plays); when it
+  /// completes the offer closes with revival. The countdown stands still while it plays.
   void ClickWatchVideo();
 
   static RevivalUI_Rewarded* Build(engine::GameObject* uiRoot);

@@ -1,7 +1,7 @@
 #include "game/screens/SettingUI.h"
 
 #include "engine/core/Scene.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/runtime/WindowControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -9,8 +9,10 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "game/arena/CameraController.h"
+#include "game/data/UserData.h"
 #include "game/fighter/InputController.h"
 #include "game/match/GameController.h"
+#include "game/screens/ButtonOnOff.h"
 #include "game/screens/GameSettings.h"
 #include "game/screens/InGameUI.h"
 #include "game/screens/LoadUIAsync.h"
@@ -20,11 +22,17 @@
 
 namespace game {
 
+using OnOff = ButtonOnOff::OnOffState;
+
 void SettingUI::SShow(bool fromInGame) {
   GameUI<SettingUI>::SShow();
   showFromIngame = fromInGame;
+  goingHome_ = false;
+  if (lblTitle) lblTitle->text = fromInGame ? "PAUSED" : "SETTINGS";
+  if (lblClose) lblClose->text = fromInGame ? "RESUME" : "CLOSE";
   if (btnHome) btnHome->SetActive(fromInGame);
-  if (btnClose) btnClose->transform().SetLocalPosition({fromInGame ? 170.0f : 0.0f, -260.0f});
+  if (btnClose) btnClose->transform().SetLocalPosition({fromInGame ? 190.0f : 0.0f, -410.0f});
+  RefreshSwitches();
   if (fromInGame)
     if (GameSettings* settings = GameSettings::gInstance()) settings->PauseGame();
 }
@@ -32,7 +40,8 @@ void SettingUI::SShow(bool fromInGame) {
 void SettingUI::HHide() {
   bool wasShown = IsShow;
   GameUI<SettingUI>::HHide();
-  if (wasShown && showFromIngame)
+  // Going home, the game stays stopped until the arena is gone (no live play over the menu).
+  if (wasShown && showFromIngame && !goingHome_)
     if (GameSettings* settings = GameSettings::gInstance()) settings->UnpauseGame();
 }
 
@@ -41,8 +50,14 @@ void SettingUI::ClickClose() {
   HHide();
 }
 
+bool SettingUI::OnBackKey(BackKey) {
+  ClickClose();
+  return true;
+}
+
 void SettingUI::ClickHome() {
-  if (!CanClick()) return;
+  if (goingHome_ || !CanClick()) return;
+  goingHome_ = true;
   HHide();
   if (InputController* input = InputController::instance()) input->DisableController();
   StartSequence(Home());
@@ -55,7 +70,87 @@ engine::Sequence SettingUI::Home() {
   if (GameController* game = GameController::gInstance()) game->DestroyOld();
   if (InGameUI* hud = InGameUI::gInstance()) hud->HHide();
   if (MenuUI* menu = MenuUI::gInstance()) menu->SShow();
+  if (GameSettings* settings = GameSettings::gInstance()) settings->UnpauseGame();
+  goingHome_ = false;
 }
+
+void SettingUI::Start() {
+  showDamageSub_ = UserData::onShowDamageChange.Subscribe([this] { RefreshSwitches(); });
+  vibrationSub_ = UserData::onVibrationChange.Subscribe([this] { RefreshSwitches(); });
+  RefreshSwitches();
+}
+
+void SettingUI::RefreshSwitches() {
+  auto show = [](ButtonOnOff* sw, bool on) {
+    if (sw) sw->ShowState(on ? OnOff::On : OnOff::Off);
+  };
+  show(switchShowDamage.get(), UserData::ShowDamage());
+  show(switchVibration.get(), UserData::Vibration());
+  show(switchPauseOnFocusLoss.get(), GameSettings::PauseOnFocusLoss());
+  show(switchFullscreen.get(), engine::WindowControl::Fullscreen());
+  if (GameSettings* settings = GameSettings::gInstance()) {
+    settings->ShowSwitchLabels();
+    settings->ShowGraphicLabel();
+  }
+}
+
+// --- layout ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kLabelX = -490.0f;
+constexpr float kControlX = 150.0f;
+
+engine::Label* RowLabel(engine::GameObject* content, const char* text, float y) {
+  engine::Label* l = engine::UIFactory::Text(content, std::string(text) + "Label", text, {kLabelX, y}, 40);
+  l->alignment = engine::UITextAlignment::Left;
+  l->pivot = {0.0f, 0.5f};
+  l->depth = 2;
+  return l;
+}
+
+engine::Button* SmallButton(engine::GameObject* parent, const std::string& name, const char* text,
+                            engine::Vector2 pos, std::function<void()> onClick) {
+  engine::Button* b =
+      ScreenKit::Button(parent, name, text, pos, {76, 70}, ScreenKit::kPanelLight, std::move(onClick));
+  b->widget()->depth = 2;
+  if (auto* label = b->gameObject().FindChild("Label")) label->GetComponent<engine::Label>()->depth = 4;
+  return b;
+}
+
+engine::Slider* SliderRow(engine::GameObject* content, const char* text, float y, engine::Color color) {
+  RowLabel(content, text, y);
+  engine::Slider* s = engine::UIFactory::HorizontalSlider(content, text, {kControlX, y}, {380, 34}, color);
+  // Over the dialog's back: the track, its fill, then the thumb.
+  if (auto* w = s->GetComponent<engine::UIWidget>()) w->depth = 1;
+  if (s->foreground) s->foreground->depth = 2;
+  if (s->thumb)
+    if (auto* w = s->thumb->GetComponent<engine::UIWidget>()) w->depth = 3;
+  engine::Ref<engine::Slider> ref(s);
+  auto step = [ref](float d) {
+    return [ref, d] {
+      if (ref) ref->SetValue(ref->value() + d);
+    };
+  };
+  SmallButton(content, std::string(text) + "Down", "-", {kControlX - 270, y}, step(-0.1f));
+  SmallButton(content, std::string(text) + "Up", "+", {kControlX + 270, y}, step(0.1f));
+  return s;
+}
+
+ButtonOnOff* SwitchRow(engine::GameObject* content, const char* name, const char* text, float y,
+                       engine::Label** status = nullptr) {
+  RowLabel(content, text, y);
+  ButtonOnOff* sw = ButtonOnOff::Build(content, name, {kControlX - 100, y});
+  if (status) {
+    *status = engine::UIFactory::Text(content, std::string(name) + "State", "Off", {kControlX + 20, y}, 40);
+    (*status)->alignment = engine::UITextAlignment::Left;
+    (*status)->pivot = {0.0f, 0.5f};
+    (*status)->depth = 2;
+  }
+  return sw;
+}
+
+}  // namespace
 
 SettingUI* SettingUI::Build(engine::GameObject* uiRoot) {
   using engine::UIFactory;
@@ -64,22 +159,13 @@ SettingUI* SettingUI::Build(engine::GameObject* uiRoot) {
   auto* screen = parts.root->AddComponent<SettingUI>();
   ScreenKit::AddVeil(parts.group);
   engine::GameObject* content = UIFactory::Object(parts.group, "Content");
-  UIFactory::Box(content, "Back", {0, 0}, {960, 760}, ScreenKit::kPanel)->depth = 0;
-  UIFactory::Text(content, "Title", "SETTINGS", {0, 300}, 76)->depth = 2;
+  UIFactory::Box(content, "Back", {0, -10}, {1100, 960}, ScreenKit::kPanel)->depth = 0;
+  screen->lblTitle = UIFactory::Text(content, "Title", "SETTINGS", {0, 405}, 72);
+  screen->lblTitle->depth = 2;
 
-  auto row = [&](const char* label, float y, engine::Color c) {
-    UIFactory::Text(content, std::string(label) + "Label", label, {-300, y}, 40)->depth = 2;
-    engine::Slider* s = UIFactory::HorizontalSlider(content, label, {120, y}, {480, 36}, c);
-    // Over the dialog's back: the track, its fill, then the thumb.
-    if (auto* w = s->GetComponent<engine::UIWidget>()) w->depth = 1;
-    if (s->foreground) s->foreground->depth = 2;
-    if (s->thumb)
-      if (auto* w = s->thumb->GetComponent<engine::UIWidget>()) w->depth = 3;
-    return s;
-  };
-  screen->sliderSound = row("Sound", 150, ScreenKit::kBlue);
-  screen->sliderMusic = row("Music", 40, ScreenKit::kGreen);
-  screen->sliderCameraFOV = row("Zoom", -70, ScreenKit::kOrange);
+  screen->sliderSound = SliderRow(content, "Sound", 310, ScreenKit::kBlue);
+  screen->sliderMusic = SliderRow(content, "Music", 222, ScreenKit::kGreen);
+  screen->sliderCameraFOV = SliderRow(content, "Zoom", 134, ScreenKit::kOrange);
   screen->sliderSound->onChange.Add([](float v) {
     if (auto* s = SoundAndMusicController::gInstance()) s->SetSoundVolume(v);
   });
@@ -90,16 +176,48 @@ SettingUI* SettingUI::Build(engine::GameObject* uiRoot) {
     if (auto* c = CameraController::gInstance()) c->SetCameraFOV(v);
   });
 
-  engine::Button* close = ScreenKit::Button(content, "Close", "CLOSE", {170, -260}, {340, 110},
+  engine::Label* damageState = nullptr;
+  engine::Label* vibrationState = nullptr;
+  screen->switchShowDamage = SwitchRow(content, "ShowDamage", "Damage numbers", 46, &damageState);
+  screen->switchVibration = SwitchRow(content, "Vibration", "Vibration", -42, &vibrationState);
+  screen->switchPauseOnFocusLoss = SwitchRow(content, "PauseOnFocusLoss", "Pause when away", -130);
+  screen->switchFullscreen = SwitchRow(content, "Fullscreen", "Full screen (F11)", -218);
+  screen->switchShowDamage->OnStateChange.Add([](OnOff s) { UserData::SetShowDamage(s == OnOff::On); });
+  screen->switchVibration->OnStateChange.Add([](OnOff s) { UserData::SetVibration(s == OnOff::On); });
+  screen->switchPauseOnFocusLoss->OnStateChange.Add(
+      [](OnOff s) { GameSettings::SetPauseOnFocusLoss(s == OnOff::On); });
+  screen->switchFullscreen->OnStateChange.Add([screen](OnOff s) {
+    engine::WindowControl::SetFullscreen(s == OnOff::On);
+    screen->RefreshSwitches();  // a headless run has no window to switch
+  });
+
+  RowLabel(content, "Graphics", -306);
+  engine::Label* graphic =
+      UIFactory::Text(content, "GraphicValue", "MEDIUM", {kControlX, -306}, 42, ScreenKit::kGold);
+  graphic->depth = 2;
+  SmallButton(content, "GraphicDown", "<", {kControlX - 200, -306}, [] {
+    if (auto* g = GameSettings::gInstance()) g->PrevGraphics();
+  });
+  SmallButton(content, "GraphicUp", ">", {kControlX + 200, -306}, [] {
+    if (auto* g = GameSettings::gInstance()) g->NextGraphics();
+  });
+
+  engine::Button* close = ScreenKit::Button(content, "Close", "CLOSE", {190, -410}, {340, 110},
                                             ScreenKit::kGreen, [screen] { screen->ClickClose(); });
   screen->btnClose = &close->gameObject();
-  engine::Button* home = ScreenKit::Button(content, "Home", "HOME", {-200, -260}, {300, 110}, ScreenKit::kRed,
+  screen->lblClose = close->gameObject().FindChild("Label")->GetComponent<engine::Label>();
+  engine::Button* home = ScreenKit::Button(content, "Home", "HOME", {-190, -410}, {300, 110}, ScreenKit::kRed,
                                            [screen] { screen->ClickHome(); });
   screen->btnHome = &home->gameObject();
   screen->_group = parts.group;
   auto [show, hide] = ScreenKit::AddFade(parts, content);
   screen->_tweenManagerSHOW = show;
   screen->_tweenManagerHIDE = hide;
+
+  // The scene hands these to the settings object, which keeps them up to date.
+  screen->lblShowDamageState = damageState;
+  screen->lblVibrationState = vibrationState;
+  screen->lblGraphicValue = graphic;
   return screen;
 }
 

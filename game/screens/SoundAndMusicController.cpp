@@ -28,10 +28,16 @@ void SoundAndMusicController::OnDestroy() {
   Singleton<SoundAndMusicController>::OnDestroy();
 }
 
+float SoundAndMusicController::StoredVolume(const char* key) {
+  // A hand-edited or damaged store may hold anything: read it back into 0.001..1.
+  float v = engine::PreferenceStore::Current().GetFloat(key, 0.5f);
+  if (!(v == v)) v = 0.5f;
+  return engine::Mathf::Clamp(v, 0.001f, 1.0f);
+}
+
 void SoundAndMusicController::Start() {
-  auto& store = engine::PreferenceStore::Current();
-  float sound = store.GetFloat("Sound", 0.5f);
-  float music = store.GetFloat("Music", 0.5f);
+  float sound = StoredVolume("Sound");
+  float music = StoredVolume("Music");
   engine::AudioEngine::Instance().mixer().SetFloat("Sound", ToDecibels(sound));
   engine::AudioEngine::Instance().mixer().SetFloat("Music", ToDecibels(music));
   if (_uiScrollBarSound) _uiScrollBarSound->SetValue(sound);

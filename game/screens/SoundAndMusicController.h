@@ -22,6 +22,8 @@ class SoundAndMusicController : public Singleton<SoundAndMusicController> {
 
   /// 20 x log10(v) with v clamped to 0.001..1: -60 dB at the bottom, 0 dB at the top.
   static float ToDecibels(float value);
+  /// The stored volume of "Sound" or "Music", clamped to 0.001..1 (0.5 when unset or unreadable).
+  static float StoredVolume(const char* key);
 
   void SetSoundVolume(float value);
   void SetMusicVolume(float value);

@@ -18,6 +18,8 @@
 #include "game/data/CatalogueLoader.h"
 #include "game/data/GameData.h"
 #include "game/fighter/PhaseInEffect.h"
+#include "game/templates/BeamTemplates.h"
+#include "game/templates/BladeTemplates.h"
 #include "game/templates/ExplosiveTemplates.h"
 #include "game/templates/WeaponFighterParts.h"
 #include "game/templates/WeaponLooks.h"
@@ -28,6 +30,8 @@
 #include "game/weapons/BurstGun.h"
 #include "game/weapons/DamageOnParticle.h"
 #include "game/weapons/FlameGun.h"
+#include "game/weapons/LaserCannon.h"
+#include "game/weapons/XGun.h"
 #include "game/weapons/LaserPointer.h"
 #include "game/weapons/PickupEffects.h"
 #include "game/weapons/RifleGun.h"
@@ -59,6 +63,8 @@ BaseGun* AddGun(GameObject* o, const std::string& kind) {
   if (kind == "Rocket") return o->AddComponent<Rocket>();
   if (kind == "Shotgun") return o->AddComponent<Shotgun>();
   if (kind == "FlameGun") return o->AddComponent<FlameGun>();
+  if (kind == "LaserCannon") return o->AddComponent<LaserCannon>();
+  if (kind == "XGun") return o->AddComponent<XGun>();
   return nullptr;
 }
 
@@ -143,9 +149,6 @@ bool IsGunKind(const std::string& kind) {
   return std::find(GunKinds().begin(), GunKinds().end(), kind) != GunKinds().end();
 }
 
-// The kinds whose templates are built so far.
-bool IsBuiltKind(const std::string& kind) { return IsGunKind(kind) || kind == "Grenade" || kind == "Mine"; }
-
 bool IsWeaponKind(const std::string& kind) {
   const auto& kinds = CatalogueLoader::WeaponKinds();
   return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -199,6 +202,8 @@ GameObject* BuildGun(engine::Scene& scene, const CatalogueWeapon& entry, const e
     burst->burstCount = tuning.Int("burstCount", 3);
     burst->burstDelay = tuning.Float("burstDelay", 0.08f);
   }
+  if (auto* cannon = dynamic_cast<LaserCannon*>(gun)) AddLaserCannonParts(*cannon, shell, look, tuning);
+  if (auto* xgun = dynamic_cast<XGun*>(gun)) AddXGunParts(*xgun, shell, look, tuning);
   return o;
 }
 
@@ -208,6 +213,8 @@ GameObject* BuildWeapon(engine::Scene& scene, const engine::Json& values) {
   std::string file = values.value("file", std::string("weapon template"));
   std::unique_ptr<CatalogueWeapon> entry = CatalogueLoader::ReadWeapon(values, file);
   if (entry->kind == "Grenade" || entry->kind == "Mine") return BuildThrowable(scene, *entry, values, file);
+  if (entry->kind == "ParticleBlade" || entry->kind == "ParticleBlade2Direction")
+    return BuildBlade(scene, *entry, values, file);
   return BuildGun(scene, *entry, values, file);
 }
 
@@ -293,20 +300,21 @@ GameObject* BuildImpact(engine::Scene& scene, const engine::Json&) {
 void RegisterWeaponTemplates() {
   RegisterHitEffectTemplates();
   RegisterExplosiveTemplates();
+  RegisterBeamTemplates();
   auto& reg = engine::TemplateRegistry::Global();
   reg.Register(kBulletTemplate,
                [](engine::Scene& s, const engine::Json& v) { return BuildProjectile(s, v, false); });
   reg.Register(kRocketTemplate,
                [](engine::Scene& s, const engine::Json& v) { return BuildProjectile(s, v, true); });
   for (const char* clip :
-       {"shot_rifle", "shot_pistol", "shot_sniper", "shot_shotgun", "rocket_whoosh", "flame_hiss"})
+       {"shot_rifle", "shot_pistol", "shot_sniper", "shot_shotgun", "rocket_whoosh", "flame_hiss", "shot_laser"})
     reg.Register(std::string(kMuzzleFlashTemplate) + "/" + clip, BuildMuzzleFlash,
                  engine::Json{{"clip", clip}});
   reg.Register(kBulletImpactTemplate, BuildImpact);
   for (const std::string& file : engine::Content::ListFiles(engine::Content::Path("weapons"), ".json")) {
     engine::Json values = engine::Content::LoadJson(file);
     std::unique_ptr<CatalogueWeapon> entry = CatalogueLoader::ReadWeapon(values, file);
-    if (!IsBuiltKind(entry->kind)) continue;
+    if (!IsWeaponKind(entry->kind)) continue;
     values["file"] = file;
     RegisterWeaponPicture(entry->kind, entry->identifier);
     reg.Register(WeaponTemplateName(entry->identifier.weaponId), BuildWeapon, values);

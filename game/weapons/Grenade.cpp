@@ -4,6 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/weapons/Explosion.h"
@@ -24,6 +27,14 @@ engine::GameObject* ExplodeWeapon(Weapon& weapon, const std::string& explosion) 
   if (weapon.ownerWeaponManager && weapon.equipped) weapon.ownerWeaponManager->UnEquipWeapon();
   scene.Destroy(&weapon.gameObject());
   return blast;
+}
+
+void IgnoreThrower(Weapon& weapon, bool ignore) {
+  SpiderController* thrower =
+      weapon.ownerWeaponManager ? weapon.ownerWeaponManager->spiderController.get() : nullptr;
+  if (!thrower || !weapon.weaponCollider) return;
+  for (engine::Collider2D* c : thrower->GetComponentsInChildren<engine::Collider2D>(true))
+    if (!c->isTrigger()) engine::Physics2D::IgnoreCollision(*weapon.weaponCollider, *c, ignore);
 }
 
 bool ToggleLamp(engine::GameObject* lamp) {
@@ -47,6 +58,14 @@ void Grenade::Arm() {
   _timeToExplode = now + armTime;
   _timeToBlink = now;
   CanPickUp = false;
+}
+
+void Grenade::UnEquip() {
+  const bool wasHeld = equipped;
+  Weapon::UnEquip();
+  if (!wasHeld || !_armed) return;
+  if (weaponCollider) weaponCollider->gameObject().SetLayer(engine::LayerMask::NameToLayer(kArmedLayer));
+  IgnoreThrower(*this, true);
 }
 
 void Grenade::Update() {

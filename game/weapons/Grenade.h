@@ -28,9 +28,14 @@ class Grenade : public Weapon {
   void Start() override;
   void Update() override;
   void Use(bool isPress) override;
+  void UnEquip() override;
   void Impact(const DamageInformationPtr& info, SpiderController* attacker) override;
   void Damage(const DamageInformationPtr& info, SpiderController* attacker) override;
   void Disintegrate(bool isStatic) override;
+
+  /// Layer of an armed grenade or mine out of the hand: it bounces off fighters as well as the
+  /// world (a lying weapon's "Pickup" layer passes through them).
+  static constexpr const char* kArmedLayer = "Weapon";
 
   void Arm();
   /// Makes the blast and removes the grenade; only the first call acts.
@@ -51,6 +56,9 @@ bool SameHit(const DamageInformationPtr& info, const std::string& armedBy);
 /// Makes a copy of `explosion` at `weapon` (credited to the fighter that last held it), drops
 /// the weapon from the hand still holding it and removes it. Shared by grenades and mines.
 engine::GameObject* ExplodeWeapon(Weapon& weapon, const std::string& explosion);
+/// Stops (or restores) collisions between a thrown weapon and every solid collider of the
+/// fighter that last held it, so that it leaves the hand cleanly.
+void IgnoreThrower(Weapon& weapon, bool ignore);
 /// Toggles a lamp; returns true when it turned on.
 bool ToggleLamp(engine::GameObject* lamp);
 

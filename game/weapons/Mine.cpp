@@ -43,15 +43,8 @@ void Mine::UnEquip() {
   if (weaponCollider) weaponCollider->gameObject().SetLayer(engine::LayerMask::NameToLayer(kArmedLayer));
   CanPickUp = false;
   // It flies clear of the thrower's own legs and arms rather than dropping at its feet.
-  IgnoreThrower(true);
-}
-
-void Mine::IgnoreThrower(bool ignore) {
-  SpiderController* thrower = ownerWeaponManager ? ownerWeaponManager->spiderController.get() : nullptr;
-  if (!thrower || !weaponCollider) return;
-  for (engine::Collider2D* c : thrower->GetComponentsInChildren<engine::Collider2D>(true))
-    if (!c->isTrigger()) engine::Physics2D::IgnoreCollision(*weaponCollider, *c, ignore);
-  ignoringThrower_ = ignore;
+  game::IgnoreThrower(*this, true);
+  ignoringThrower_ = true;
 }
 
 void Mine::OnCollisionEnter(engine::Collision2D& collision) {
@@ -83,7 +76,8 @@ engine::Rigidbody2D* Mine::stuckTo() const { return joint_ ? joint_->connectedBo
 
 void Mine::BecomeLive() {
   if (exploded_) return;
-  if (ignoringThrower_) IgnoreThrower(false);
+  if (ignoringThrower_) game::IgnoreThrower(*this, false);
+  ignoringThrower_ = false;
   _active = true;
   if (activateSound) activateSound->Play();
   if (lights) lights->SetActive(true);

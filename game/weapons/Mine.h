@@ -63,7 +63,6 @@ class Mine : public Weapon {
  private:
   void Arm(const DamageInformationPtr& by);
   void Stick(engine::Collision2D& collision);
-  void IgnoreThrower(bool ignore);
   void Blink(float interval, const engine::Ref<engine::AudioSource>& beep);
   bool exploded_ = false;
   bool stuck_ = false;

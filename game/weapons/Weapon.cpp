@@ -176,11 +176,11 @@ void Weapon::Disintegrate(bool isStatic) {
   CanPickUp = false;
 }
 
-void Weapon::SetCurrentAmmo(float value) {
+void Weapon::SetCurrentAmmo(float value, bool countAsShots) {
   float old = currentAmmo;
   currentAmmo = value;
   OnAmmoChange.Invoke(currentAmmoPercent());
-  if (ownerWeaponManager && ownerWeaponManager->spiderController &&
+  if (countAsShots && ownerWeaponManager && ownerWeaponManager->spiderController &&
       ownerWeaponManager->spiderController->stat)
     ownerWeaponManager->spiderController->stat->shoot += static_cast<int>(std::lround(old - value));
 }

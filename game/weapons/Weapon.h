@@ -104,8 +104,8 @@ class Weapon : public engine::Component, public IDamageable, public IDisintegrat
   int WeaponId() override { return Identifier.weaponId; }
   float CurrentAmmo() const { return currentAmmo; }
   /// Stores the ammunition, raises OnAmmoChange and counts the used amount into the holder's
-  /// `shoot` statistic (a refill lowers it).
-  void SetCurrentAmmo(float value);
+  /// `shoot` statistic (a refill lowers it). A blade's wear is no shot: it passes false.
+  void SetCurrentAmmo(float value, bool countAsShots = true);
   /// The level in force for a type; 0 when none is listed.
   int GetLevelOfParameter(WeaponParameterType type) const;
   /// The value of a parameter at this instance's level.

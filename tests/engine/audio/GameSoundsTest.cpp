@@ -79,8 +79,10 @@ TEST(GameSounds, SilentSynthesisKeepsEveryClipAndItsLength) {
     EXPECT_EQ(peak, 0.0f) << quiet[i].name();
   }
   // The scope ends: sound is made again.
-  EXPECT_GT(SynthesizeSoundEffects().front().samples().size(), 0u);
+  // Kept in a local: a loop over a member of a temporary's element would read freed memory.
+  const auto again = SynthesizeSoundEffects();
+  EXPECT_GT(again.front().samples().size(), 0u);
   float peak = 0;
-  for (float s : SynthesizeSoundEffects().front().samples()) peak = std::max(peak, std::fabs(s));
+  for (float s : again.front().samples()) peak = std::max(peak, std::fabs(s));
   EXPECT_GT(peak, 0.1f);
 }

@@ -33,17 +33,23 @@ TEST_F(ArenaLook, RandomWeatherTurnsOnExactlyOneOfTheStylesWeathers) {
   game::ArenaStage::Setup(scene, {StyleWith(0, {"rain", "none", "snow"}), StyleWith(1, {"fog", "embers"})});
   auto* wc = game::WeatherController::Find(scene);
   ASSERT_EQ(wc->weathers.size(), 3u);
-  EXPECT_FALSE(wc->weathers[1]) << "\"none\" is an empty entry: clear skies";
+  EXPECT_FALSE(wc->weathers[1]) << "\"none\" is an empty entry";
   std::set<std::string> seen;
   for (int i = 0; i < 60; ++i) {
     wc->RandomWeather();
     int on = 0;
     for (auto& w : wc->weathers)
       if (w && w->activeSelf()) ++on;
-    EXPECT_LE(on, 1);
+    EXPECT_EQ(on, 1) << "the draw is among the real weathers only";
     seen.insert(wc->current() ? wc->current()->name : "clear");
   }
-  EXPECT_EQ(seen.size(), 3u) << "rain, snow and clear skies all come up";
+  EXPECT_EQ(seen.size(), 2u) << "rain and snow both come up";
+  EXPECT_EQ(seen.count("clear"), 0u);
+
+  game::WeatherController::enabled = false;  // the lowest graphics level
+  wc->RandomWeather();
+  EXPECT_EQ(wc->current(), nullptr) << "no weather while it is switched off";
+  game::WeatherController::enabled = true;
 
   wc->UseStyle(1);
   EXPECT_EQ(wc->current(), nullptr) << "changing style switches the old weather off";
@@ -52,6 +58,12 @@ TEST_F(ArenaLook, RandomWeatherTurnsOnExactlyOneOfTheStylesWeathers) {
   EXPECT_EQ(wc->weathers.size(), 3u) << "an unknown style uses the first style's weathers";
   wc->DisableWeather();
   EXPECT_EQ(wc->current(), nullptr);
+  wc->weathers = {nullptr, nullptr};
+  wc->RandomWeather();
+  EXPECT_EQ(wc->current(), nullptr) << "a list of empty entries stays clear";
+  wc->weathers.clear();
+  wc->RandomWeather();
+  EXPECT_EQ(wc->current(), nullptr) << "and so does an empty list";
 }
 
 TEST_F(ArenaLook, AWeatherFillsTheCameraViewWhenSwitchedOn) {

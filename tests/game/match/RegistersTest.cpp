@@ -3,7 +3,6 @@
 #include "../scenes/MatchSceneFixture.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/match/EnemySpawnManager.h"
-#include "game/match/PlayerWeaponStandIn.h"
 #include "game/match/WeaponSpawnedManager.h"
 
 namespace game::testing {
@@ -37,12 +36,24 @@ TEST(EnemySpawnManager, CountsLivingAndSpawningEnemiesAndPurgesLazily) {
   EXPECT_FALSE(ref);
 }
 
+// Just what the register reads of a weapon: held or free.
+struct ListedWeapon : engine::Component, ISpawnedWeapon {
+  bool equipped = false;
+  bool IsEquipped() const override { return equipped; }
+  bool CanPickUp() const override { return !equipped; }
+  bool wantsUpdates() const override { return false; }
+  // As a weapon does: it leaves the register when it goes.
+  void OnDestroy() override {
+    if (WeaponSpawnedManager* r = WeaponSpawnedManager::gInstance()) r->RemoveFromList(this);
+  }
+};
+
 TEST(WeaponSpawnedManager, FreeWeaponsCountTowardTheCapAndLeaveWhenDestroyed) {
   MatchScene m;
   WeaponSpawnedManager* weapons = WeaponSpawnedManager::gInstance();
-  std::vector<PlayerWeaponStandIn*> made;
+  std::vector<ListedWeapon*> made;
   for (int i = 0; i < 3; ++i) {
-    auto* w = m.scene.CreateGameObject("Weapon")->AddComponent<PlayerWeaponStandIn>();
+    auto* w = m.scene.CreateGameObject("Weapon")->AddComponent<ListedWeapon>();
     weapons->AddToList(w);
     weapons->AddToList(w);
     made.push_back(w);

@@ -7,7 +7,6 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UISprite.h"
 #include "game/fighter/WeaponManager.h"
-#include "game/match/PlayerWeaponStandIn.h"
 #include "game/progression/ShopUI.h"
 #include "game/screens/ButtonCoinAndGemUI.h"
 #include "game/screens/ChooseEquipmentItemUI.h"
@@ -104,15 +103,10 @@ TEST(WeaponChoice, ChoosingMarksOnlyThatCardStoresItAndArmsTheWaitingFighter) {
   EXPECT_EQ(UserData::EquippingWeaponID(), other->weaponId());
   EXPECT_EQ(lit(), std::vector<int>{other->weaponId()});
   SpiderController* player = m.game().player.get();
-  // The real gun when its template is registered, otherwise the picture stand-in.
-  IFighterWeapon* held = player->weaponManager->GetEquippedWeapon();
-  ASSERT_TRUE(held);
-  if (auto* gun = dynamic_cast<Weapon*>(held))
-    EXPECT_EQ(gun->Identifier.weaponId, other->weaponId());
-  else if (auto* standIn = dynamic_cast<PlayerWeaponStandIn*>(held))
-    EXPECT_EQ(standIn->weaponId, other->weaponId());
-  else
-    ADD_FAILURE() << "the fighter holds something that is not a weapon";
+  // Always the real weapon of the catalogue, whatever its kind.
+  auto* held = dynamic_cast<Weapon*>(player->weaponManager->GetEquippedWeapon());
+  ASSERT_TRUE(held) << "the fighter holds something that is not a weapon";
+  EXPECT_EQ(held->Identifier.weaponId, other->weaponId());
 
   ChooseEquipmentItemUI* vipHat = choice->_chooseHatUis.back().get();
   ASSERT_EQ(vipHat->id(), GameData::outfitData().idVIP);

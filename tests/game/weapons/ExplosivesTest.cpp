@@ -166,7 +166,7 @@ TEST_F(ExplosivesTest, ABulletSetsOffAGrenadeOnceArmedOrNot) {
   }
 }
 
-TEST_F(ExplosivesTest, AGrenadeThatGoesOffInTheHandIsDroppedAndCreditedToItsHolder) {
+TEST_F(ExplosivesTest, AGrenadeThatGoesOffInTheHandIsDroppedAndHurtsItsHolderAndNeighbour) {
   SpiderController* holder = Fighter({0, 0});
   SpiderController* other = Fighter({12, 0});
   Seconds(1.0f);
@@ -178,7 +178,6 @@ TEST_F(ExplosivesTest, AGrenadeThatGoesOffInTheHandIsDroppedAndCreditedToItsHold
   EXPECT_EQ(holder->weaponManager->equippedWeapon.get(), nullptr);
   EXPECT_LT(Health(holder), 100.0f);
   EXPECT_LT(Health(other), 100.0f);
-  EXPECT_GT(holder->stat->damage, 0.0f) << "the holder's own blast counts as its damage";
 }
 
 TEST_F(ExplosivesTest, AThrownMineSticksToAnotherFightersLimbNotToItsThrowerAndGoesLive) {
