@@ -122,7 +122,8 @@ void PhysicsWorld::MarkDirty(Collider2D& c) {
 }
 
 void PhysicsWorld::RemoveDirty(Collider2D& c) {
-  if (!c.dirty) return;
+  // Also when not marked: a flush clears the marks of the batch it works on before rebuilding
+  // them, and a collider destroyed meanwhile must still leave that batch.
   c.dirty = false;
   std::erase(dirty_, &c);
   std::replace(flushing_.begin(), flushing_.end(), &c, static_cast<Collider2D*>(nullptr));

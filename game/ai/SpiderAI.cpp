@@ -217,7 +217,9 @@ engine::Sequence SpiderAI::SpecialAttack1(Ref<SpiderController> target, Ref<Weap
     co_await engine::WaitFixedStep();
   }
   PressAttack(false);
-  for (int i = StepsIn(1.0f); i > 0 && CanGoOn(target, false, blade); --i) {
+  // Cut short (the target died, the blade or the fighter is gone, or it froze): over at once.
+  const int standSteps = CanGoOn(target, true, blade) ? StepsIn(1.0f) : 0;
+  for (int i = standSteps; i > 0 && CanGoOn(target, false, blade); --i) {
     if (moveHelper) moveHelper->moveQueue = false;
     co_await engine::WaitFixedStep();
   }

@@ -163,7 +163,30 @@ void SpiderMoveHelper::Walk() {
   }
   Vector2 v = standing->GetPositionToMove(RealStandingPositionInGround, RealTargetMovePositionInGround) -
               RealStandingPositionInGround + VectorMove.normalized();
-  Move(v.magnitude() < 0.1f ? Vector2::zero() : v);
+  if (v.magnitude() < 0.1f) {
+    Move(Vector2::zero());
+    return;
+  }
+  if (Stalled(me)) {
+    Debug(5);
+    Jump(VectorMove);
+    return;
+  }
+  Move(v);
+}
+
+bool SpiderMoveHelper::Stalled(Vector2 at) {
+  // The walk is only measured while it lasts: a pause (a stop, a jump) starts it again.
+  const bool walking = _spiderController->IsMoving();
+  if (!walking || Vector2::Distance(at, stallFrom_) > kStallDistance) {
+    stallFrom_ = at;
+    stallTime_ = 0.0f;
+    return false;
+  }
+  stallTime_ += Time::fixedDeltaTime();
+  if (stallTime_ < kStallTime) return false;
+  stallTime_ = 0.0f;
+  return true;
 }
 
 void SpiderMoveHelper::MoveToTarget(Vector2 worldPos, float distance) {

@@ -22,6 +22,10 @@ class SpiderMoveHelper : public engine::Component {
   static constexpr float kWebHoldLimit = 3.0f;
   /// Length of a jump sequence's steering, seconds of physics time.
   static constexpr float kJumpSteerTime = 0.5f;
+  /// Seconds a walk may push without getting anywhere (against a wall, a step, another
+  /// fighter) before the fighter jumps, and how far it must get to count as moving.
+  static constexpr float kStallTime = 0.8f;
+  static constexpr float kStallDistance = 4.0f;
 
   /// Writes decision codes (1 to 4) to the log.
   bool debug = false;
@@ -96,6 +100,10 @@ class SpiderMoveHelper : public engine::Component {
   engine::Sequence JumpSequence(engine::Vector2 value);
   engine::Sequence WebSequence(engine::Vector2 value);
 
+  // Pushes against something without getting anywhere.
+  bool Stalled(engine::Vector2 at);
+  engine::Vector2 stallFrom_;
+  float stallTime_ = 0.0f;
   engine::Vector2 rayFrom_, rayTo_;
   bool rayValid_ = false, rayHit_ = false;
   engine::Ref<WorldGround> rayGround_;

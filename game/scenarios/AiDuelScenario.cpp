@@ -9,6 +9,7 @@
 #include "game/arena/Map.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
+#include "game/fighter/WebMaker.h"
 #include "game/match/EnemySpawnController.h"
 #include "game/scenarios/AiScenarioKit.h"
 #include "game/scenarios/FighterTrack.h"
@@ -77,8 +78,9 @@ Json AiDuel(engine::ScenarioContext& ctx) {
   if (!map) return fail("no arena " + std::to_string(mapId));
   const Vector2 spotA = map->GetPlayerSpawnPosition();
   const Vector2 spotB = SecondSpot(*map, spotA);
-  SpiderController* a = AiScenarioKit::MakeFighter(scene, spotA, levelA);
-  SpiderController* b = AiScenarioKit::MakeFighter(scene, spotB, levelB);
+  // Refs: a dead fighter is removed a little later.
+  engine::Ref<SpiderController> a = AiScenarioKit::MakeFighter(scene, spotA, levelA);
+  engine::Ref<SpiderController> b = AiScenarioKit::MakeFighter(scene, spotB, levelB);
   if (!a || !b) return fail("the fighters could not be made");
   AiScenarioKit::Pair(*a, *b);
   b->SetHealBarColor(engine::Color::red());
@@ -90,10 +92,10 @@ Json AiDuel(engine::ScenarioContext& ctx) {
   b->ai->StartFighting();
   ctx.Emit({{"start", {{"a", AiScenarioKit::Point(spotA)}, {"b", AiScenarioKit::Point(spotB)}}}});
 
-  FighterTrack trackA(a), trackB(b);
+  FighterTrack trackA(a.get()), trackB(b.get());
   const float start = engine::Time::time();
   float nextStatus = 0.0f, endAt = -1.0f, firstHit = -1.0f;
-  bool firstShot = false;
+  bool firstShot = false, firstWeb = false;
   std::string winner;
   while (engine::Time::time() - start < maxSeconds) {
     ctx.Step(1);
@@ -103,6 +105,11 @@ Json AiDuel(engine::ScenarioContext& ctx) {
     if (!firstShot && (trackA.Summary()["volleys"] > 0 || trackB.Summary()["volleys"] > 0)) {
       firstShot = true;
       Shot("volley");
+    }
+    if (!firstWeb && ((a && a->webMaker && a->webMaker->WebConnected()) ||
+                      (b && b->webMaker && b->webMaker->WebConnected()))) {
+      firstWeb = true;
+      Shot("swing");
     }
     if (firstHit < 0.0f && (trackA.hitThisStep() || trackB.hitThisStep())) {
       firstHit = t;

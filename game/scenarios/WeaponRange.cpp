@@ -78,6 +78,9 @@ std::vector<int> GunIds() {
     if (name.rfind("Weapon/", 0) != 0) continue;
     const std::string rest = name.substr(7);
     if (rest.empty() || !std::all_of(rest.begin(), rest.end(), ::isdigit)) continue;
+    // Only guns: grenades, mines, blades and beams have weapon templates too.
+    const CatalogueWeapon* entry = GameData::GetWeapon(std::stoi(rest));
+    if (entry && !IsGunKind(entry->kind)) continue;
     ids.push_back(std::stoi(rest));
   }
   std::sort(ids.begin(), ids.end());
@@ -96,7 +99,10 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
     engine::GameObject* o =
         scene.Instantiate(WeaponTemplateName(id), d.shooter->GetPosition() + Vector2{0, 6}, 0.0f);
     auto* gun = o ? o->GetComponent<BaseGun>() : nullptr;
-    if (!gun) continue;
+    if (!gun) {
+      if (o) scene.Destroy(o);
+      continue;
+    }
     engine::Ref<BaseGun> gunRef(gun);
     // The shooter plays the player's side, so the gun carries the profile's upgrade levels.
     gun->SetParameter(gun->PrefGetWeaponParameterDatas());

@@ -186,6 +186,7 @@ ChooseWeaponPregameUI* ChooseWeaponPregameUI::Build(engine::GameObject* uiRoot) 
   swords->depth = fight->widget()->depth + 2;
 
   screen->_group = parts.group;
+  screen->closeOnBack = false;
   auto [show, hide] = ScreenKit::AddFade(parts, content);
   screen->_tweenManagerSHOW = show;
   screen->_tweenManagerHIDE = hide;

@@ -295,6 +295,7 @@ EndgameUI* EndgameUI::Build(engine::GameObject* uiRoot) {
   fadeButtons->SetEnabled(false);
 
   screen->_group = parts.group;
+  screen->closeOnBack = false;
   screen->bannerWin = win;
   screen->bannerLose = lose;
   screen->lblResult = result;

@@ -34,6 +34,9 @@ class GameUI : public Singleton<T>, public ScreenBack {
   bool IsShow = false;
   /// Real time of the last accepted click.
   float lastTimeClick = -1000.0f;
+  /// Esc / a gamepad's B hides the screen (dialogs: shop, missions, rewards, ...). Screens that
+  /// are part of the game's flow (menu, HUD, weapon choice, end screen, offers) turn it off.
+  bool closeOnBack = true;
 
   void Awake() override {
     Singleton<T>::Awake();
@@ -73,6 +76,11 @@ class GameUI : public Singleton<T>, public ScreenBack {
     _tweenManagerHIDE->Play([this] { OnHideDone(); });
   }
 
+  bool OnBackKey(BackKey) override {
+    if (!closeOnBack) return false;
+    HHide();
+    return true;
+  }
   bool BackShown() const override { return IsShow && this->alive(); }
   int BackDepth() const override {
     const engine::UIPanel* panel = _group ? _group->template GetComponent<engine::UIPanel>() : nullptr;

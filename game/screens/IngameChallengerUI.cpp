@@ -77,15 +77,16 @@ IngameChallengerUI* IngameChallengerUI::Build(engine::GameObject* uiRoot) {
 
   // The HUD list, under the pause button's row, clear of the level bar.
   engine::GameObject* list =
-      ScreenKit::Anchored(parts.group, "Tracker", engine::UIAnchor::TopLeft, {300, -70});
+      ScreenKit::Anchored(parts.group, "Tracker", engine::UIAnchor::TopLeft, {280, -70});
   for (int i = 0; i < 3; ++i)
     screen->trackerItems.emplace_back(IngameChallengerItemUI::Build(
-        list, "Row" + std::to_string(i), {0, -72.0f * static_cast<float>(i)}, 540, true));
+        list, "Row" + std::to_string(i), {0, -72.0f * static_cast<float>(i)}, 500, true));
   list->SetActive(false);
 
   screen->card = content;
   screen->tracker = list;
   screen->_group = parts.group;
+  screen->closeOnBack = false;
   // A fade of the whole group only: a grow of the card would switch it back on in HUD mode.
   auto [show, hide] = ScreenKit::AddFade(parts, nullptr, 0.25f, 0.15f);
   screen->_tweenManagerSHOW = show;

@@ -99,6 +99,7 @@ LoadUIAsync* LoadUIAsync::Build(engine::GameObject* uiRoot) {
   text->size = {1600, 0};
   text->depth = 4;
   screen->_group = parts.group;
+  screen->closeOnBack = false;
   screen->sprProgress = bar;
   screen->lblText = text;
   return screen;

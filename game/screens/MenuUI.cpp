@@ -179,6 +179,7 @@ MenuUI* MenuUI::Build(engine::GameObject* uiRoot) {
   gear->onClick.Add([menu] { menu->ClickSetting(); });
 
   menu->_group = parts.group;
+  menu->closeOnBack = false;
   menu->lblLevel = level;
   menu->notifyMission = menu->notifyDots[SD::kMission];
   menu->notifyAchievement = menu->notifyDots[SD::kAchievement];

@@ -67,6 +67,7 @@ OfferParts BuildOffer(engine::GameObject* uiRoot, const std::string& name, const
 template <class T>
 void Finish(T* screen, OfferParts& o) {
   screen->_group = o.parts.group;
+  screen->closeOnBack = false;
   screen->lblCount = o.count;
   screen->sprFill = o.ring;
   auto [show, hide] = ScreenKit::AddFade(o.parts, o.content, 0.25f, 0.15f);

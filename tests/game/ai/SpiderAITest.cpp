@@ -2,12 +2,15 @@
 // trigger, going for a free weapon, keeping away unarmed, closing in behind a wall, and the
 // volley's checks on its target and shooter.
 #include "engine/core/Time.h"
+#include "game/common/Vector2Extension.h"
 #include "game/weapons/Grenade.h"
+#include "game/weapons/ParticleBlade.h"
 #include "tests/game/ai/AiTestScene.h"
 
 namespace game::testing {
 namespace {
 
+using engine::Json;
 using engine::Vector2;
 
 TEST(SpiderAILevel, ScalesRangesCooldownsAndChances) {
@@ -197,6 +200,83 @@ TEST_F(BrainTest, ThrowsAGrenadeAtItsTargetWhenInRange) {
   EXPECT_TRUE(ref->armed());
   EXPECT_EQ(shooter->weaponManager->equippedWeapon.get(), nullptr) << "thrown";
   EXPECT_GT(ref->GetComponent<engine::Rigidbody2D>()->velocity().x, 20.0f) << "toward the target";
+}
+
+TEST_F(BrainTest, ABladeInHandChasesTheTargetAndKeepsAwayByTurns) {
+  for (bool twoSided : {false, true}) {
+    BrainCase t;
+    t.Floor();
+    t.shooter = t.Computer({0, 0}, 10, false);
+    t.target = t.Dummy({150, 0});
+    Enemies(t.shooter, t.target);
+    t.Seconds(1.0f);
+    Json extra = Json::array({Json{{"type", "BladeLength"}, {"baseValue", 20}, {"upgradable", false}},
+                              Json{{"type", "BladeReliability"}, {"baseValue", 10}, {"upgradable", false}}});
+    Weapon* blade = t.MakeGun<Weapon>(
+        t.GunContent(twoSided ? "ParticleBlade2Direction" : "ParticleBlade", 10, -1, 1, 0, extra),
+        t.shooter->GetPosition() + Vector2{0, 6});
+    t.shooter->weaponManager->EquipWeapon(blade);
+    t.Frames(5);
+    BladeFightState::BladeKind kind{};
+    ASSERT_TRUE(BladeFightState::IsFightingBlade(blade, &kind));
+    EXPECT_EQ(kind, twoSided ? BladeFightState::BladeKind::TwoD : BladeFightState::BladeKind::OneD);
+    t.shooter->ai->StartFighting();
+    t.Frames(2);
+    EXPECT_EQ(t.shooter->ai->SpiderState(), "BladeFightState");
+    BladeFightState& state = t.shooter->ai->bladeFightState;
+    EXPECT_TRUE(state.canTracing) << "the first chase starts at once";
+    EXPECT_TRUE(Planner(t.shooter)->moveQueue);
+    EXPECT_NEAR(state.stopTracingTime - engine::Time::time(), state.traceDuration, 0.05f);
+    t.Seconds(state.traceDuration + 0.1f);
+    EXPECT_FALSE(state.canTracing) << "then it keeps away for a while";
+  }
+}
+
+// The special attacks work whatever the weapon in hand (the blade state starts them with a blade).
+TEST_F(BrainTest, SpecialAttackOneChargesTheTargetThenStandsAndEndsWhenTheTargetDies) {
+  Duel(200.0f, 10);
+  shooter->ai->StopFighting();  // only the attack steers
+  bool done = false;
+  ASSERT_TRUE(shooter->ai->specialAttackBlade1(target, [&] { done = true; }));
+  EXPECT_EQ(shooter->ai->attackPresses(), 1);
+  Frames(3);
+  SpiderMoveHelper* move = Planner(shooter);
+  EXPECT_TRUE(move->moveQueue);
+  EXPECT_NEAR(move->TargetMovePosition.x, target->GetPosition().x, 2.0f) << "runs into the target";
+  Seconds(2.1f);  // the charge is over (1 to 2 s); the fighter stands for a second
+  EXPECT_FALSE(move->moveQueue);
+  EXPECT_FALSE(done);
+  Seconds(1.0f);
+  EXPECT_TRUE(done);
+
+  done = false;
+  ASSERT_TRUE(shooter->ai->specialAttackBlade1(target, [&] { done = true; }));
+  Frames(2);
+  target->health->Die({}, shooter);
+  Frames(2);
+  EXPECT_TRUE(done) << "no charge at a dead fighter";
+}
+
+TEST_F(BrainTest, SpecialAttackTwoSpinsTheAimFasterAndFaster) {
+  Duel(200.0f, 10);
+  shooter->ai->StopFighting();
+  ManualAim(shooter);
+  bool done = false;
+  ASSERT_TRUE(shooter->ai->specialAttackBlade2([&] { done = true; }));
+  auto angle = [&] { return Vector2::SignedAngle(Vector2::up(), shooter->weaponManager->TargetDirection); };
+  Frames(2);
+  float last = angle(), early = 0.0f, late = 0.0f;
+  for (int i = 0; i < 100 && !done; ++i) {
+    Frames(1);
+    const float step = std::abs(
+        Vector2::SignedAngle(Vector2::up(), Vector2Extension::Rotate(Vector2::up(), angle() - last)));
+    if (i < 10) early += step;
+    if (i >= 90) late += step;
+    last = angle();
+  }
+  EXPECT_GT(late, early) << "the spin speeds up";
+  Seconds(2.5f);
+  EXPECT_TRUE(done) << "over within 4 s";
 }
 
 TEST_F(BrainTest, StandsStillWithoutEnemies) {

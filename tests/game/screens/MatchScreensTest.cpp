@@ -133,21 +133,28 @@ TEST(InGameDisplay, ProgressBarGlidesAndAnInstantZeroDoesNotAnimateBack) {
   EXPECT_FLOAT_EQ(bar->_sprite->fillAmount, 0.0f);
 }
 
-TEST(InGameDisplay, CountdownTextPopsInAndLeavesOverItsDuration) {
+TEST(InGameDisplay, EachCountdownNumberReadsForItsHalfSecondAndFightLeavesAfterAHold) {
   MatchScene m;
   InGameUI* hud = InGameUI::gInstance();
   hud->SShow();
-  hud->ShowTime("Fight!", 0.5f);
-  EXPECT_EQ(hud->txtShowTme->text, "Fight!");
   auto scale = [&] { return hud->txtShowTme->transform().localScale().x; };
-  m.Frames(2);
-  EXPECT_LT(scale(), 1.0f) << "growing";
-  m.Frames(16);
-  EXPECT_NEAR(scale(), 1.0f, 0.05f) << "settled for most of its time";
-  m.Frames(16);
-  EXPECT_NEAR(scale(), 0.0f, 1e-3f) << "gone at the end";
-  hud->ShowTime("", 0.0f);
-  EXPECT_EQ(hud->txtShowTme->text, "");
+  for (const char* n : {"3", "2", "1"}) {
+    hud->ShowTime(n, 0.25f);
+    m.Frames(2);
+    EXPECT_LT(scale(), 1.0f) << n << ": growing";
+    m.Frames(10);
+    // From about 0.2 s until the next number at 0.5 s it stands at full size.
+    for (int f = 12; f < 30; ++f) {
+      EXPECT_GE(scale(), 0.95f) << n << " at frame " << f;
+      EXPECT_EQ(hud->txtShowTme->text, n);
+      m.Frames(1);
+    }
+  }
+  hud->ShowTime("Fight!", 0.5f);
+  m.Frames(50);
+  EXPECT_EQ(hud->txtShowTme->text, "Fight!");
+  m.Frames(20);
+  EXPECT_EQ(hud->txtShowTme->text, "") << "gone after its time and the hold";
 }
 
 TEST(Purse, CountersApproachByAFifthAndSnapWhenClose) {
