@@ -6,6 +6,7 @@
 #include "game/scenarios/AudioScenarios.h"
 #include "game/scenarios/BlastCheck.h"
 #include "game/scenarios/CalendarScenario.h"
+#include "game/scenarios/ChaosScenario.h"
 #include "game/scenarios/Demos.h"
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FighterSlope.h"
@@ -31,6 +32,7 @@ void RegisterScenarios() {
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
   RegisterGameScenes();      // the game itself: "Start" and "Menu"
   RegisterMatchScenes();
+  RegisterChaosScenario();
   RegisterCalendarScenario();
   RegisterProgressionTour();
   RegisterSpawnerScenarios();

@@ -225,24 +225,29 @@ bool ShopFlow::DailyRewardStep() {
 }
 
 bool ShopFlow::WinLevel() {
-  GameController* game = GameController::gInstance();
+  // Refs: fighters and the controller may go while the frames run.
+  engine::Ref<GameController> game = GameController::gInstance();
+  if (!game) return Fail("the gameplay scene has no match controller");
   const int64_t coinsBefore = UserData::Coin();
   const int levelBefore = UserData::CurrentLevel();
   std::string error;
   if (!driver_->PlayToFight([](const std::string&) {}, &error)) return Fail(error);
   driver_->Run(1.0f);
-  SpiderController* player = game->player.get();
+  engine::Ref<SpiderController> player = game->player.get();
   if (!player) return Fail("no player fighter");
   // The map's enemy spawner brings two enemies in (its cap); a map without one gets them here.
-  EnemySpawnManager* spawned = EnemySpawnManager::gInstance();
+  engine::Ref<EnemySpawnManager> spawned = EnemySpawnManager::gInstance();
+  if (!spawned) return Fail("the gameplay scene has no enemy manager");
   if (game->currentPlayingMap && game->currentPlayingMap->GetComponentInChildren<IEnemySpawnSwitch>(true))
-    driver_->WaitUntil([spawned] { return spawned->GetAliveEnemyList().size() >= 2; }, 12.0f);
-  std::vector<SpiderController*> enemies = spawned->GetAliveEnemyList();
+    driver_->WaitUntil([spawned] { return !spawned || spawned->GetAliveEnemyList().size() >= 2; }, 12.0f);
+  if (!game || !spawned || !player) return Fail("the match was torn down while enemies came in");
+  std::vector<engine::Ref<SpiderController>> enemies;
+  for (SpiderController* enemy : spawned->GetAliveEnemyList()) enemies.emplace_back(enemy);
   for (float dx : {70.0f, -70.0f})
     if (enemies.size() < 2)
-      enemies.push_back(game->SpawnEnemy(player->GetPosition() + engine::Vector2{dx, 10}, true));
-  for (SpiderController* enemy : enemies) {
-    if (!enemy) return Fail("enemies could not be made");
+      enemies.emplace_back(game->SpawnEnemy(player->GetPosition() + engine::Vector2{dx, 10}, true));
+  for (const engine::Ref<SpiderController>& enemy : enemies) {
+    if (!enemy) return Fail("enemies could not be made, or one was gone before its kill");
     MatchDriver::Kill(enemy, player);
     driver_->Run(0.3f);
   }
