@@ -36,6 +36,9 @@ constexpr int kPressEveryFrames = 6;
 void EnsureTemplates() {
   if (!engine::TemplateRegistry::Global().Has(kFighterTemplate)) RegisterFighterTemplates();
   if (!engine::TemplateRegistry::Global().Has(kBulletTemplate)) RegisterWeaponTemplates();
+  // The catalogue's upgrade curves shape every parameter's value, as in the game; the range
+  // reads the content only and leaves the profile's first-run steps to the game.
+  if (!GameData::IsLoaded()) GameData::LoadContent(engine::Content::Root());
 }
 
 struct Duel {

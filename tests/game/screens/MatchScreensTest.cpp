@@ -7,6 +7,7 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UISprite.h"
 #include "game/fighter/WeaponManager.h"
+#include "game/progression/ShopUI.h"
 #include "game/screens/ButtonCoinAndGemUI.h"
 #include "game/screens/ChooseEquipmentItemUI.h"
 #include "game/screens/ChooseWeaponItemUI.h"
@@ -17,6 +18,7 @@
 #include "game/screens/RevivalUI_Rewarded.h"
 #include "game/screens/ScreenDirectory.h"
 #include "game/screens/SettingUI.h"
+#include "game/screens/TabManagerUI.h"
 #include "game/screens/UIChanDeWeapon.h"
 #include "game/weapons/Weapon.h"
 
@@ -209,7 +211,14 @@ TEST(Purse, AFailedPriceCheckFlicksTheAmountAndAClickAsksForTheShop) {
   m.Frames(3);
   EXPECT_TRUE(purse->flickGem->enabled());
 
-  // No shop in this scene yet: a box says so. With one registered, the click opens its page.
+  // The coin amount opens the shop on its coin page; without a shop a box says it is coming.
+  ASSERT_TRUE(m.driver->Tap("ButtonCoinAndGemUI", "Group/Plate/Anchor/Coin"));
+  ASSERT_NE(ShopUI::gInstance(), nullptr);
+  EXPECT_TRUE(ShopUI::gInstance()->IsShow);
+  EXPECT_EQ(ShopUI::gInstance()->tabManager->selectedIndex(), ShopUI::Coins);
+  ShopUI::gInstance()->HHide();
+  ScreenDirectory::Clear();
+  m.driver->Run(0.6f);
   ASSERT_TRUE(m.driver->Tap("ButtonCoinAndGemUI", "Group/Plate/Anchor/Coin"));
   ASSERT_NE(MessageBoxManager::gInstance()->TopBox(), nullptr);
   EXPECT_NE(MessageBoxManager::gInstance()->TopBox()->lblTextField->text.find("Coming soon"),
