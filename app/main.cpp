@@ -11,11 +11,11 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioLibrary.h"
-#include "engine/runtime/FrameLimiter.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/FrameLimiter.h"
 #include "engine/runtime/PresenterFactory.h"
 #include "engine/runtime/Registry.h"
 #include "engine/runtime/Runner.h"
@@ -128,7 +128,8 @@ void ApplyFrameRate(int flag) {
   if (fps < 0) {
     fps = engine::PreferenceStore::Current().GetInt(engine::kFrameRateKey, 60);
     if (fps != 0 && fps != 30 && fps != 60 && fps != 120) {
-      engine::Log::Warn("stored frame rate " + std::to_string(fps) + " is not one of 30, 60, 120 or 0; using 60");
+      engine::Log::Warn("stored frame rate " + std::to_string(fps) +
+                        " is not one of 30, 60, 120 or 0; using 60");
       fps = 60;
     }
   }
@@ -181,7 +182,8 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_option("--width", f.width, "Window or screenshot width in pixels")->check(CLI::Range(160, 8192));
   app.add_option("--height", f.height, "Window or screenshot height in pixels")->check(CLI::Range(120, 8192));
   app.add_flag("--fullscreen", f.fullscreen, "Open the window full screen");
-  app.add_option("--fps", f.fps, "Window frame rate: 30, 60, 120 or 0 for unlimited (default: the setting, 60)")
+  app.add_option("--fps", f.fps,
+                 "Window frame rate: 30, 60, 120 or 0 for unlimited (default: the setting, 60)")
       ->check(CLI::IsMember({0, 30, 60, 120}));
   app.add_option("--frames", f.frames, "Stop after this many frames")->check(NotNegative(true, 1e12));
   app.add_option("--seconds", f.seconds, "Stop after this many seconds")
@@ -350,10 +352,10 @@ int main(int argc, char** argv) {
   engine::Random::InitState(f.seed);
   engine::Time::Reset();
   if (!f.contentDir.empty()) engine::Content::SetRoot(f.contentDir);
-  if (!engine::Content::Found()) return ContentMissing();
 
   game::RegisterScenarios();
-  if (f.listAll) return ListAll();
+  if (f.listAll) return ListAll();  // names only: needs no content
+  if (!engine::Content::Found()) return ContentMissing();
   if (int code = CheckOutputPaths(f)) return code;
   std::string dataDir = f.dataDir.empty() ? engine::DefaultDataDir() : f.dataDir;
   if (dataDir.empty()) dataDir = ".";
@@ -377,10 +379,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "silkstrike: error: unknown scene \"%s\" (see --list)\n", f.scene.c_str());
     return 2;
   }
-  if (headless) engine::Log::SetQuiet(!f.scenario.empty());
   // The profile, the log file and the service stand-ins all live in the data folder. A
   // scenario without --data-dir plays on a fresh profile in memory, so test runs neither read
-  // nor change the player's own save.
+  // nor change the player's own save. The log opens first and scenarios go quiet only after
+  // the store is open, so what the store says about a damaged file reaches both.
   if (!f.scenario.empty() && f.dataDir.empty()) {
     engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
     std::error_code ec;
@@ -388,10 +390,13 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(scratch, ec);
     engine::Services::Get().Configure(scratch);
   } else {
-    engine::PreferenceStore::SetCurrent(engine::OpenStoreIn(dataDir));
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
     engine::Log::SetFile(dataDir + "/silkstrike.log");
+    engine::PreferenceStore::SetCurrent(engine::OpenStoreIn(dataDir));
     engine::Services::Get().Configure(dataDir);
   }
+  if (headless) engine::Log::SetQuiet(!f.scenario.empty());
   if (!ApplyClock(f, !f.scenario.empty())) return 2;
   ApplyFrameRate(f.fps);
 
@@ -449,6 +454,7 @@ int main(int argc, char** argv) {
   }
   if (!headless) engine::WindowControl::Save(engine::PreferenceStore::Current());
   engine::SceneManager::Instance().Shutdown();
+  engine::PreferenceStore::CloseCurrent();
   SDL_Quit();
   return code;
 }

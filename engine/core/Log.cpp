@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace engine {
@@ -45,7 +46,14 @@ void Log::Say(const std::string& line) { Emit(line, true); }
 
 void Log::SetFile(const std::string& path) {
   if (LogFile().is_open()) LogFile().close();
-  if (!path.empty()) LogFile().open(path, std::ios::app);
+  if (path.empty()) return;
+  // Each run starts a fresh file; the last runs before it stay as path.1 (newest) .. path.N.
+  std::error_code ec;
+  std::filesystem::remove(path + "." + std::to_string(kKeptRuns), ec);
+  for (int i = kKeptRuns - 1; i >= 1; --i)
+    std::filesystem::rename(path + "." + std::to_string(i), path + "." + std::to_string(i + 1), ec);
+  std::filesystem::rename(path, path + ".1", ec);
+  LogFile().open(path, std::ios::trunc);
 }
 
 void Log::SetQuiet(bool quiet) { gQuiet = quiet; }

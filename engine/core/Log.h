@@ -19,8 +19,10 @@ class Log {
   /// stderr unless quiet even when not verbose.
   static void Say(const std::string& line);
 
-  /// Append lines to this file as well (empty: none).
+  /// Write lines to this file as well (empty: none). The file of the previous run becomes
+  /// path.1, and so on back to path.kKeptRuns; older ones are removed.
   static void SetFile(const std::string& path);
+  static constexpr int kKeptRuns = 5;
   /// Stop echoing to stderr (headless scenarios keep stdout/stderr for their own output).
   static void SetQuiet(bool quiet);
   /// Echo Info lines to stderr too (off by default: they go to the log file).

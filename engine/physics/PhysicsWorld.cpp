@@ -90,12 +90,31 @@ void PhysicsWorld::Step(float dt) {
   if (dt <= 0) return;
   Flush();
   ApplyMoves(dt);
+  RemoveNonFiniteBodies();
   world_->Step(dt, velocityIterations, positionIterations);
   ++stepCount_;
+  RemoveNonFiniteBodies();
   EndMoves();
   SyncTransforms();
   CheckJointBreaks(dt);
   contacts_->Dispatch(*world_, true);
+}
+
+// A body whose state is not finite would trip Box2D's assertions (or spread NaN through every
+// contact); it leaves the world at once and its object goes at the end of the frame.
+void PhysicsWorld::RemoveNonFiniteBodies() {
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+    if (!b->IsEnabled()) continue;
+    const b2Vec2 p = b->GetPosition(), v = b->GetLinearVelocity();
+    if (p.IsValid() && v.IsValid() && b2IsValid(b->GetAngle()) && b2IsValid(b->GetAngularVelocity()))
+      continue;
+    b->SetEnabled(false);
+    ++nonFiniteRemoved_;
+    auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
+    const std::string name = rb ? rb->gameObject().name : std::string("a body");
+    Log::Error("physics: \"" + name + "\" left the world: its position or speed stopped being finite");
+    if (rb) scene_.Destroy(&rb->gameObject());
+  }
 }
 
 void PhysicsWorld::LateUpdate() {
@@ -122,7 +141,8 @@ void PhysicsWorld::MarkDirty(Collider2D& c) {
 }
 
 void PhysicsWorld::RemoveDirty(Collider2D& c) {
-  if (!c.dirty) return;
+  // Also when not marked: a flush clears the marks of the batch it works on before rebuilding
+  // them, and a collider destroyed meanwhile must still leave that batch.
   c.dirty = false;
   std::erase(dirty_, &c);
   std::replace(flushing_.begin(), flushing_.end(), &c, static_cast<Collider2D*>(nullptr));

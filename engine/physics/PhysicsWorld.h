@@ -67,6 +67,10 @@ class PhysicsWorld : public SceneSystem {
   void Flush();
   /// Number of physics steps simulated.
   int64_t stepCount() const { return stepCount_; }
+  /// Bodies taken out of the world because their position, angle or velocity stopped being
+  /// finite (each reported once in the log, its object destroyed), instead of letting Box2D
+  /// assert on them.
+  int64_t nonFiniteRemoved() const { return nonFiniteRemoved_; }
   /// Dynamic bodies that are awake (moving, or not yet settled): 0 when nothing moves.
   int awakeBodyCount() const;
   /// Bodies in the world (every Rigidbody2D that is active and enabled).
@@ -98,6 +102,7 @@ class PhysicsWorld : public SceneSystem {
   uint32_t NextColliderId() { return ++lastColliderId_; }
 
  private:
+  void RemoveNonFiniteBodies();
   class Listener;
   void SortBodies();
   void ApplyMoves(float dt);
@@ -120,6 +125,7 @@ class PhysicsWorld : public SceneSystem {
   bool jointsPending_ = false;
   bool flushingNow_ = false;
   int64_t stepCount_ = 0;
+  int64_t nonFiniteRemoved_ = 0;
   uint32_t lastColliderId_ = 0;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/Box2DBridge.h"
@@ -213,6 +215,7 @@ void Rigidbody2D::SetSimulated(bool simulated) {
 Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : def_.velocity; }
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
+  if (!Finite(v, "velocity")) return;
   def_.velocity = v;
   if (body_) body_->SetLinearVelocity(b2bridge::ToB2(v));
 }
@@ -222,6 +225,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+  if (!Finite({degreesPerSecond, 0.0f}, "angular velocity")) return;
   def_.angularVelocity = degreesPerSecond;
   if (body_) body_->SetAngularVelocity(degreesPerSecond * Deg2Rad);
 }
@@ -231,6 +235,7 @@ Vector2 Rigidbody2D::position() const {
 }
 
 void Rigidbody2D::SetPosition(Vector2 p) {
+  if (!Finite(p, "position")) return;
   if (!body_) {
     transform().SetPosition(p);
     return;
@@ -243,6 +248,7 @@ void Rigidbody2D::SetPosition(Vector2 p) {
 float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * Rad2Deg : transform().rotation(); }
 
 void Rigidbody2D::SetRotation(float degrees) {
+  if (!Finite({degrees, 0.0f}, "rotation")) return;
   if (!body_) {
     transform().SetRotation(degrees);
     return;
@@ -284,8 +290,17 @@ void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
 
 // ---------------------------------------------------------------- forces
 
+bool Rigidbody2D::Finite(Vector2 v, const char* what) {
+  if (std::isfinite(v.x) && std::isfinite(v.y)) return true;
+  // A NaN or infinity fed to Box2D ends in an assertion; it is refused, and said once.
+  if (!nonFiniteReported_)
+    Log::Error("physics: \"" + gameObject().name + "\" was given a non-finite " + what + "; ignored");
+  nonFiniteReported_ = true;
+  return false;
+}
+
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
-  if (!body_) return;
+  if (!body_ || !Finite(force, "force")) return;
   b2Vec2 f = b2bridge::ToB2(force, kForce);
   if (mode == ForceMode2D::Impulse)
     body_->ApplyLinearImpulseToCenter(f, true);
@@ -298,7 +313,7 @@ void Rigidbody2D::AddRelativeForce(Vector2 localForce, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode) {
-  if (!body_) return;
+  if (!body_ || !Finite(force, "force") || !Finite(worldPoint, "force point")) return;
   b2Vec2 f = b2bridge::ToB2(force, kForce);
   b2Vec2 p = b2bridge::ToB2(worldPoint);
   if (mode == ForceMode2D::Impulse)
@@ -308,7 +323,7 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMod
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-  if (!body_) return;
+  if (!body_ || !Finite({torque, 0.0f}, "torque")) return;
   if (mode == ForceMode2D::Impulse)
     body_->ApplyAngularImpulse(torque * kTorque, true);
   else
@@ -316,14 +331,14 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 p) {
-  if (!body_ || def_.type == RigidbodyType2D::Static) return;
+  if (!body_ || def_.type == RigidbodyType2D::Static || !Finite(p, "target position")) return;
   move_.position = true;
   move_.target = p;
   world_->AddMover(*this);
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
-  if (!body_ || def_.type == RigidbodyType2D::Static) return;
+  if (!body_ || def_.type == RigidbodyType2D::Static || !Finite({degrees, 0.0f}, "target rotation")) return;
   move_.rotation = true;
   move_.targetDegrees = degrees;
   world_->AddMover(*this);

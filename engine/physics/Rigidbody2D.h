@@ -151,6 +151,10 @@ class Rigidbody2D : public Component, public TransformListener {
   Move& pendingMove() { return move_; }
 
  private:
+  // False (reported once per body) when `v` holds a NaN or an infinity.
+  bool Finite(Vector2 v, const char* what);
+  bool nonFiniteReported_ = false;
+
   struct Def {
     RigidbodyType2D type = RigidbodyType2D::Dynamic;
     bool simulated = true;

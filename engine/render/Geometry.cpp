@@ -30,35 +30,6 @@ bool IsConvex(const std::vector<Vector2>& poly) {
 }
 
 namespace {
-// True when the loop of poly's points at idx (counter-clockwise) never turns right.
-bool ConvexLoop(const std::vector<Vector2>& poly, const std::vector<int>& idx) {
-  size_t n = idx.size();
-  for (size_t i = 0; i < n; ++i) {
-    Vector2 a = poly[idx[i]], b = poly[idx[(i + 1) % n]], c = poly[idx[(i + 2) % n]];
-    if (Vector2::Cross(b - a, c - b) < -1e-9f) return false;
-  }
-  return true;
-}
-
-// A convex loop as a strip that zig-zags between its two ends: n - 2 triangles like a fan,
-// but each spans a thin slice instead of reaching from one corner across the whole shape, so
-// their bounding boxes add up to about twice the area instead of five to ten times.
-void ZigZag(const std::vector<int>& idx, std::vector<int>& out) {
-  size_t lo = 1, hi = idx.size() - 1;
-  out.insert(out.end(), {idx[0], idx[lo], idx[hi]});
-  bool advanceLow = true;
-  while (hi - lo > 1) {
-    if (advanceLow) {
-      out.insert(out.end(), {idx[lo], idx[lo + 1], idx[hi]});
-      ++lo;
-    } else {
-      out.insert(out.end(), {idx[lo], idx[hi - 1], idx[hi]});
-      --hi;
-    }
-    advanceLow = !advanceLow;
-  }
-}
-
 bool PointInTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
   float d1 = Vector2::Cross(b - a, p - a), d2 = Vector2::Cross(c - b, p - b),
         d3 = Vector2::Cross(a - c, p - c);
@@ -80,10 +51,6 @@ std::vector<int> Triangulate(const std::vector<Vector2>& poly) {
   for (size_t i = 0; i < idx.size(); ++i)
     area += Vector2::Cross(poly[idx[i]], poly[idx[(i + 1) % idx.size()]]);
   if (area < 0) std::reverse(idx.begin(), idx.end());
-  if (ConvexLoop(poly, idx)) {
-    ZigZag(idx, out);
-    return out;
-  }
   int guard = static_cast<int>(idx.size() * idx.size()) + 8;
   size_t i = 0;
   while (idx.size() > 3 && guard-- > 0) {

@@ -35,7 +35,13 @@ std::vector<Vector2> LineRenderer::WorldPositions() const {
   return out;
 }
 
-void LineRenderer::Draw(DrawContext& ctx) {
+void LineRenderer::Draw(DrawContext& ctx) { DrawStyled(ctx, nullptr, 0.0f); }
+
+void LineRenderer::DrawSilhouette(DrawContext& ctx, Color silhouette, float growPixels) {
+  DrawStyled(ctx, &silhouette, growPixels);
+}
+
+void LineRenderer::DrawStyled(DrawContext& ctx, const Color* silhouette, float growPixels) {
   std::vector<Vector2> world = WorldPositions();
   if (world.size() < 2) return;
   // Fractions along the length drive the width and colour gradients.
@@ -68,6 +74,12 @@ void LineRenderer::Draw(DrawContext& ctx) {
       }
     }
   };
+  if (silhouette) {
+    // The whole line in one colour, grown past its outline.
+    pass((outlineWidth + growPixels) * k, 1.0f, silhouette);
+    ctx.Fill(ctx.scratch);
+    return;
+  }
   if (glowWidth > 0) {
     pass(glowWidth * k, 0.15f, nullptr);
     pass(glowWidth * k * 0.5f, 0.25f, nullptr);

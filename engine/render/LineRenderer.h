@@ -44,9 +44,13 @@ class LineRenderer : public Renderable {
   std::vector<Vector2> WorldPositions() const;
 
   void Draw(DrawContext& ctx) override;
+  /// Draws the line in one colour, widened by `growPixels` (at 720p) beyond its outline (a rim
+  /// drawn underneath it; see RimRenderer).
+  void DrawSilhouette(DrawContext& ctx, Color silhouette, float growPixels);
   bool GetWorldBounds(Bounds2D& out) const override;
 
  private:
+  void DrawStyled(DrawContext& ctx, const Color* silhouette, float growPixels);
   std::vector<Vector2> positions_;
 };
 

@@ -34,7 +34,13 @@ const Shape& SpriteRenderer::DrawnShape() {
   return sliced_;
 }
 
-void SpriteRenderer::Draw(DrawContext& ctx) {
+void SpriteRenderer::Draw(DrawContext& ctx) { DrawStyled(ctx, nullptr, 0.0f); }
+
+void SpriteRenderer::DrawSilhouette(DrawContext& ctx, Color silhouette, float growPixels) {
+  DrawStyled(ctx, &silhouette, growPixels);
+}
+
+void SpriteRenderer::DrawStyled(DrawContext& ctx, const Color* silhouette, float growPixels) {
   if (!sprite) return;
   Color c = finalColor();
   if (c.a <= 0.002f) return;
@@ -49,6 +55,12 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
   style.outlineWidth = std::min(outlineWidth * k, shortSide * 0.2f);
   style.outlineColor = outlineColor;
   style.glowWidth = glowWidth * k;
+  if (silhouette) {
+    // One colour inside and out, grown past the outline; fades with the picture.
+    style.color = style.outlineColor = silhouette->WithAlpha(silhouette->a * c.a);
+    style.outlineWidth += growPixels * k;
+    style.glowWidth = 0.0f;
+  }
   ctx.scratch.clear();
   shape.AppendTriangles(map, style, ctx.scratch);
   ctx.Fill(ctx.scratch, maskInteraction);

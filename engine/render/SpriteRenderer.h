@@ -36,9 +36,13 @@ class SpriteRenderer : public Renderable {
   Vector2 ShapeToWorld(Vector2 shapePoint) const;
 
   void Draw(DrawContext& ctx) override;
+  /// Draws the picture's silhouette in one colour, grown by `growPixels` (at 720p) beyond its
+  /// outline (a rim drawn underneath it; see RimRenderer).
+  void DrawSilhouette(DrawContext& ctx, Color silhouette, float growPixels);
   bool GetWorldBounds(Bounds2D& out) const override;
 
  private:
+  void DrawStyled(DrawContext& ctx, const Color* silhouette, float growPixels);
   const Shape& DrawnShape();
   Material material_;
   MaterialPropertyBlock block_;

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/services/Services.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace engine {
 
@@ -55,6 +56,8 @@ bool Runner::Frame() {
   Input::EndFrame();
   presenter_->EndFrame();
   sm.AdvanceLoads();
+  // Values a locked save file kept back are written as soon as it frees up.
+  if (PreferenceStore::HasCurrent()) PreferenceStore::Current().RetryPending();
   elapsed_ += dt;
   frames_++;
   MaybeScreenshot(false);

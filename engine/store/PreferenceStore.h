@@ -1,6 +1,10 @@
 #pragma once
+#include <chrono>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,7 +16,10 @@ namespace engine {
 
 /// The key-value preference store: integer, float and text values by text key, each read with a
 /// default. Backed by one SQLite table (a file, or memory for tests). Every set is committed
-/// before it returns, so a value survives the process being killed right afterwards.
+/// before it returns, so a value survives the process being killed right afterwards; sets made
+/// inside a Batch commit together, all or none. When another program holds the file's write
+/// lock a set does not wait: the value is kept (reads see it at once) and written on a later set
+/// or RetryPending call, never dropped while the game runs.
 /// Keys and values are always bound as statement parameters, never spliced into SQL text.
 class PreferenceStore {
  public:
@@ -21,8 +28,10 @@ class PreferenceStore {
 
   /// How a file store is opened.
   enum class Mode {
-    /// Read and write; a file that cannot be opened or is not a store is renamed aside with a
-    /// timestamp and a fresh store is made in its place (one log line says so).
+    /// Read and write; a file that is not a store (garbage, another program's database, a
+    /// write-ahead log of another database beside it) is renamed aside with a timestamp and a
+    /// fresh store is made in its place (one log line says so). A store the game may not write
+    /// is played from a copy in memory: its values, nothing saved (one log line).
     ReadWrite,
     /// Read only, for inspection: the file is never changed or moved; a bad file gives no store.
     ReadOnly,
@@ -47,6 +56,8 @@ class PreferenceStore {
   static PreferenceStore& SetCurrent(std::unique_ptr<PreferenceStore> store);
   /// True when a store was installed or made.
   static bool HasCurrent();
+  /// Closes the current store (writing what a held lock kept back, waiting a while for it).
+  static void CloseCurrent();
 
   /// The value under `key` when it is an integer, else `fallback` (absent, or a float or text).
   int GetInt(const std::string& key, int fallback = 0) const;
@@ -71,6 +82,29 @@ class PreferenceStore {
   bool DeleteKey(const std::string& key);
   /// Removes every value.
   bool DeleteAll();
+
+  /// Groups every write until it ends into one commit: a kill in between leaves none of them.
+  /// Batches nest; the outermost one commits.
+  class Batch {
+   public:
+    explicit Batch(PreferenceStore& store);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    PreferenceStore& store_;
+  };
+
+  /// Writes what is kept back (a locked file), at most every kRetrySeconds; the frame loop calls
+  /// it. True when nothing is left to write.
+  bool RetryPending();
+  /// Number of keys whose newest value is not yet in the file.
+  size_t pendingCount() const { return pending_.size() + (pendingDeleteAll_ ? 1 : 0); }
+  /// Seconds between attempts to write kept-back values.
+  static constexpr double kRetrySeconds = 0.25;
+  /// Called after every statement that writes (tests kill the process there).
+  static void SetWriteHookForTests(std::function<void()> hook);
   /// Every stored key, sorted.
   std::vector<std::string> Keys() const;
 
@@ -78,12 +112,20 @@ class PreferenceStore {
   const std::string& path() const { return path_; }
   /// True for a store that cannot be written.
   bool readOnly() const { return readOnly_; }
+  /// True when writes reach a file (false for memory and for the copy of a read-only file).
+  bool saves() const { return saves_; }
 
  private:
   PreferenceStore(sqlite3* db, std::string path, bool readOnly);
   bool Prepare(std::string* error);
   bool Set(const std::string& key, const Value& value);
-  bool Run(sqlite3_stmt* stmt, const std::string& what, const std::string& key);
+  bool RefuseWrite(const std::string& what, const std::string& key) const;
+  std::optional<Value> Read(const std::string& key) const;
+  // Writes the kept-back changes in one transaction; false (all kept) when that fails.
+  bool Flush();
+  bool WritePending();
+  bool Step(sqlite3_stmt* stmt);
+  void EndBatch();
 
   sqlite3* db_ = nullptr;
   std::string path_;
@@ -93,6 +135,16 @@ class PreferenceStore {
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
   sqlite3_stmt* keys_ = nullptr;
+  bool saves_ = true;
+
+  // Changes not yet in the file, newest value per key (nullopt: deleted), applied after an
+  // optional delete of every key.
+  std::map<std::string, std::optional<Value>> pending_;
+  bool pendingDeleteAll_ = false;
+  int batchDepth_ = 0;
+  bool busyReported_ = false;
+  std::chrono::steady_clock::time_point nextRetry_{};
+  mutable std::set<std::string> badTextReported_;
 
   friend class PreferenceStoreOpener;
 };

@@ -1,5 +1,7 @@
 #include "game/ai/BladeFightState.h"
 
+#include <typeinfo>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -7,6 +9,9 @@
 #include "game/ai/SpiderMoveHelper.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/WeaponManager.h"
+#include "game/weapons/BaseBlade.h"
+#include "game/weapons/ParticleBlade.h"
+#include "game/weapons/ParticleBlade2Direction.h"
 #include "game/weapons/Weapon.h"
 
 namespace game {
@@ -18,9 +23,14 @@ void BladeFightState::SetAILevel(float amount) {
 }
 
 bool BladeFightState::IsFightingBlade(const Weapon* weapon, BladeKind* kind) {
-  (void)weapon;
-  (void)kind;
-  return false;
+  if (!weapon) return false;
+  // Exactly these two kinds: a weapon derived from them is not fought with as a blade.
+  const std::type_info& type = typeid(*weapon);
+  if (type != typeid(ParticleBlade) && type != typeid(ParticleBlade2Direction)) return false;
+  if (kind)
+    *kind = static_cast<const BaseBlade*>(weapon)->bladeType == BladeType::TwoD ? BladeKind::TwoD
+                                                                                : BladeKind::OneD;
+  return true;
 }
 
 void BladeFightState::UpdateState() {

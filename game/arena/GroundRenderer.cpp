@@ -29,7 +29,7 @@ engine::Bounds2D WorldBounds(const engine::Transform& t, const engine::Bounds2D&
 // the cell's middle: one flat colour per triangle draws several times faster than colours
 // blended across it on a software renderer, and bands this thin read as a smooth shade.
 constexpr float kFillCellWidth = 32.0f;
-constexpr float kFillCellHeight = 6.0f;
+constexpr float kFillCellHeight = 2.5f;
 // Each piece is drawn this many pixels larger than it is, so that no pixel between two
 // neighbours is left unfilled (the software rasteriser leaves one where their edges meet); the
 // fill is opaque, and the edge stroke covers the overlap at the outline.

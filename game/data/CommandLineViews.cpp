@@ -30,7 +30,10 @@ int PrintProfile(const std::string& dataDir, std::ostream& out, std::ostream& er
   engine::Json values = engine::Json::object();
   for (const auto& key : store->Keys())
     if (auto value = store->Get(key)) values[key] = ValueJson(*value);
-  out << engine::Json{{"store", path}, {"values", values}}.dump(2) << "\n";
+  // Text another program left in the store may not be UTF-8; it prints with replacement marks.
+  out << engine::Json{{"store", path}, {"values", values}}.dump(2, ' ', false,
+                                                                engine::Json::error_handler_t::replace)
+      << "\n";
   return 0;
 }
 

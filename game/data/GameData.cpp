@@ -49,6 +49,9 @@ void GameData::LoadData(const std::string& contentRoot) {
 void GameData::LoadContent(const std::string& contentRoot) { Install(CatalogueLoader::Load(contentRoot)); }
 
 void GameData::RunProfileSteps() {
+  // One commit for all of it: a kill halfway must not leave "loaded once" without the starter
+  // weapons it stands for.
+  engine::PreferenceStore::Batch batch(engine::PreferenceStore::Current());
   if (!LoadedOnceTimeAll()) {
     SetLoadedOnceTimeAll(true);
     engine::Log::Info("Load Once Time All");

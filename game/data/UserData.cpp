@@ -12,14 +12,15 @@ namespace {
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 }  // namespace
 
-int64_t UserData::Coin() { return ProfileStorage::GetInt64("Coin", 0); }
+// A negative balance is a damaged store (the game never spends below zero): it reads as none.
+int64_t UserData::Coin() { return std::max<int64_t>(ProfileStorage::GetInt64("Coin", 0), 0); }
 
 void UserData::SetCoin(int64_t value) {
   ProfileStorage::SetInt64("Coin", value);
   OnCoinChange.Invoke();
 }
 
-int64_t UserData::Gem() { return ProfileStorage::GetInt64("Gem", 0); }
+int64_t UserData::Gem() { return std::max<int64_t>(ProfileStorage::GetInt64("Gem", 0), 0); }
 
 void UserData::SetGem(int64_t value) {
   ProfileStorage::SetInt64("Gem", value);
@@ -81,8 +82,8 @@ bool UserData::CheckPriceAndSpent(Currency currency) {
   return false;
 }
 
-int UserData::CurrentLevel() { return Store().GetInt("CurrentLevel", 1); }
-void UserData::SetCurrentLevel(int level) { Store().SetInt("CurrentLevel", level); }
+int UserData::CurrentLevel() { return std::clamp(Store().GetInt("CurrentLevel", 1), 1, kMaxLevel); }
+void UserData::SetCurrentLevel(int level) { Store().SetInt("CurrentLevel", std::clamp(level, 1, kMaxLevel)); }
 
 bool UserData::ShowDamage() { return ProfileStorage::GetBool("ShowDamage", false); }
 void UserData::SetShowDamage(bool show) {

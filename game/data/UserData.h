@@ -48,7 +48,9 @@ class UserData {
   static bool CheckPriceAndSpent(Currency currency);
 
   // --- Level and settings ---
-  /// The level the player plays next (1 on a fresh profile).
+  /// The highest level the game plays (a stored level beyond it reads as this).
+  static constexpr int kMaxLevel = 100000;
+  /// The level the player plays next (1 on a fresh profile), within 1..kMaxLevel.
   static int CurrentLevel();
   static void SetCurrentLevel(int level);
   static bool ShowDamage();

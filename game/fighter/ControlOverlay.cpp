@@ -67,14 +67,14 @@ engine::Label* AddLabel(engine::Scene& scene, GameObject* parent, const std::str
 
 // The keys, for the first fight of a run on a desktop.
 void AddKeyCard(engine::Scene& scene, GameObject* root, InputController& input, TouchControlsSwitch& touch) {
-  engine::UISprite* card = AddSprite(scene, root, "KeyCard", "roundedBox", {0, -380}, {1240, 170},
-                                     {0.06f, 0.07f, 0.11f, 0.8f}, 20);
+  engine::UISprite* card = AddSprite(scene, root, "KeyCard", "roundedBox", {0, -455}, {1000, 116},
+                                     {0.06f, 0.07f, 0.11f, 0.75f}, 20);
   AddLabel(
       scene, &card->gameObject(), "Move",
       "[FFD23F]WASD[-] or [FFD23F]arrows[-] move and aim the web    [FFD23F]Space[-] jump, web in the air",
-      {0, 34}, 38, 21);
+      {0, 24}, 30, 21);
   AddLabel(scene, &card->gameObject(), "Act",
-           "[FFD23F]J[-] fire    [FFD23F]K[-] pick up / throw    [FFD23F]Esc[-] pause", {0, -34}, 38, 21);
+           "[FFD23F]J[-] fire    [FFD23F]K[-] pick up / throw    [FFD23F]Esc[-] pause", {0, -24}, 30, 21);
   auto* hint = root->AddComponent<KeyHintCard>();
   hint->input = &input;
   hint->touchControls = &touch;

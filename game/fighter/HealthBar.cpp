@@ -24,6 +24,11 @@ void HealthBar::FixedUpdate() {
   if (std::fabs(a - currentHealhPercent) < kSnap) a = currentHealhPercent;
   lastHealthPercent = a;
   auto width = [this](float percent) { return engine::Vector2(percent / 100.0f * baseSize.x, baseSize.y); };
+  // Both parts grow from the bar's left end.
+  auto leftAlign = [this](engine::SpriteRenderer* s) {
+    if (s)
+      s->transform().SetLocalPosition({(s->size.x - baseSize.x) * 0.5f, s->transform().localPosition().y});
+  };
   if (a > currentHealhPercent) {
     if (current) current->size = width(currentHealhPercent);
     if (last) {
@@ -37,6 +42,8 @@ void HealthBar::FixedUpdate() {
     }
     if (current) current->size = width(a);
   }
+  leftAlign(current.get());
+  leftAlign(last.get());
   if (thumb) thumb->SetActive(currentHealhPercent > 0.0f);
 }
 

@@ -25,6 +25,14 @@ using engine::Time;
 using engine::Vector2;
 
 namespace {
+// The rest hold: spring (force per unit away from the spot), damping (per unit/s) and the
+// distance after which the spot moves to where the body is.
+constexpr float kRestSpring = 400.0f;
+constexpr float kRestDamping = 80.0f;
+constexpr float kRestSlip = 3.0f;
+// Speed, in idle speeds, that counts as a shove and lets go of the spot.
+constexpr float kRestShove = 3.0f;
+
 // The projection of a onto b (zero when b is).
 Vector2 Project(Vector2 a, Vector2 b) {
   const float bb = Vector2::Dot(b, b);
@@ -88,11 +96,38 @@ void Stabilizer::FixedUpdate() {
   }
   stopped = velocityRelativeToGround.magnitude() < maxIdleVelocity;
   if (grounded) {
-    if (stopping && !stopped) rb.AddForce(-velocityRelativeToGround.normalized() * idleStabilizeForce);
+    // Once stopped it is held to its spot: a twitch does not let go, a shove (well above the
+    // idle speed) does, and the brake stops it where the shove ends.
+    if (velocityRelativeToGround.magnitude() > maxIdleVelocity * kRestShove) restHeld_ = false;
+    if (stopping && (stopped || restHeld_))
+      HoldAtRest(rb);
+    else
+      restHeld_ = false;
+    if (stopping && !stopped && !restHeld_)
+      rb.AddForce(-velocityRelativeToGround.normalized() * idleStabilizeForce);
     return;
   }
+  restHeld_ = false;
   LimitAirVelocity();
   rb.SetGravityScale(gravitiyScaleMidAir);
+}
+
+void Stabilizer::HoldAtRest(Rigidbody2D& rb) {
+  Rigidbody2D* ground = _groundRigidBody.get();
+  // On a moving piece the fighter rides along; only fixed ground holds it to a spot.
+  if (ground && ground->bodyType() != engine::RigidbodyType2D::Static) {
+    restHeld_ = false;
+    return;
+  }
+  const Vector2 p = rb.position();
+  // A shove that carried it further than this starts a new rest where it ends.
+  if (!restHeld_ || Vector2::Distance(p, restAnchor_) > kRestSlip) {
+    restAnchor_ = p;
+    restHeld_ = true;
+  }
+  Vector2 f = (restAnchor_ - p) * kRestSpring - velocityRelativeToGround * kRestDamping;
+  if (f.magnitude() > idleStabilizeForce) f = f.normalized() * idleStabilizeForce;
+  rb.AddForce(f);
 }
 
 void Stabilizer::GroundCheck(Rigidbody2D& rb, float radius, engine::LayerMask worldLm) {

@@ -102,6 +102,11 @@ class Stabilizer : public engine::Component {
   static constexpr int kGroundCheckCapacity = 10;
 
  private:
+  /// Keeps a fighter that has come to rest on fixed ground where it stopped: a spring to the
+  /// spot it stopped at, with damping, so that it neither creeps down a slope nor drifts.
+  void HoldAtRest(engine::Rigidbody2D& rb);
+  bool restHeld_ = false;
+  engine::Vector2 restAnchor_;
   engine::Ref<engine::Rigidbody2D> _groundTrackerRb;
   engine::Ref<engine::Collider2D> _lastClosestGroundCollider;
   float _heightFromGround = 0.0f;

@@ -495,8 +495,14 @@ void GameController::DestroyOld() {
 }
 
 void GameController::CheckDailyReward() {
-  // The daily reward screen is not part of the game yet: straight to the menu.
-  ShowMenu();
+  if (!dailyRewardCheck) {
+    ShowMenu();
+    return;
+  }
+  engine::Ref<GameController> self(this);
+  dailyRewardCheck([self] {
+    if (self) self->ShowMenu();
+  });
 }
 
 void GameController::ShowMenu() {

@@ -113,7 +113,11 @@ class GameController : public Singleton<GameController> {
   engine::GameObject* MakePlayerWeapon(SpiderController& p, const CatalogueWeapon& weapon);
   /// The profile's outfit choice changed: the player's fighter wears it.
   void EquipEquipmentForPlayer(EquipmentProperty::EquipmentType type, int id);
+  /// Offers the daily reward through `dailyRewardCheck`, then shows the menu.
   void CheckDailyReward();
+  /// The daily reward screen's check, set by the scene that holds one: it offers today's
+  /// reward and calls its argument once that screen has hidden (at once when there is nothing).
+  std::function<void(std::function<void()> onHide)> dailyRewardCheck;
   void ShowMenu();
   /// Ends the level in a win once the target is reached and no enemy is left.
   void CheckEndGame();

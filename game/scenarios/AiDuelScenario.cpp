@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/ScenarioContext.h"
@@ -85,9 +86,11 @@ Json AiDuel(engine::ScenarioContext& ctx) {
   AiScenarioKit::Pair(*a, *b);
   b->SetHealBarColor(engine::Color::red());
   ctx.Step(30);  // settle on the ground; the hands are ready once first active
+  if (!a || !b) return fail("a fighter was gone before the duel");
   if (!AiScenarioKit::Arm(*a, weaponA)) return fail("no weapon " + std::to_string(weaponA));
   if (!AiScenarioKit::Arm(*b, weaponB)) return fail("no weapon " + std::to_string(weaponB));
   ctx.Step(10);
+  if (!a || !b) return fail("a fighter was gone before the duel");
   a->ai->StartFighting();
   b->ai->StartFighting();
   ctx.Emit({{"start", {{"a", AiScenarioKit::Point(spotA)}, {"b", AiScenarioKit::Point(spotB)}}}});

@@ -1,6 +1,7 @@
 #include "game/scenarios/LevelFight.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/ScenarioContext.h"
@@ -98,7 +99,8 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   UserData::SetShowDamage(true);  // as a player would switch the numbers on in the settings
   BuildGameplayScene(ctx.scene(), ctx.options());
   ctx.Step(2);
-  GameController* game = GameController::gInstance();
+  // Held across frames, so a Ref: it reads as gone if the scene is torn down under the run.
+  engine::Ref<GameController> game = GameController::gInstance();
   if (!game) return {{"ok", false}, {"error", "the gameplay scene has no match controller"}};
   MatchDriver driver(ctx.scene(), [&ctx](int n) { ctx.Step(n); });
   const int levelBefore = UserData::CurrentLevel();
@@ -109,14 +111,14 @@ Json LevelFight(engine::ScenarioContext& ctx) {
     return summary;
   }
 
-  auto* bot = ctx.scene().CreateGameObject("LevelBot")->AddComponent<LevelBot>();
+  engine::Ref<LevelBot> bot = ctx.scene().CreateGameObject("LevelBot")->AddComponent<LevelBot>();
   Moment pickup{"pickup", 0.25f}, hit{"hit", 0.35f}, burst{"burst", 0.12f}, score{"score", 1.0f},
       end{"end", 1.0f};
   int pickups = 0;
   engine::Subscription onWeapon;
   if (SpiderController* p = game->player.get())
     onWeapon = p->weaponManager->OnWeaponChange.Subscribe([&](Weapon* w) {
-      if (w && bot->doing() == "fetch") {
+      if (w && bot && bot->doing() == "fetch") {
         ++pickups;
         pickup.Happened();
       }
@@ -129,6 +131,7 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   while (engine::Time::unscaledTime() - start < maxSeconds) {
     ctx.Step(1);
     const float t = engine::Time::unscaledTime() - start;
+    if (!game || !bot) break;
     if (t > 6.0f) PlaceEnemyWithoutSpawner(*game, ctx);
     SpiderController* p = game->player.get();
     if (AnEnemyIsHurt()) hit.Happened();
@@ -160,6 +163,11 @@ Json LevelFight(engine::ScenarioContext& ctx) {
     }
   }
   won = UserData::CurrentLevel() > levelBefore;
+  if (!game) {
+    summary["ok"] = false;
+    summary["error"] = "the match controller was gone before the end";
+    return summary;
+  }
   SpiderController* p = game->player.get();
   summary["ok"] = true;
   summary["win"] = won;

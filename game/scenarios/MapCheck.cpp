@@ -2,11 +2,13 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/arena/ArenaStage.h"
 #include "game/arena/DynamicBoxGround.h"
 #include "game/arena/Map.h"
 #include "game/arena/MapStyle.h"
 #include "game/arena/WorldGround.h"
+#include "game/scenarios/MapPocketCheck.h"
 #include "game/templates/MapTemplate.h"
 
 namespace game {
@@ -56,6 +58,13 @@ Json MapCheck::CheckMap(const MapDefinition& def) {
   CheckInside(def, def.enemy, "enemy", problems);
   CheckInside(def, def.weapon, "weapon", problems);
   CheckInside(def, def.item, "item", problems);
+  engine::PhysicsWorld::Of(scene).MakeActive();
+  const std::vector<MapPocketCheck::Pocket> pockets =
+      MapPocketCheck::Find(*root, def.boundsMin, def.boundsMax);
+  for (const MapPocketCheck::Pocket& p : pockets)
+    problems.push_back("a fighter can be trapped near (" + std::to_string(static_cast<int>(p.centre.x)) +
+                       ", " + std::to_string(static_cast<int>(p.centre.y)) + ") with " + p.pose);
+  line["pockets"] = pockets.size();
   line["problems"] = problems;
   return line;
 }

@@ -4,12 +4,16 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 #include "game/common/DamageInformation.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/match/GameController.h"
+#include "game/progression/DailyRewardUI.h"
+#include "game/screens/MessageBoxManager.h"
+#include "game/screens/MessageBoxUI.h"
 
 namespace game {
 
@@ -73,6 +77,7 @@ bool MatchDriver::PlayToFight(const std::function<void(const std::string&)>& mom
     return false;
   };
   Run(0.5f);
+  TakeDailyReward();
   moment("menu");
   if (!Tap("MenuUI", "Group/Content/Play")) return fail("no play button on the menu");
   if (!WaitFor(MatchPhase::Overview, 2)) return fail("the level never started");
@@ -87,6 +92,18 @@ bool MatchDriver::PlayToFight(const std::function<void(const std::string&)>& mom
   moment("countdown");
   if (!WaitFor(MatchPhase::Fight, 6)) return fail("the fight never started");
   return true;
+}
+
+bool MatchDriver::TakeDailyReward() {
+  DailyRewardUI* daily = DailyRewardUI::gInstance();
+  if (!daily || !daily->IsShow || !Tap(daily->btnClaim.get() ? &daily->btnClaim->gameObject() : nullptr))
+    return false;
+  Run(0.6f);
+  if (MessageBoxManager* boxes = MessageBoxManager::gInstance())
+    if (MessageBoxUI* box = boxes->TopBox()) Tap(box->btnOk.get());
+  const bool menu = WaitFor(MatchPhase::Menu, 3);
+  Run(0.6f);  // the box and the reward screen fade out
+  return menu;
 }
 
 void MatchDriver::Kill(SpiderController* victim, SpiderController* attacker) {

@@ -44,6 +44,9 @@ class MatchDriver {
   /// "overview", "weapon-choice" and "countdown" (for pictures). False with `error` set when a
   /// step does not come.
   bool PlayToFight(const std::function<void(const std::string&)>& moment, std::string* error);
+  /// When the daily reward greets the start of the scene, takes it (the plain claim) and
+  /// closes its message, as a player on the way to the menu would. False when none was shown.
+  bool TakeDailyReward();
   /// Deals lethal damage to `victim` from `attacker` (none: a death nobody caused).
   static void Kill(SpiderController* victim, SpiderController* attacker);
 

@@ -1,6 +1,7 @@
 #include "game/scenarios/MatchScenes.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Registry.h"
@@ -52,7 +53,9 @@ Json MatchFlow(engine::ScenarioContext& ctx) {
   MatchProgressFeed::Clear();
   BuildGameplayScene(ctx.scene(), ctx.options());
   ctx.Step(2);
-  GameController* game = GameController::gInstance();
+  // Everything kept across frames is a Ref: a fighter may die, fall out or be removed while the
+  // scenario waits, and then reads as gone instead of as freed memory.
+  engine::Ref<GameController> game = GameController::gInstance();
   if (!game) return {{"ok", false}, {"error", "the gameplay scene has no match controller"}};
   MatchDriver driver(ctx.scene(), [&ctx](int n) { ctx.Step(n); });
   driver.onPhase = [&](const MatchDriver::PhaseStamp& s) { ctx.Emit(Stamp(s)); };
@@ -69,28 +72,35 @@ Json MatchFlow(engine::ScenarioContext& ctx) {
   if (!driver.PlayToFight(Shot, &error)) return fail(error);
   driver.Run(1.2f);
 
-  SpiderController* player = game->player.get();
+  engine::Ref<SpiderController> player = game->player.get();
   if (!player) return fail("no player fighter");
   // The map's enemy spawner brings two enemies in (the cap); a map without one gets them here.
-  EnemySpawnManager* enemies = EnemySpawnManager::gInstance();
+  engine::Ref<EnemySpawnManager> enemies = EnemySpawnManager::gInstance();
+  if (!enemies) return fail("the gameplay scene has no enemy manager");
   const bool bySpawner =
       game->currentPlayingMap && game->currentPlayingMap->GetComponentInChildren<IEnemySpawnSwitch>(true);
-  if (bySpawner) driver.WaitUntil([enemies] { return enemies->GetAliveEnemyList().size() >= 2; }, 12.0f);
-  std::vector<SpiderController*> alive = enemies->GetAliveEnemyList();
+  if (bySpawner)
+    driver.WaitUntil([enemies] { return !enemies || enemies->GetAliveEnemyList().size() >= 2; }, 12.0f);
+  if (!game || !enemies) return fail("the match was torn down while enemies came in");
+  if (!player) return fail("the player died before the fight");
+  std::vector<engine::Ref<SpiderController>> alive;
+  for (SpiderController* enemy : enemies->GetAliveEnemyList()) alive.emplace_back(enemy);
   engine::Vector2 p = player->GetPosition();
   for (float dx : {70.0f, -70.0f})
-    if (alive.size() < 2) alive.push_back(game->SpawnEnemy(p + engine::Vector2{dx, 10}, true));
-  SpiderController* first = alive[0];
-  SpiderController* second = alive[1];
+    if (alive.size() < 2) alive.emplace_back(game->SpawnEnemy(p + engine::Vector2{dx, 10}, true));
+  engine::Ref<SpiderController> first = alive[0];
+  engine::Ref<SpiderController> second = alive[1];
   if (!first || !second) return fail("enemies could not be made");
   ctx.Emit({{"spawned", 2}, {"bySpawner", bySpawner}, {"alive", enemies->GetAliveEnemyCount()}});
   driver.Run(0.5f);
   Shot("play");
+  if (!game || !player || !first || !second) return fail("a fighter was gone before the kills");
 
   if (!lose) {
     MatchDriver::Kill(first, player);
     ctx.Emit(Points(*game, {{"killed", "by the player"}}));
     driver.Run(0.3f);
+    if (!second || !game) return fail("the second enemy was gone before its kill");
     MatchDriver::Kill(second, nullptr);
     ctx.Emit(Points(*game, {{"killed", "by nobody"}}));
   } else {
@@ -105,6 +115,7 @@ Json MatchFlow(engine::ScenarioContext& ctx) {
       if (!driver.Tap("RevivalUI_Rewarded", "Group/Content/WatchVideo")) return fail("no watch button");
       if (!driver.WaitFor(MatchPhase::Fight, 8)) return fail("the revival never came");
       driver.Run(0.5f);
+      if (!game || !game->player) return fail("no revived player");
       MatchDriver::Kill(game->player.get(), second);
       ctx.Emit({{"killed", "the revived player"}});
     }
@@ -112,6 +123,7 @@ Json MatchFlow(engine::ScenarioContext& ctx) {
   if (!driver.WaitFor(MatchPhase::EndScreen, 10)) return fail("the level never ended");
   driver.Run(1.0f);
   Shot("end");
+  if (!game) return fail("the match controller was gone at the end");
 
   summary["ok"] = true;
   summary["win"] = UserData::CurrentLevel() > levelBefore;

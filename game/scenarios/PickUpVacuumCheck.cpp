@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/ParticleSystem.h"
@@ -33,15 +34,19 @@ Json RunVacuumCheck(engine::ScenarioContext& ctx) {
   if (!engine::TemplateRegistry::Global().Has(WeaponTemplateName(kRifle))) RegisterWeaponTemplates();
   engine::Scene& scene = ctx.scene();
   FighterSandbox::AddFloor(scene);
-  SpiderController* fighter = FighterSandbox::SpawnFighter(scene, {0, 0});
+  // Refs throughout: the frames in between may remove the fighter or dissolve the rifle.
+  engine::Ref<SpiderController> fighter = FighterSandbox::SpawnFighter(scene, {0, 0});
   engine::GameObject* rifle = scene.Instantiate(WeaponTemplateName(kRifle), {0, 14}, 0.0f);
   if (!fighter || !rifle) return {{"ok", false}, {"error", "no fighter or no rifle template"}};
   AddSandboxCamera(scene, fighter->GetPosition() + Vector2{30, 10}, 110.0f, nullptr);
-  WeaponManager* hand = fighter->weaponManager.get();
-  PickUpVacuum* vacuum = fighter->GetComponentInChildren<PickUpVacuum>();
-  Weapon* weapon = rifle->GetComponent<Weapon>();
+  engine::Ref<WeaponManager> hand = fighter->weaponManager.get();
+  engine::Ref<PickUpVacuum> vacuum = fighter->GetComponentInChildren<PickUpVacuum>();
+  engine::Ref<Weapon> weapon = rifle->GetComponent<Weapon>();
+  if (!hand || !vacuum || !weapon) return {{"ok", false}, {"error", "the fighter has no hand or vacuum"}};
   if (auto* aim = fighter->GetComponent<AimHelper>()) aim->aiming = false;
   ctx.Step(60);
+  auto gone = [&] { return !fighter || !hand || !vacuum || !weapon; };
+  if (gone()) return {{"ok", false}, {"error", "the fighter or the rifle was gone"}};
   hand->EquipWeapon(weapon);
   hand->TargetDirection = Vector2{1.0f, 0.7f}.normalized();
   ctx.Step(30);
@@ -52,9 +57,11 @@ Json RunVacuumCheck(engine::ScenarioContext& ctx) {
     vacuum->OnEquip(press);
   };
   auto distance = [&] { return Vector2::Distance(weapon->GetPosition(), fighter->GetPosition()); };
+  if (gone()) return {{"ok", false}, {"error", "the fighter or the rifle was gone"}};
   control(true);  // throws the rifle
   control(false);
   ctx.Step(90);
+  if (gone()) return {{"ok", false}, {"error", "the fighter or the rifle was gone after the throw"}};
   const float thrownTo = distance();
   ctx.Emit({{"event", "landed"}, {"distance", Round2(thrownTo)}});
 
@@ -64,6 +71,7 @@ Json RunVacuumCheck(engine::ScenarioContext& ctx) {
   while (!weapon->equipped && frames < maxFrames) {
     ctx.Step(kFramesPerReport);
     frames += kFramesPerReport;
+    if (gone()) return {{"ok", false}, {"error", "the fighter or the rifle was gone while vacuuming"}};
     ctx.Emit({{"t", Round2(frames / 60.0f)},
               {"distance", Round2(distance())},
               {"vacuuming", vacuum->vacuuming()},
@@ -71,6 +79,7 @@ Json RunVacuumCheck(engine::ScenarioContext& ctx) {
   }
   control(false);
   ctx.Step(30);
+  if (gone()) return {{"ok", false}, {"error", "the fighter or the rifle was gone at the end"}};
   return {{"thrownTo", Round2(thrownTo)},
           {"ok", weapon->equipped && thrownTo > 0.0f},
           {"backInHand", weapon->equipped},

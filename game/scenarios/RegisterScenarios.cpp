@@ -6,8 +6,10 @@
 #include "game/scenarios/AudioScenarios.h"
 #include "game/scenarios/BlastCheck.h"
 #include "game/scenarios/CalendarScenario.h"
+#include "game/scenarios/ChaosScenario.h"
 #include "game/scenarios/Demos.h"
 #include "game/scenarios/FighterScenes.h"
+#include "game/scenarios/FighterSlope.h"
 #include "game/scenarios/FlameGunScenes.h"
 #include "game/scenarios/MatchScenes.h"
 #include "game/scenarios/ProgressionTour.h"
@@ -26,9 +28,11 @@ void RegisterScenarios() {
   engine::RegisterAudioScenarios();
   RegisterArenaScenes();
   RegisterFighterScenes();
+  RegisterFighterSlopeScenario();
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
   RegisterGameScenes();      // the game itself: "Start" and "Menu"
   RegisterMatchScenes();
+  RegisterChaosScenario();
   RegisterCalendarScenario();
   RegisterProgressionTour();
   RegisterSpawnerScenarios();

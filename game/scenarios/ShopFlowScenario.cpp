@@ -10,6 +10,9 @@
 #include "engine/runtime/Registry.h"
 #include "engine/runtime/ScenarioContext.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "game/arena/Map.h"
 #include "game/arena/MapSpawnSwitches.h"
 #include "game/common/GameClock.h"
@@ -20,16 +23,30 @@
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
 #include "game/progression/DailyReward.h"
+#include "game/progression/DailyRewardItemUI.h"
+#include "game/progression/DailyRewardUI.h"
 #include "game/progression/FreeCurrencyOffer.h"
 #include "game/progression/OnlineBonus.h"
+#include "game/progression/OnlineBonusUI.h"
+#include "game/progression/PanelWeaponUI.h"
 #include "game/progression/RewardContent.h"
-#include "game/progression/RewardedClaim.h"
+#include "game/progression/ShopItemUI_Free.h"
+#include "game/progression/ShopItemUI_Weapon.h"
+#include "game/progression/ShopUI.h"
+#include "game/progression/WeaponParameterUI.h"
 #include "game/progression/WeaponShop.h"
-#include "game/scenes/GameplayScene.h"
 #include "game/scenarios/MatchDriver.h"
+#include "game/scenarios/ScenarioShots.h"
+#include "game/scenarios/WeaponRange.h"
+#include "game/scenes/GameplayScene.h"
+#include "game/screens/ButtonTabUI.h"
+#include "game/screens/MenuUI.h"
+#include "game/screens/MessageBoxManager.h"
+#include "game/screens/MessageBoxUI.h"
+#include "game/screens/ScreenDirectory.h"
+#include "game/screens/TabManagerUI.h"
 #include "game/services/AdsManager.h"
 #include "game/services/CorvaneBridge.h"
-#include "game/scenarios/WeaponRange.h"
 
 namespace game {
 
@@ -130,7 +147,19 @@ class ShopFlow {
   bool BuyUpgradeRefund();
   bool OnlineBonusStep();
 
+  // Taps a button through the input path; false when it is not there to tap.
+  bool Tap(engine::GameObject* button);
+  bool Tap(engine::Button* button) { return button && Tap(&button->gameObject()); }
+  // Answers the newest message box with OK (after a picture of it); its text, or "" when no
+  // box came.
+  std::string AnswerBox(const std::string& shot);
+  // Brings an item of a scrolling page into view.
+  void ScrollTo(engine::GameObject* item);
+  bool OpenShop();
+  ShopItemUI_Weapon* ItemOf(int weaponId);
+
   engine::ScenarioContext& ctx_;
+  ScenarioShots shot_{ctx_};
   std::unique_ptr<MatchDriver> driver_;
   RewardContent rewards_;
   Json summary_ = Json::object();
@@ -144,6 +173,7 @@ bool ShopFlow::Start() {
   if (!clock.frozen()) clock.Freeze(clock.now());
   std::string error;
   if (!EnsureGameContent(&error)) return Fail(error);
+  GameData::RunProfileSteps();  // as the start scene does: the starter weapons of a fresh profile
   try {
     rewards_ = RewardContent::LoadDefault();
   } catch (const engine::ContentError& e) {
@@ -162,45 +192,62 @@ bool ShopFlow::Start() {
 }
 
 bool ShopFlow::DailyRewardStep() {
-  const DateTime before = DailyReward::DailyRewardDay();
-  const bool due = GameClock::Today() > before;
-  const std::optional<int> index = DailyReward::OfferToday();
-  Json line = {{"due", due}, {"offered", index.has_value()}};
-  if (index) {
-    const int64_t amount = rewards_.dailyReward[static_cast<size_t>(*index)].earnAmount;
-    DailyReward::Pay(amount);
-    line["item"] = *index;
-    line["paid"] = amount;
-    line["message"] = DailyReward::RewardMessage(amount);
-  }
-  if (due != index.has_value()) ok_ = false;
-  Step("daily-reward", line);
-  return true;
-}
-
-bool ShopFlow::WinLevel() {
+  // The gameplay scene offers the reward as it starts, before the menu.
+  const bool due = GameClock::Today() > DailyReward::DailyRewardDay();
   BuildGameplayScene(ctx_.scene(), ctx_.options());
   ctx_.Step(2);
   GameController* game = GameController::gInstance();
   if (!game) return Fail("the gameplay scene has no match controller");
   driver_ = std::make_unique<MatchDriver>(ctx_.scene(), [this](int n) { ctx_.Step(n); });
+  driver_->Run(0.6f);
+  DailyRewardUI* daily = DailyRewardUI::gInstance();
+  if (!daily) return Fail("the scene has no daily reward");
+  const bool offered = daily->IsShow;
+  Json line = {{"due", due}, {"offered", offered}};
+  if (offered) {
+    shot_("daily-reward");
+    const int64_t coins = UserData::Coin();
+    int item = -1;
+    for (size_t i = 0; i < daily->dailyRewardItemUis.size(); ++i)
+      if (daily->dailyRewardItemUis[i] && daily->dailyRewardItemUis[i]->isSelected)
+        item = static_cast<int>(i);
+    Tap(daily->btnClaim.get());
+    line["item"] = item;
+    line["message"] = AnswerBox("daily-reward-paid");
+    line["paid"] = UserData::Coin() - coins;
+    if (UserData::Coin() - coins != daily->todayEarn) ok_ = false;
+  }
+  driver_->WaitFor(MatchPhase::Menu, 3);
+  line["menuShown"] = MenuUI::gInstance() && MenuUI::gInstance()->IsShow;
+  if (due != offered || !line["menuShown"].get<bool>()) ok_ = false;
+  Step("daily-reward", line);
+  return true;
+}
+
+bool ShopFlow::WinLevel() {
+  // Refs: fighters and the controller may go while the frames run.
+  engine::Ref<GameController> game = GameController::gInstance();
+  if (!game) return Fail("the gameplay scene has no match controller");
   const int64_t coinsBefore = UserData::Coin();
   const int levelBefore = UserData::CurrentLevel();
   std::string error;
   if (!driver_->PlayToFight([](const std::string&) {}, &error)) return Fail(error);
   driver_->Run(1.0f);
-  SpiderController* player = game->player.get();
+  engine::Ref<SpiderController> player = game->player.get();
   if (!player) return Fail("no player fighter");
   // The map's enemy spawner brings two enemies in (its cap); a map without one gets them here.
-  EnemySpawnManager* spawned = EnemySpawnManager::gInstance();
+  engine::Ref<EnemySpawnManager> spawned = EnemySpawnManager::gInstance();
+  if (!spawned) return Fail("the gameplay scene has no enemy manager");
   if (game->currentPlayingMap && game->currentPlayingMap->GetComponentInChildren<IEnemySpawnSwitch>(true))
-    driver_->WaitUntil([spawned] { return spawned->GetAliveEnemyList().size() >= 2; }, 12.0f);
-  std::vector<SpiderController*> enemies = spawned->GetAliveEnemyList();
+    driver_->WaitUntil([spawned] { return !spawned || spawned->GetAliveEnemyList().size() >= 2; }, 12.0f);
+  if (!game || !spawned || !player) return Fail("the match was torn down while enemies came in");
+  std::vector<engine::Ref<SpiderController>> enemies;
+  for (SpiderController* enemy : spawned->GetAliveEnemyList()) enemies.emplace_back(enemy);
   for (float dx : {70.0f, -70.0f})
     if (enemies.size() < 2)
-      enemies.push_back(game->SpawnEnemy(player->GetPosition() + engine::Vector2{dx, 10}, true));
-  for (SpiderController* enemy : enemies) {
-    if (!enemy) return Fail("enemies could not be made");
+      enemies.emplace_back(game->SpawnEnemy(player->GetPosition() + engine::Vector2{dx, 10}, true));
+  for (const engine::Ref<SpiderController>& enemy : enemies) {
+    if (!enemy) return Fail("enemies could not be made, or one was gone before its kill");
     MatchDriver::Kill(enemy, player);
     driver_->Run(0.3f);
   }
@@ -212,107 +259,204 @@ bool ShopFlow::WinLevel() {
   if (!driver_->Tap("EndgameUI", "Group/Content/Buttons/Menu"))
     return Fail("no home button on the end screen");
   driver_->WaitFor(MatchPhase::Menu, 6);
+  driver_->Run(1.5f);  // the way home ends behind a fade
   return true;
 }
 
+bool ShopFlow::Tap(engine::GameObject* button) {
+  if (!button || !button->activeInHierarchy()) return false;
+  driver_->Tap(button);
+  driver_->Run(0.6f);  // past the shared button lock and the show animations
+  return true;
+}
+
+std::string ShopFlow::AnswerBox(const std::string& shot) {
+  MessageBoxManager* boxes = MessageBoxManager::gInstance();
+  MessageBoxUI* box = boxes ? boxes->TopBox() : nullptr;
+  if (!box) return "";
+  const std::string text = box->_config ? box->_config->Text : "";
+  shot_(shot);
+  Tap(box->btnOk.get());
+  return text;
+}
+
+void ShopFlow::ScrollTo(engine::GameObject* item) {
+  auto* view = item ? item->GetComponentInParent<engine::ScrollView>() : nullptr;
+  if (!view) return;
+  // The item's centre onto the page's centre, then back inside the page's bounds.
+  const engine::Vector2 offset = view->transform().position() - item->transform().position();
+  view->MoveRelative({offset.x, 0});
+  view->RestrictWithinBounds(true);
+  driver_->Run(0.1f);
+}
+
+bool ShopFlow::OpenShop() {
+  ShopUI* shop = ShopUI::gInstance();
+  if (!shop) return Fail("the scene has no shop");
+  if (!shop->IsShow && !driver_->Tap("MenuUI", "Group/Left/Shop")) return Fail("no shop button on the menu");
+  driver_->Run(0.6f);
+  if (!shop->IsShow)
+    return Fail(std::string("the shop button did not open the shop") +
+                (ScreenDirectory::Has(ScreenDirectory::kShop) ? "" : " (no shop registered)") +
+                (MenuUI::gInstance() && MenuUI::gInstance()->IsShow ? "" : " (no menu)"));
+  return true;
+}
+
+ShopItemUI_Weapon* ShopFlow::ItemOf(int weaponId) {
+  for (auto& item : ShopUI::gInstance()->weaponItems)
+    if (item && item->linkWeapon && item->linkWeapon->identifier.weaponId == weaponId) return item.get();
+  return nullptr;
+}
+
 bool ShopFlow::FreeCoins() {
-  FreeCurrencyOffer offer(Currency::CurrencyType::Coin);
-  const bool refilled = offer.Refill();
+  if (!OpenShop()) return false;
+  ShopUI* shop = ShopUI::gInstance();
+  shop->tabManager->SelectTab(ShopUI::Weapons);
+  driver_->Run(0.3f);
+  shot_("shop-weapons");
+  if (!Tap(shop->tabManager->tabs[ShopUI::Coins].button->gameObject().GetComponent<engine::Button>()))
+    return Fail("no coin tab");
+  ShopItemUI_Free* item = nullptr;
+  for (auto& i : shop->freeItems)
+    if (i && i->offer().type() == Currency::CurrencyType::Coin) item = i.get();
+  if (!item) return Fail("the shop has no free coin offer");
+  const FreeCurrencyOffer& offer = item->offer();
   const int leftBefore = offer.Left();
-  const int64_t amount = rewards_.freeCoin.empty() ? 0 : rewards_.freeCoin.front().amount;
+  const std::string leftShown = item->lblLeft ? item->lblLeft->text : "";
+  shot_("shop-free-coins");
   AdsManager* ads = AdsManager::gInstance();
   if (!ads) return Fail("no ad manager in the scene");
   driver_->WaitUntil([ads] { return engine::Services::Get().ads().IsAdReady(ads->adUnitIdReward); }, 10);
-  RewardedClaim claim;
-  int payouts = 0;
-  bool requested = leftBefore > 0 && claim.Request([&] {
-    if (!offer.Claim(amount)) return;
-    ++payouts;
-    CorvaneBridge::LogEvent(offer.AnalyticsEvent());
-  });
+  const int64_t coins = UserData::Coin();
+  const bool watched = Tap(item->btnWatch.get());
   // A second tap while the ad plays is refused: one payout per view.
-  const bool secondRefused = !claim.Request([&] { ++payouts; });
-  if (requested) driver_->WaitUntil([&] { return !claim.pending(); }, 12);
-  Json line = {{"refilled", refilled},
-               {"leftBefore", leftBefore},
-               {"adShown", requested},
-               {"payouts", payouts},
-               {"paid", payouts * amount},
-               {"left", offer.LeftText()},
-               {"secondTapRefused", secondRefused}};
-  if (payouts > 0) line["message"] = offer.RewardMessage(amount);
-  if (leftBefore > 0 && payouts != 1) ok_ = false;
-  if (!secondRefused) ok_ = false;
+  if (watched) driver_->Tap(&item->btnWatch->gameObject());
+  if (watched) driver_->WaitUntil([] { return !engine::Services::Get().ads().card().visible; }, 12);
+  driver_->Run(0.6f);
+  const std::string message = AnswerBox("free-coins-paid");
+  const int64_t paid = UserData::Coin() - coins;
+  Json line = {{"leftShown", leftShown}, {"leftBefore", leftBefore}, {"adShown", watched},    {"paid", paid},
+               {"message", message},     {"left", offer.LeftText()}, {"amount", item->amount}};
+  if (leftBefore > 0 && (paid != item->amount || offer.Left() != leftBefore - 1)) ok_ = false;
+  if (leftBefore == 0 && paid != 0) ok_ = false;
   Step("free-coins", line);
   return true;
 }
 
 bool ShopFlow::BuyUpgradeRefund() {
+  ShopUI* shop = ShopUI::gInstance();
+  if (!Tap(shop->tabManager->tabs[ShopUI::Weapons].button->gameObject().GetComponent<engine::Button>()))
+    return Fail("no weapon tab");
   CatalogueWeapon* gun = GunToBuy();
   if (!gun) {
     Step("buy", {{"bought", false}, {"why", "no shop gun the purse can pay"}});
     return true;
   }
   const int id = gun->identifier.weaponId;
-  ShopOutcome bought = WeaponShop::Buy(*gun);
+  ShopItemUI_Weapon* item = ItemOf(id);
+  if (!item) return Fail("the shop shows no item for weapon " + std::to_string(id));
+  ScrollTo(&item->gameObject());
+  Tap(item->btnBuy.get());
+  const std::string question = AnswerBox("buy-confirm");
+  driver_->Run(0.3f);
+  const std::string message = AnswerBox("buy-done");
+  const bool bought = gun->identifier.Unlocked();
   Step("buy", {{"weapon", id},
                {"name", gun->identifier.weaponName},
                {"price", WeaponShop::PriceText(*gun)},
-               {"bought", bought.ok},
-               {"message", bought.message}});
-  if (!bought.ok) ok_ = false;
-  ShopOutcome equipped = WeaponShop::Equip(*gun);
-  Step("equip", {{"weapon", id}, {"equipped", equipped.ok}});
+               {"question", question},
+               {"bought", bought},
+               {"message", message}});
+  if (!bought) ok_ = false;
+  Tap(item->btnEquip.get());
+  Step("equip", {{"weapon", id}, {"equipped", UserData::EquippingWeaponID() == id}});
+  shot_("shop-bought");
 
-  const WeaponParameter* damage = WeaponShop::FindParameter(*gun, WeaponParameterType::Damage);
+  Tap(item->btnUpgrade.get());
+  PanelWeaponUI* panel = PanelWeaponUI::gInstance();
+  if (!panel || !panel->IsShow) return Fail("the upgrade button did not open the weapon panel");
+  shot_("weapon-panel");
+  WeaponParameterUI* row = nullptr;
+  for (auto& r : panel->_weaponPropertyUis)
+    if (r && r->linkParameter && r->linkParameter->type == WeaponParameterType::Damage) row = r.get();
+  if (!row) return Fail("the weapon panel has no damage row");
   for (int i = 0; i < 2; ++i) {
-    const int level = WeaponShop::Level(*gun, *damage);
-    const int64_t price = WeaponShop::UpgradePrice(*gun, *damage);
-    const std::string question = WeaponShop::UpgradeQuestion(*gun, *damage);
-    const std::string value = damage->GetParameterDisplay(level),
-                      next = damage->GetParameterDisplay(level + 1);
-    ShopOutcome up = WeaponShop::Upgrade(*gun, WeaponParameterType::Damage);
+    const std::string value = row->lblCurrent->text, next = row->lblNext->text, price = row->lblPrice->text;
+    const int level = gun->identifier.GetLevelParameter(WeaponParameterType::Damage);
+    Tap(row->btnUpgrade.get());
+    const std::string ask = AnswerBox("upgrade-confirm");
+    driver_->Run(0.3f);
+    const std::string done = AnswerBox("upgrade-done");
+    const bool up = gun->identifier.GetLevelParameter(WeaponParameterType::Damage) == level + 1;
     Step("upgrade", {{"weapon", id},
                      {"parameter", "Damage"},
                      {"price", price},
-                     {"question", question},
+                     {"question", ask},
                      {"value", value},
                      {"next", next},
-                     {"upgraded", up.ok},
-                     {"message", up.message}});
-    if (!up.ok) ok_ = false;
+                     {"upgraded", up},
+                     {"message", done},
+                     {"valueNow", row->lblCurrent->text}});
+    if (!up) ok_ = false;
   }
+  shot_("weapon-panel-upgraded");
+  driver_->Tap(panel->gameObject().FindChild("Group/Content/Close"));
+  driver_->Run(0.6f);
 
   CatalogueWeapon* old = WeaponToRefund(id);
-  if (!old) {
+  ShopItemUI_Weapon* oldItem = old ? ItemOf(old->identifier.weaponId) : nullptr;
+  if (!oldItem) {
     Step("refund", {{"refunded", false}, {"why", "no other weapon may go"}});
     return true;
   }
+  ScrollTo(&oldItem->gameObject());
   const int64_t coins = UserData::Coin();
   const int amount = old->GetCoinRefund();
-  ShopOutcome refunded = WeaponShop::Refund(*old);
+  Tap(oldItem->btnRefund.get());
+  const std::string ask = AnswerBox("refund-confirm");
+  driver_->Run(0.3f);
+  const std::string done = AnswerBox("refund-done");
+  const bool refunded = !old->identifier.Unlocked();
   Step("refund", {{"weapon", old->identifier.weaponId},
-                  {"refunded", refunded.ok},
+                  {"refunded", refunded},
                   {"amount", amount},
-                  {"message", refunded.message}});
-  if (!refunded.ok || UserData::Coin() != coins + amount || old->identifier.Unlocked()) ok_ = false;
+                  {"question", ask},
+                  {"message", done}});
+  if (!refunded || UserData::Coin() != coins + amount) ok_ = false;
+  Tap(shop->gameObject().FindChild("Group/Close"));
   return true;
 }
 
 bool ShopFlow::OnlineBonusStep() {
   // The menu scene started the timer; five minutes and a second later the bonus is ready.
+  driver_->Run(1.2f);
   const bool readyAtOnce = OnlineBonus::IsReady();
-  const std::string waitText = OnlineBonus::FormatRemaining(OnlineBonus::RemainingTicks());
+  engine::GameObject* timer = ctx_.scene().Find("MenuUI")->FindChild("Group/Right/OnlineBonus/Timer/Time");
+  const std::string waitShown = timer ? timer->GetComponent<engine::Label>()->text : "";
+  shot_("menu-bonus-waiting");
   engine::Services::Get().clock().Advance(std::chrono::seconds(5 * 60 + 1));
-  const bool ready = OnlineBonus::IsReady();
-  const int64_t amount = OnlineBonus::earnAmount();
-  if (ready) OnlineBonus::Pay(amount);
+  driver_->Run(1.2f);  // the button checks once a second
+  const bool dot = ScreenDirectory::Notification(ScreenDirectory::kOnlineBonus);
+  shot_("menu-bonus-ready");
+  OnlineBonusUI* bonus = OnlineBonusUI::gInstance();
+  if (!bonus) return Fail("the scene has no online bonus");
+  Tap(ctx_.scene().Find("MenuUI")->FindChild("Group/Right/OnlineBonus"));
+  const bool opened = bonus->IsShow;
+  const int64_t amount = bonus->earnAmount();
+  const int64_t coins = UserData::Coin();
+  if (opened) shot_("online-bonus");
+  Tap(bonus->btnClaim.get());
+  const std::string message = AnswerBox("online-bonus-paid");
+  driver_->Run(1.2f);
+  const std::string timerAfter = timer ? timer->GetComponent<engine::Label>()->text : "";
   Step("online-bonus", {{"readyAtOnce", readyAtOnce},
-                        {"waitShown", waitText},
-                        {"readyAfter5min", ready},
-                        {"paid", ready ? amount : 0},
-                        {"timerAfter", OnlineBonus::FormatRemaining(OnlineBonus::RemainingTicks())}});
-  if (readyAtOnce || !ready) ok_ = false;
+                        {"waitShown", waitShown},
+                        {"readyAfter5min", dot},
+                        {"opened", opened},
+                        {"paid", UserData::Coin() - coins},
+                        {"message", message},
+                        {"timerAfter", timerAfter}});
+  if (readyAtOnce || !dot || !opened || UserData::Coin() - coins != amount) ok_ = false;
   return true;
 }
 

@@ -80,6 +80,7 @@ Json SpawnCheck(engine::ScenarioContext& ctx) {
   auto fail = [](const std::string& why) { return Json{{"ok", false}, {"error", why}}; };
 
   driver.Run(0.5f);
+  driver.TakeDailyReward();  // a fresh profile is greeted by it before the menu
   if (!driver.Tap("MenuUI", "Group/Content/Play")) return fail("no play button on the menu");
   if (!driver.WaitFor(MatchPhase::ChooseWeapon, 10)) return fail("the weapon choice never opened");
   driver.Run(0.6f);

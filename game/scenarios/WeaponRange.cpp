@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Registry.h"
 #include "engine/runtime/ScenarioContext.h"
+#include "game/data/GameData.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
@@ -35,6 +36,9 @@ constexpr int kPressEveryFrames = 6;
 void EnsureTemplates() {
   if (!engine::TemplateRegistry::Global().Has(kFighterTemplate)) RegisterFighterTemplates();
   if (!engine::TemplateRegistry::Global().Has(kBulletTemplate)) RegisterWeaponTemplates();
+  // The catalogue's upgrade curves shape every parameter's value, as in the game; the range
+  // reads the content only and leaves the profile's first-run steps to the game.
+  if (!GameData::IsLoaded()) GameData::LoadContent(engine::Content::Root());
 }
 
 struct Duel {
@@ -74,6 +78,9 @@ std::vector<int> GunIds() {
     if (name.rfind("Weapon/", 0) != 0) continue;
     const std::string rest = name.substr(7);
     if (rest.empty() || !std::all_of(rest.begin(), rest.end(), ::isdigit)) continue;
+    // Only guns: grenades, mines, blades and beams have weapon templates too.
+    const CatalogueWeapon* entry = GameData::GetWeapon(std::stoi(rest));
+    if (entry && !IsGunKind(entry->kind)) continue;
     ids.push_back(std::stoi(rest));
   }
   std::sort(ids.begin(), ids.end());
@@ -92,7 +99,10 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
     engine::GameObject* o =
         scene.Instantiate(WeaponTemplateName(id), d.shooter->GetPosition() + Vector2{0, 6}, 0.0f);
     auto* gun = o ? o->GetComponent<BaseGun>() : nullptr;
-    if (!gun) continue;
+    if (!gun) {
+      if (o) scene.Destroy(o);
+      continue;
+    }
     engine::Ref<BaseGun> gunRef(gun);
     // The shooter plays the player's side, so the gun carries the profile's upgrade levels.
     gun->SetParameter(gun->PrefGetWeaponParameterDatas());
@@ -103,7 +113,8 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
     const int damagePerHit = gun->damage();
     const float damageValue = gun->ParameterValue(WeaponParameterType::Damage);
     Json levels = Json::object();
-    for (const WeaponParameterData& p : gun->ParameterDatas) levels[WeaponParameterTypeName(p.type)] = p.level;
+    for (const WeaponParameterData& p : gun->ParameterDatas)
+      levels[WeaponParameterTypeName(p.type)] = p.level;
 
     int hits = 0;
     float lastHealth = d.target->health->CurrentHealth();

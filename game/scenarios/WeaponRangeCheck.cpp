@@ -39,7 +39,9 @@ constexpr int kPressEvery = 6;
 constexpr float kMeleeStart = 70.0f;
 constexpr float kMeleeReach = 13.0f;
 // A grenade is thrown with this much of its fuse left, so it goes off by the target.
-constexpr float kCookLeft = 0.45f;
+constexpr float kCookLeft = 0.32f;
+// Seconds between one throwable going off and the fighter taking the next.
+constexpr float kBetweenThrows = 1.0f;
 
 struct Duel {
   SpiderController* shooter = nullptr;
@@ -112,6 +114,7 @@ struct Trial {
   int uses = 0;
   int frame = 0;
   float armedAt = -1.0f;
+  float goneAt = -1.0f;
 
   bool Melee() const { return kind == "blade" || kind == "double blade"; }
   float Gap() const { return d.target->GetPosition().x - d.shooter->GetPosition().x; }
@@ -119,6 +122,11 @@ struct Trial {
   // Throwables are used up: the fighter takes the next one while the target lives.
   void Restock() {
     if (weapon || (kind != "grenade" && kind != "mine") || d.shooter->IsDead()) return;
+    // The next one is taken once the last blast is over, as a player would.
+    const float now = engine::Time::time();
+    if (goneAt < 0.0f) goneAt = now;
+    if (now - goneAt < kBetweenThrows) return;
+    goneAt = -1.0f;
     if (Weapon* w = MakeWeapon(scene, id, *d.shooter)) weapon = w;
     armedAt = -1.0f;
   }

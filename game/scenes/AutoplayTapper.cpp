@@ -14,8 +14,11 @@ struct ScreenButton {
   const char* screen;
   const char* path;
 };
-// The buttons that move a level on, each on its screen.
-constexpr ScreenButton kButtons[] = {{"MenuUI", "Group/Content/Play"},
+// The buttons that move a level on, each on its screen: a message's OK first (it covers the
+// rest), then the daily reward that greets a new day, then the way through a level.
+constexpr ScreenButton kButtons[] = {{"MessageBoxUI", "Group/Content/Buttons/Ok"},
+                                     {"DailyRewardUI", "Group/Content/Claim"},
+                                     {"MenuUI", "Group/Content/Play"},
                                      {"ChooseWeaponPregameUI", "Group/Content/Fight"},
                                      {"EndgameUI", "Group/Content/Buttons/Continue"}};
 

@@ -29,8 +29,12 @@
 #include "game/progression/AchievementUI.h"
 #include "game/progression/BattlePassUI.h"
 #include "game/progression/BattlePassUpgradeUI.h"
+#include "game/progression/ButtonOnlineRewardUI.h"
 #include "game/progression/DailyMissionUI.h"
-#include "game/progression/OnlineBonus.h"
+#include "game/progression/DailyRewardUI.h"
+#include "game/progression/OnlineBonusUI.h"
+#include "game/progression/PanelWeaponUI.h"
+#include "game/progression/ShopUI.h"
 #include "game/scenes/AutoplayTapper.h"
 #include "game/scenes/LevelBot.h"
 #include "game/scenes/MatchValues.h"
@@ -154,16 +158,21 @@ SoundAndMusicController* BuildServices(engine::Scene& scene) {
   return sound;
 }
 
-void BuildScreens(engine::Scene& scene, SoundAndMusicController* sound, CameraController* camera) {
+DailyRewardUI* BuildScreens(engine::Scene& scene, SoundAndMusicController* sound, CameraController* camera) {
   engine::GameObject* ui = &engine::UIFactory::Root(scene, "UI Root")->gameObject();
   InGameUI::Build(ui);
   IngameChallengerUI::Build(ui);
-  MenuUI::Build(ui);
+  MenuUI* menu = MenuUI::Build(ui);
   ButtonCoinAndGemUI::Build(ui);
   ChooseWeaponPregameUI::Build(ui);
   EndgameUI::Build(ui);
   RevivalUI_Rewarded::Build(ui);
   RevivalUI_RewardedInterstitial::Build(ui);
+  ShopUI::Build(ui);
+  PanelWeaponUI::Build(ui);
+  DailyRewardUI* daily = DailyRewardUI::Build(ui);
+  OnlineBonusUI::Build(ui);
+  ButtonOnlineRewardUI::Attach(menu->gameObject().FindChild("Group/Right/OnlineBonus"));
   DailyMissionUI::Build(ui);
   AchievementUI::Build(ui);
   BattlePassUI::Build(ui);
@@ -183,6 +192,7 @@ void BuildScreens(engine::Scene& scene, SoundAndMusicController* sound, CameraCo
       game->lblButtonVibration = settings->lblVibrationState;
       game->lblGraphic = settings->lblGraphicValue;
     }
+  return daily;
 }
 
 }  // namespace
@@ -223,6 +233,9 @@ bool EnsureGameContent(std::string* error) {
 
 void BuildGameplayScene(engine::Scene& scene, const engine::Json& options) {
   EnsureGameContent();
+  // The start scene runs the profile's first-run steps; a gameplay scene opened directly (a
+  // scenario, --scene Menu) runs them too, so a fresh profile owns its starter weapons.
+  if (GameData::IsLoaded()) GameData::RunProfileSteps();
   const MatchValues values = LoadMatchValues();
   // The control overlay's root comes first, so that every screen draws over the controls.
   BuildControlOverlay(scene);
@@ -236,9 +249,14 @@ void BuildGameplayScene(engine::Scene& scene, const engine::Json& options) {
   } catch (const engine::ContentError& e) {
     engine::Log::Error(e.what());
   }
-  BuildScreens(scene, sound, camera.controller);
-  // The online bonus is first ready five minutes after the menu scene starts.
-  OnlineBonus::StartTimer();
+  // Singletons register when the build ends, so the daily reward screen is handed over here.
+  if (DailyRewardUI* daily = BuildScreens(scene, sound, camera.controller))
+    game->dailyRewardCheck = [ref = engine::Ref<DailyRewardUI>(daily)](std::function<void()> onHide) {
+      if (ref)
+        ref->CheckDaily(std::move(onHide));
+      else if (onHide)
+        onHide();
+    };
   // `--autoplay`: the keyboard bot plays the player's side once a fight is on, and clicks the
   // screens' buttons that lead from one fight to the next.
   if (options.is_object() && options.value("autoplay", false)) {

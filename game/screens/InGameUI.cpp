@@ -1,6 +1,9 @@
 #include "game/screens/InGameUI.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenPosition.h"
@@ -15,6 +18,11 @@
 #include "game/screens/SoundAndMusicController.h"
 
 namespace game {
+
+namespace {
+// Seconds the centre text stays after its pop-in.
+constexpr float kShowTimeHold = 0.5f;
+}  // namespace
 
 // --- progress bar ---------------------------------------------------------------------------
 
@@ -65,6 +73,9 @@ void InGameUI::HHide() {
 
 void InGameUI::ShowTime(const std::string& value, float time) {
   if (txtShowTme) txtShowTme->text = value;
+  // The text pops in over `time` and then holds, so each countdown number reads until the next
+  // replaces it; a last one ("Fight!") leaves after the hold.
+  hideAt_ = value.empty() ? -1.0f : engine::Time::unscaledTime() + std::max(time, 0.0f) + kShowTimeHold;
   for (engine::UITweener* t : {static_cast<engine::UITweener*>(_tweenScaleShowTime.get()),
                                static_cast<engine::UITweener*>(_tweenPositionShowTime.get())}) {
     if (!t) continue;
@@ -92,6 +103,13 @@ void InGameUI::ShowButtonSetting(bool isShow) {
 void InGameUI::ClickSetting() {
   if (!CanClick()) return;
   if (SettingUI* settings = SettingUI::gInstance()) settings->SShow(true);
+}
+
+void InGameUI::Update() {
+  if (hideAt_ >= 0.0f && engine::Time::unscaledTime() >= hideAt_) {
+    hideAt_ = -1.0f;
+    if (txtShowTme) txtShowTme->text.clear();
+  }
 }
 
 bool InGameUI::OnBackKey(BackKey key) {
@@ -132,19 +150,16 @@ InGameUI* InGameUI::Build(engine::GameObject* uiRoot) {
   engine::UISprite* star = UIFactory::Sprite(top, "Star", "trophy", {350, -26}, {70, 70}, ScreenKit::kGold);
   star->depth = 3;
 
-  // The centre text pops in: it overshoots, settles and drops into place, then shrinks away at
-  // the end of its time, so "Fight!" does not stay over the match.
+  // The centre text pops in: it overshoots, settles and drops into place, and holds there
+  // (ShowTime clears it after a short hold).
   engine::Label* centre = UIFactory::Text(parts.group, "ShowTime", "", {0, 120}, 220, ScreenKit::kGold);
   centre->outlineWidth = 9.0f;
   centre->depth = 10;
   auto* pop = centre->gameObject().AddComponent<engine::TweenScale>();
   pop->from = {0.0f, 0.0f};
   pop->to = {1.0f, 1.0f};
-  pop->animationCurve = engine::AnimationCurve({{0.0f, 0.2f, 0, 0},
-                                                {0.22f, 1.2f, 0, 0},
-                                                {0.38f, 1.0f, 0, 0},
-                                                {0.82f, 1.0f, 0, 0},
-                                                {1.0f, 0.0f, 0, 0}});
+  pop->animationCurve = engine::AnimationCurve(
+      {{0.0f, 0.3f, 0, 0}, {0.45f, 1.2f, 0, 0}, {0.75f, 1.0f, 0, 0}, {1.0f, 1.0f, 0, 0}});
   pop->tweenGroup = 20;
   pop->SetEnabled(false);
   auto* drop = centre->gameObject().AddComponent<engine::TweenPosition>();

@@ -55,11 +55,15 @@ class InGameUI : public GameUI<InGameUI> {
   /// Desktop players pause with Esc (or a gamepad's Start): it opens the pause panel while the
   /// settings button is offered (the open panel takes the next Esc itself and closes).
   bool OnBackKey(BackKey key) override;
+  /// Clears the centre text once its hold is over.
+  void Update() override;
 
   static InGameUI* Build(engine::GameObject* uiRoot);
 
  private:
   engine::Subscription progressSub_;
+  /// When the centre text is cleared (real time; negative: it stays).
+  float hideAt_ = -1.0f;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RimRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/fighter/SpiderController.h"
 
@@ -31,6 +32,18 @@ engine::LineRenderer* FighterLook::AddLimbLine(engine::GameObject* obj, float wi
   line->numCapVertices = 4;
   line->sortingOrder = order + orderOffset;
   return line;
+}
+
+engine::RimRenderer* FighterLook::AddRim(engine::GameObject& root, engine::GameObject& body) const {
+  auto* rimRenderer = root.AddComponent<engine::RimRenderer>();
+  rimRenderer->color = rim;
+  rimRenderer->width = rimWidth;
+  rimRenderer->sortingOrder = order - 6;  // under the legs, the lowest of the fighter's pictures
+  for (engine::SpriteRenderer* s : body.GetComponentsInChildren<engine::SpriteRenderer>(true))
+    if (s->gameObject().name != "ArrowSprite") rimRenderer->sprites.emplace_back(s);
+  for (engine::LineRenderer* l : root.GetComponentsInChildren<engine::LineRenderer>(true))
+    if (l->gameObject().name.find("ArmLine") != std::string::npos) rimRenderer->lines.emplace_back(l);
+  return rimRenderer;
 }
 
 void FighterLook::AddWebLine(engine::GameObject* obj) const {

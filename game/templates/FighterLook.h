@@ -6,6 +6,7 @@
 namespace engine {
 class GameObject;
 class LineRenderer;
+class RimRenderer;
 class Scene;
 }  // namespace engine
 
@@ -23,6 +24,9 @@ struct FighterLook {
   float outline = 1.8f;
   /// Sorting order of the body; limbs sort around it.
   int order = 10;
+  /// The light rim around the whole fighter, outside the dark outline (pixels at 720p).
+  engine::Color rim = engine::Color(1.0f, 1.0f, 1.0f, 0.7f);
+  float rimWidth = 1.6f;
 
   /// Adds a child sprite of the named library shape, `size` world units, at a local position
   /// and rotation; `orderOffset` sorts it relative to the body. Returns the sprite's object.
@@ -31,6 +35,9 @@ struct FighterLook {
                                 int orderOffset) const;
   /// Adds a line renderer for a drawn limb (rounded, outlined) on `obj`.
   engine::LineRenderer* AddLimbLine(engine::GameObject* obj, float width, int orderOffset) const;
+  /// Adds a rim under every body, head, leg and arm picture of the fighter at `root` (not its
+  /// arrow, bars or web), drawn as one silhouette beneath them.
+  engine::RimRenderer* AddRim(engine::GameObject& root, engine::GameObject& body) const;
   /// Adds the web's line renderer on `obj`.
   void AddWebLine(engine::GameObject* obj) const;
   /// The web anchor's look on `obj`.

@@ -20,6 +20,7 @@
 #include "game/ai/SpiderAI.h"
 #include "game/ai/SpiderMoveHelper.h"
 #include "game/fighter/HingeSpringToTarget.h"
+#include "game/fighter/HitFlash.h"
 #include "game/fighter/IKSolver2D.h"
 #include "game/fighter/IgnoreSelfCollision.h"
 #include "game/fighter/LimbLine.h"
@@ -71,6 +72,9 @@ class FighterBuilder {
     BuildController();
     BuildBrain();
     AddFighterWeaponParts(*root_);
+    auto* flash = root_->AddComponent<HitFlash>();
+    flash->health = health_;
+    flash->rim = look_.AddRim(*root_, *body_);
     return root_;
   }
 
@@ -93,6 +97,10 @@ class FighterBuilder {
     look_.eye = l.ColorValue("eye");
     look_.web = l.ColorValue("web", engine::Color::white());
     look_.outline = l.Float("outline", 1.8f);
+    look_.rim = l.ColorValue("rim", look_.rim);
+    look_.rimWidth = l.Float("rimWidth", look_.rimWidth);
+    look_.rim = l.ColorValue("rim", look_.rim);
+    look_.rimWidth = l.Float("rimWidth", look_.rimWidth);
     look_.order = l.Int("sortingOrder", 10);
   }
 

@@ -18,8 +18,8 @@
 #include "engine/ui/TweenScale.h"
 #include "game/ai/AimHelper.h"
 #include "game/fighter/BloodSpatterSurface.h"
-#include "game/fighter/FollowLocalPositionOfTarget.h"
 #include "game/fighter/HealthBar.h"
+#include "game/fighter/OverheadAnchor.h"
 #include "game/fighter/PhaseInEffect.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
@@ -113,8 +113,10 @@ GameObject* BuildDamageNumber(engine::Scene& scene, const engine::Json&) {
   GameObject* o = scene.CreateGameObject("DamageNumber");
   GameObject* label = scene.CreateGameObject("Label", o);
   auto* text = label->AddComponent<engine::TextMesh>();
-  text->size = 5.0f;
-  text->sortingOrder = 40;
+  // Big and heavily outlined: it must read on a phone at the widest framing.
+  text->size = 8.5f;
+  text->outlineWidth = 2.6f;
+  text->sortingOrder = 45;
   auto* rise = o->AddComponent<engine::TweenPosition>();
   rise->duration = 0.7f;
   rise->ignoreTimeScale = false;
@@ -170,13 +172,19 @@ void AddFighterWeaponParts(GameObject& root) {
         .emplace_back(fade);
   }
 
-  // The bar rides above the main body (which moves under the fighter's root) and stays level.
+  // The bar rides above the fighter in world up, however the body lies, and stays level.
   GameObject* barRoot = scene.CreateGameObject("HealthBar", &root);
-  barRoot->AddComponent<FollowLocalPositionOfTarget>()->target = &body;
+  auto* anchor = barRoot->AddComponent<OverheadAnchor>();
+  anchor->body = &body;
+  anchor->height = 13.0f;
   auto* bar = barRoot->AddComponent<HealthBar>();
-  const Vector2 overHead{0.0f, 13.0f};
-  bar->last = Bar(barRoot, "Last", engine::Color::red(), 42, overHead);
-  bar->current = Bar(barRoot, "Current", engine::Color::green(), 43, overHead);
+  engine::SpriteRenderer* frame = Bar(barRoot, "Frame", engine::Color(0.06f, 0.06f, 0.09f, 0.9f), 41);
+  frame->size = bar->baseSize + Vector2{1.2f, 1.2f};
+  frame->outlineWidth = 1.2f;
+  frame->outlineColor = engine::Color(1.0f, 1.0f, 1.0f, 0.55f);
+  bar->last = Bar(barRoot, "Last", engine::Color::red(), 42);
+  bar->current = Bar(barRoot, "Current", engine::Color::green(), 43);
+  for (engine::SpriteRenderer* s : {bar->last.get(), bar->current.get()}) s->outlineWidth = 0.0f;
   bar->thumb = barRoot;
   health->_healthBar = bar;
 

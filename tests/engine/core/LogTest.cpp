@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -41,6 +42,32 @@ TEST(Log, InfoReachesStderrOnlyWhenVerboseButTheFileKeepsEveryLine) {
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6);
   EXPECT_NE(text.find("chatter\n[warn] careful\nwritten\nchatter"), std::string::npos);
   std::filesystem::remove(path);
+}
+
+std::string Text(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(Log, EachRunStartsAFreshFileAndKeepsTheLastFewRuns) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "silkstrike-log-XXXXXX").string();
+  const fs::path dir = mkdtemp(pattern.data());
+  const std::string path = (dir / "silkstrike.log").string();
+  const int runs = Log::kKeptRuns + 3;
+  for (int run = 1; run <= runs; ++run) {
+    Log::SetFile(path);
+    Log::Warn("run " + std::to_string(run));
+  }
+  Log::SetFile("");
+
+  EXPECT_EQ(Text(path), "[warn] run " + std::to_string(runs) + "\n");
+  for (int back = 1; back <= Log::kKeptRuns; ++back)
+    EXPECT_EQ(Text(path + "." + std::to_string(back)), "[warn] run " + std::to_string(runs - back) + "\n");
+  EXPECT_FALSE(fs::exists(path + "." + std::to_string(Log::kKeptRuns + 1)));
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -133,8 +133,8 @@ TEST_F(RigidbodyTest, SleepingAndStaticBodiesStayPut) {
 #ifndef NDEBUG
 TEST_F(RigidbodyTest, ABodyThatIsNoLongerFiniteIsReportedByName) {
   Rigidbody2D* ball = Ball({0, 10}, 5, "Runaway");
+  Log::Capture log;  // the setter refuses the value and says so at once
   ball->SetVelocity({std::numeric_limits<float>::quiet_NaN(), 0});
-  Log::Capture log;
   Steps(2);
   EXPECT_TRUE(log.Contains("\"Runaway\""));
   EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),

@@ -77,16 +77,8 @@ float BoxesArea(const std::vector<Vector2>& corners) {
 }
 }  // namespace
 
-TEST(GeometryTest, ConvexShapesAndLongStrokesBecomeCompactTriangles) {
-  // A 32-sided disc: exact area, and boxes near twice it (a fan from one corner is about 7x).
-  auto disc = Geometry::Circle({0, 0}, 50, 32);
-  auto idx = Geometry::Triangulate(disc);
-  ASSERT_EQ(idx.size(), 30u * 3u);
-  EXPECT_NEAR(TrianglesArea(disc, idx), Area(disc), 1.0f);
+TEST(GeometryTest, LongStrokesBecomeCompactTriangles) {
   std::vector<Vector2> corners;
-  for (int i : idx) corners.push_back(disc[i]);
-  EXPECT_LT(BoxesArea(corners), 2.5f * Area(disc));
-
   // A long diagonal stroke keeps its area but is cut into pieces whose boxes stay small.
   std::vector<Vertex> tris;
   Geometry::BuildStroke({{0, 0}, {600, 600}}, {1.0f}, {Color::white()}, false, tris);

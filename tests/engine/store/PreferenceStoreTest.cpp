@@ -206,3 +206,184 @@ TEST(PreferenceStore, CurrentStoreIsReplacedByTheInstalledOne) {
   PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
   EXPECT_FALSE(PreferenceStore::Current().HasKey("a"));
 }
+
+namespace {
+
+// Writes `sql` into a fresh database at `path` (WAL mode when asked, kept open by the caller
+// through the returned handle, or closed when `keepOpen` is false).
+sqlite3* MakeDatabase(const std::string& path, const char* sql, bool wal, bool keepOpen) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  if (wal) {
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
+  }
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  if (keepOpen) return db;
+  sqlite3_close(db);
+  return nullptr;
+}
+
+void WriteStore(const std::string& path, int level) {
+  auto store = PreferenceStore::OpenFile(path);
+  store->SetInt("CurrentLevel", level);
+  store->SetString("Coin", "250");
+}
+
+}  // namespace
+
+TEST(PreferenceStore, AnotherProgramsDatabaseIsSetAsideNeverAdopted) {
+  TempDir dir;
+  std::string path = dir.File("preferences.db");
+  MakeDatabase(path, "CREATE TABLE photos (id INTEGER, caption TEXT); INSERT INTO photos VALUES (1, 'sea')",
+               false, false);
+  engine::Log::Capture log;
+  auto store = PreferenceStore::OpenFile(path);
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(store->Keys().empty());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("another program's database"), std::string::npos) << log.lines()[0];
+  EXPECT_NE(log.lines()[0].find("set aside"), std::string::npos);
+
+  // The other program's file is whole under its new name.
+  auto names = FilesIn(dir.path());
+  auto aside = std::find_if(names.begin(), names.end(),
+                            [](const std::string& n) { return n.rfind("preferences.db.bad-", 0) == 0; });
+  ASSERT_NE(aside, names.end());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.File(*aside).c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT caption FROM photos", -1, &stmt, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
+
+TEST(PreferenceStore, AForeignWriteAheadLogIsSetAsideAndTheStoreKeepsItsValues) {
+  TempDir dir;
+  std::string path = dir.File("preferences.db");
+  WriteStore(path, 3);
+  // Another database's log, with frames that were never folded into its file.
+  std::string other = dir.File("other.db");
+  sqlite3* db =
+      MakeDatabase(other, "CREATE TABLE t (x); INSERT INTO t VALUES (randomblob(9000))", true, true);
+  fs::copy_file(other + "-wal", path + "-wal", fs::copy_options::overwrite_existing);
+  sqlite3_close(db);
+
+  engine::Log::Capture log;
+  auto store = PreferenceStore::OpenFile(path);
+  EXPECT_EQ(store->GetInt("CurrentLevel"), 3);
+  EXPECT_EQ(store->GetString("Coin"), "250");
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("write-ahead log"), std::string::npos) << log.lines()[0];
+  auto names = FilesIn(dir.path());
+  EXPECT_TRUE(std::any_of(names.begin(), names.end(),
+                          [](const std::string& n) { return n.rfind("preferences.db-wal.bad-", 0) == 0; }));
+}
+
+TEST(PreferenceStore, AnEmptyFileStartsAFreshStoreAndSaysSo) {
+  TempDir dir;
+  std::string path = dir.File("preferences.db");
+  std::ofstream(path).close();
+  engine::Log::Capture log;
+  auto store = PreferenceStore::OpenFile(path);
+  EXPECT_TRUE(store->saves());
+  EXPECT_TRUE(store->SetInt("k", 1));
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("empty file"), std::string::npos);
+}
+
+// Root may write any file, so the read-only case runs in a child that is nobody.
+TEST(PreferenceStore, AReadOnlyStorePlaysItsValuesWithoutSavingAndSaysSo) {
+  TempDir dir;
+  std::string path = dir.File("preferences.db");
+  WriteStore(path, 3);
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto before = fs::last_write_time(path);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+    engine::Log::Capture log;
+    auto store = PreferenceStore::OpenFile(path);
+    if (store->GetInt("CurrentLevel") != 3 || store->GetString("Coin") != "250") _exit(11);
+    if (store->saves()) _exit(12);
+    if (!store->SetInt("CurrentLevel", 4) || store->GetInt("CurrentLevel") != 4) _exit(13);
+    if (log.lines().size() != 1 || !log.Contains("read-only")) _exit(14);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(fs::last_write_time(path), before);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(PreferenceStore::OpenFile(path)->GetInt("CurrentLevel"), 3);
+}
+
+TEST(PreferenceStore, ALockedFileKeepsWritesBackAndLosesNone) {
+  TempDir dir;
+  std::string path = dir.File("preferences.db");
+  WriteStore(path, 3);
+  auto store = PreferenceStore::OpenFile(path);
+  // Another program takes the write lock and keeps it.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  engine::Log::Capture log;
+  EXPECT_TRUE(store->SetInt("CurrentLevel", 4));
+  EXPECT_TRUE(store->SetString("Coin", "300"));
+  EXPECT_TRUE(store->DeleteKey("Nothing"));
+  EXPECT_EQ(store->GetInt("CurrentLevel"), 4);  // the game sees its own writes at once
+  EXPECT_EQ(store->pendingCount(), 3u);
+  EXPECT_EQ(log.lines().size(), 1u);  // said once, not per write
+  EXPECT_FALSE(store->RetryPending());
+
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  // The next attempt after the retry pause writes everything.
+  for (int i = 0; i < 100 && !store->RetryPending(); ++i) usleep(10000);
+  EXPECT_EQ(store->pendingCount(), 0u);
+  store.reset();
+  auto again = PreferenceStore::OpenFile(path);
+  EXPECT_EQ(again->GetInt("CurrentLevel"), 4);
+  EXPECT_EQ(again->GetString("Coin"), "300");
+}
+
+TEST(PreferenceStore, ABatchCommitsAllItsWritesAtOnce) {
+  TempDir dir;
+  std::string path = dir.File("preferences.db");
+  auto store = PreferenceStore::OpenFile(path);
+  auto readOther = [&path](const char* key) {
+    auto ro = PreferenceStore::OpenFile(path, PreferenceStore::Mode::ReadOnly);
+    return ro ? ro->GetInt(key, -1) : -1;
+  };
+  {
+    PreferenceStore::Batch batch(*store);
+    store->SetInt("a", 1);
+    {
+      PreferenceStore::Batch inner(*store);
+      store->SetInt("b", 2);
+    }
+    EXPECT_EQ(store->GetInt("b"), 2);
+    EXPECT_EQ(readOther("a"), -1);  // nothing in the file yet
+    EXPECT_EQ(readOther("b"), -1);
+  }
+  EXPECT_EQ(readOther("a"), 1);
+  EXPECT_EQ(readOther("b"), 2);
+}
+
+TEST(PreferenceStore, TextThatIsNotUtf8ReadsAsItsDefaultWithOneWarning) {
+  auto store = PreferenceStore::OpenInMemory();
+  store->SetString("PlayerName", std::string("Sp\xff\xfeider"));
+  store->SetString("Overlong", std::string("\xc0\xaf"));
+  store->SetString("Fine", "Spinne \xc3\xa4\xe2\x82\xac");
+  engine::Log::Capture log;
+  EXPECT_EQ(store->GetString("PlayerName", "Player"), "Player");
+  EXPECT_EQ(store->GetString("PlayerName", "Player"), "Player");
+  EXPECT_EQ(store->GetString("Overlong", "x"), "x");
+  EXPECT_EQ(store->GetString("Fine"), "Spinne \xc3\xa4\xe2\x82\xac");
+  EXPECT_EQ(log.lines().size(), 2u);
+}

@@ -4,11 +4,13 @@
 #include "engine/core/Time.h"
 #include "game/common/Vector2Extension.h"
 #include "game/weapons/Grenade.h"
+#include "game/weapons/ParticleBlade.h"
 #include "tests/game/ai/AiTestScene.h"
 
 namespace game::testing {
 namespace {
 
+using engine::Json;
 using engine::Vector2;
 
 TEST(SpiderAILevel, ScalesRangesCooldownsAndChances) {
@@ -198,6 +200,36 @@ TEST_F(BrainTest, ThrowsAGrenadeAtItsTargetWhenInRange) {
   EXPECT_TRUE(ref->armed());
   EXPECT_EQ(shooter->weaponManager->equippedWeapon.get(), nullptr) << "thrown";
   EXPECT_GT(ref->GetComponent<engine::Rigidbody2D>()->velocity().x, 20.0f) << "toward the target";
+}
+
+TEST_F(BrainTest, ABladeInHandChasesTheTargetAndKeepsAwayByTurns) {
+  for (bool twoSided : {false, true}) {
+    BrainCase t;
+    t.Floor();
+    t.shooter = t.Computer({0, 0}, 10, false);
+    t.target = t.Dummy({150, 0});
+    Enemies(t.shooter, t.target);
+    t.Seconds(1.0f);
+    Json extra = Json::array({Json{{"type", "BladeLength"}, {"baseValue", 20}, {"upgradable", false}},
+                              Json{{"type", "BladeReliability"}, {"baseValue", 10}, {"upgradable", false}}});
+    Weapon* blade = t.MakeGun<Weapon>(
+        t.GunContent(twoSided ? "ParticleBlade2Direction" : "ParticleBlade", 10, -1, 1, 0, extra),
+        t.shooter->GetPosition() + Vector2{0, 6});
+    t.shooter->weaponManager->EquipWeapon(blade);
+    t.Frames(5);
+    BladeFightState::BladeKind kind{};
+    ASSERT_TRUE(BladeFightState::IsFightingBlade(blade, &kind));
+    EXPECT_EQ(kind, twoSided ? BladeFightState::BladeKind::TwoD : BladeFightState::BladeKind::OneD);
+    t.shooter->ai->StartFighting();
+    t.Frames(2);
+    EXPECT_EQ(t.shooter->ai->SpiderState(), "BladeFightState");
+    BladeFightState& state = t.shooter->ai->bladeFightState;
+    EXPECT_TRUE(state.canTracing) << "the first chase starts at once";
+    EXPECT_TRUE(Planner(t.shooter)->moveQueue);
+    EXPECT_NEAR(state.stopTracingTime - engine::Time::time(), state.traceDuration, 0.05f);
+    t.Seconds(state.traceDuration + 0.1f);
+    EXPECT_FALSE(state.canTracing) << "then it keeps away for a while";
+  }
 }
 
 // The special attacks work whatever the weapon in hand (the blade state starts them with a blade).

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "game/arena/ArenaStage.h"
 #include "game/arena/BackgroundManager.h"
 #include "game/arena/GroundRenderer.h"
 #include "game/arena/Map.h"
+#include "game/arena/MapDefinition.h"
 #include "game/arena/MapSpawnSwitches.h"
 #include "game/arena/SpawnPointMarker.h"
 #include "game/arena/WeatherController.h"
@@ -201,6 +204,7 @@ TEST_F(MapBehaviour, BackgroundIdsOutsideTheListShowTheFirst) {
 
 TEST(ShippedMaps, EveryMapBuildsWithPathsOnEveryGroundAndPointsInBounds) {
   engine::Time::Reset();
+  engine::PhysicsSettings::Load();  // the layers the pocket check probes
   std::vector<Json> lines;
   Json summary = game::MapCheck::Run([&](const Json& l) { lines.push_back(l); });
   for (const Json& l : lines)
@@ -208,6 +212,28 @@ TEST(ShippedMaps, EveryMapBuildsWithPathsOnEveryGroundAndPointsInBounds) {
   EXPECT_EQ(summary["failures"], 0);
   EXPECT_GE(summary["maps"].get<int>(), 12);
   EXPECT_EQ(summary["styles"], 5);
+}
+
+// The crate yard's seesaw as it first stood, on a tall post and tipping 18 degrees: its lowered
+// end closed the room under it (walking hit the post, jumping and the web hit the plank). The
+// check finds that room; the shipped low seesaw leaves none (ShippedMaps checks every map).
+TEST(PocketCheck, FindsTheRoomUnderTheCrateYardsOldSeesaw) {
+  engine::PhysicsSettings::Load();  // the layers the check probes
+  Json map = engine::Content::LoadJson(engine::Content::Path("maps/09_crate_yard.json"));
+  for (Json& g : map["grounds"]) {
+    if (g["name"] == "Seesaw") {
+      g["position"] = {-110, 26};
+      g["hinge"] = {{"pivot", {-110, 26}}, {"limits", {-18, 18}}};
+    }
+    if (g["name"] == "Seesaw Post") {
+      g["position"] = {-110, 12};
+      g["size"] = {6, 24};
+    }
+  }
+  Json line = game::MapCheck::CheckMap(game::MapDefinition::FromJson(map, "old crate yard"));
+  EXPECT_GE(line["pockets"].get<int>(), 1) << line.dump();
+  ASSERT_FALSE(line["problems"].empty());
+  EXPECT_NE(line["problems"][0].get<std::string>().find("trapped near (-"), std::string::npos);
 }
 
 TEST(ShippedMaps, TemplatesAreRegisteredByIdAndModeName) {

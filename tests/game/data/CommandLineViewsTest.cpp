@@ -20,6 +20,7 @@ TEST_F(CommandLineViewsTest, ProfileViewPrintsStoredValuesWithTheirTypes) {
     store->SetString("Coin", "1500");
     store->SetInt("CurrentLevel", 7);
     store->SetFloat("Sound", 0.25f);
+    store->SetString("PlayerName", std::string("Sp\xff") + "ider");  // not UTF-8: left by another program
   }
   std::ostringstream out, err;
   ASSERT_EQ(PrintProfile(data.path(), out, err), 0) << err.str();
@@ -27,6 +28,7 @@ TEST_F(CommandLineViewsTest, ProfileViewPrintsStoredValuesWithTheirTypes) {
   EXPECT_EQ(json["values"]["Coin"], "1500");
   EXPECT_EQ(json["values"]["CurrentLevel"], 7);
   EXPECT_EQ(json["values"]["Sound"], 0.25);
+  EXPECT_EQ(json["values"]["PlayerName"], "Sp\xef\xbf\xbdider");  // shown with a replacement mark
 
   // A missing or broken store is reported, and nothing is created or moved.
   TempDir empty;

@@ -272,5 +272,26 @@ TEST_F(UserDataTest, ADealWithNothingToDealGivesMinusOne) {
   EXPECT_TRUE(log.Contains("nothing to deal"));
 }
 
+TEST_F(UserDataTest, StoredValuesBeyondWhatTheGamePlaysReadWithinRange) {
+  struct Case {
+    const char* key;
+    int stored;
+    int level;
+  } cases[] = {
+      {"CurrentLevel", 2147483647, UserData::kMaxLevel}, {"CurrentLevel", 0, 1}, {"CurrentLevel", -5, 1}};
+  for (const Case& c : cases) {
+    Store().SetInt(c.key, c.stored);
+    EXPECT_EQ(UserData::CurrentLevel(), c.level) << c.stored;
+  }
+  UserData::SetCurrentLevel(UserData::kMaxLevel);
+  UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);  // a win at the top does not overflow
+  EXPECT_EQ(UserData::CurrentLevel(), UserData::kMaxLevel);
+
+  Store().SetString("Coin", "-500");
+  Store().SetString("Gem", "-1");
+  EXPECT_EQ(UserData::Coin(), 0);
+  EXPECT_EQ(UserData::Gem(), 0);
+}
+
 }  // namespace
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/runtime/ScenarioContext.h"
 #include "game/fighter/InputController.h"
 #include "game/scenarios/FighterScenes.h"
+#include "game/scenarios/FighterSlope.h"
 #include "tests/game/fighter/FighterTestScene.h"
 
 using namespace game;
@@ -54,4 +55,15 @@ TEST_F(FighterTest, SandboxPutsAKeyboardDrivenFighterOnThePlayground) {
   engine::Input::ReleaseKey(engine::Key::Left);
   EXPECT_LT(player->GetPosition().x, x0 - 20.0f);
   EXPECT_TRUE(player->IsGrounded());
+}
+
+// Left alone on a 30-degree slope, a fighter stays where it stopped (it used to creep down
+// about two units a second).
+TEST_F(FighterTest, AFighterAtRestHoldsItsPlaceOnSlopesUpTo30Degrees) {
+  FighterSlope::Options o;
+  o.slopes = {15.0f, 30.0f};
+  o.seconds = 3.0f;
+  engine::Json summary = FighterSlope::Run(scene, [this](int n) { Frames(n); }, o, {});
+  for (const engine::Json& s : summary["slopes"]) EXPECT_LT(s["slide"].get<float>(), 1.0f) << s.dump();
+  EXPECT_TRUE(summary["ok"].get<bool>()) << summary.dump();
 }

@@ -9,12 +9,14 @@
 #include "engine/input/Input.h"
 #include "engine/services/Services.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/common/GameClock.h"
 #include "game/data/GameData.h"
 #include "game/data/UserData.h"
 #include "game/fighter/SpiderController.h"
 #include "game/match/GameController.h"
 #include "game/match/MatchProgressFeed.h"
 #include "game/match/MatchStandIns.h"
+#include "game/progression/DailyReward.h"
 #include "game/scenarios/MatchDriver.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/screens/App.h"
@@ -36,6 +38,8 @@ struct FreshProfile {
     EXPECT_TRUE(EnsureGameContent());
     GameData::RunProfileSteps();
     UserData::SetCurrentLevel(level);
+    // Today's daily reward was taken already, so the scene opens on the menu.
+    DailyReward::SetDailyRewardDay(GameClock::Today());
   }
   ~FreshProfile() {
     engine::Time::Reset();

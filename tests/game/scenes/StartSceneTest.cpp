@@ -12,7 +12,9 @@
 #include "engine/ui/Label.h"
 #include "game/data/GameData.h"
 #include "game/data/UserData.h"
+#include "game/progression/DailyRewardUI.h"
 #include "game/scenarios/MatchScenes.h"
+#include "game/screens/App.h"
 #include "game/screens/LoadUIAsync.h"
 #include "game/screens/MenuUI.h"
 
@@ -46,6 +48,12 @@ TEST(StartScene, LoadsTheCatalogueThenTheGameplaySceneBehindTheLoadingBar) {
   EXPECT_GE(frames, 72) << "one second before the load starts, and 0.2 s more";
   EXPECT_GT(sawProgress, 0.0f);
   for (int i = 0; i < 3; ++i) engine::Input::TickScene(scenes.current(), 1.0f / 60.0f);
+  // A first start greets the player with the daily reward; its claim leads on to the menu.
+  ASSERT_TRUE(DailyRewardUI::gInstance());
+  EXPECT_TRUE(DailyRewardUI::gInstance()->IsShow);
+  App::ClearLocks();
+  DailyRewardUI::gInstance()->ClickClaim();
+  for (int i = 0; i < 30; ++i) engine::Input::TickScene(scenes.current(), 1.0f / 60.0f);
   ASSERT_TRUE(MenuUI::gInstance());
   EXPECT_TRUE(MenuUI::gInstance()->IsShow);
   scenes.ResetToEmpty();

@@ -7,6 +7,7 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UISprite.h"
 #include "game/fighter/WeaponManager.h"
+#include "game/progression/ShopUI.h"
 #include "game/screens/ButtonCoinAndGemUI.h"
 #include "game/screens/ChooseEquipmentItemUI.h"
 #include "game/screens/ChooseWeaponItemUI.h"
@@ -17,6 +18,7 @@
 #include "game/screens/RevivalUI_Rewarded.h"
 #include "game/screens/ScreenDirectory.h"
 #include "game/screens/SettingUI.h"
+#include "game/screens/TabManagerUI.h"
 #include "game/screens/UIChanDeWeapon.h"
 #include "game/weapons/Weapon.h"
 
@@ -131,21 +133,28 @@ TEST(InGameDisplay, ProgressBarGlidesAndAnInstantZeroDoesNotAnimateBack) {
   EXPECT_FLOAT_EQ(bar->_sprite->fillAmount, 0.0f);
 }
 
-TEST(InGameDisplay, CountdownTextPopsInAndLeavesOverItsDuration) {
+TEST(InGameDisplay, EachCountdownNumberReadsForItsHalfSecondAndFightLeavesAfterAHold) {
   MatchScene m;
   InGameUI* hud = InGameUI::gInstance();
   hud->SShow();
-  hud->ShowTime("Fight!", 0.5f);
-  EXPECT_EQ(hud->txtShowTme->text, "Fight!");
   auto scale = [&] { return hud->txtShowTme->transform().localScale().x; };
-  m.Frames(2);
-  EXPECT_LT(scale(), 1.0f) << "growing";
-  m.Frames(16);
-  EXPECT_NEAR(scale(), 1.0f, 0.05f) << "settled for most of its time";
-  m.Frames(16);
-  EXPECT_NEAR(scale(), 0.0f, 1e-3f) << "gone at the end";
-  hud->ShowTime("", 0.0f);
-  EXPECT_EQ(hud->txtShowTme->text, "");
+  for (const char* n : {"3", "2", "1"}) {
+    hud->ShowTime(n, 0.25f);
+    m.Frames(2);
+    EXPECT_LT(scale(), 1.0f) << n << ": growing";
+    m.Frames(10);
+    // From about 0.2 s until the next number at 0.5 s it stands at full size.
+    for (int f = 12; f < 30; ++f) {
+      EXPECT_GE(scale(), 0.95f) << n << " at frame " << f;
+      EXPECT_EQ(hud->txtShowTme->text, n);
+      m.Frames(1);
+    }
+  }
+  hud->ShowTime("Fight!", 0.5f);
+  m.Frames(50);
+  EXPECT_EQ(hud->txtShowTme->text, "Fight!");
+  m.Frames(20);
+  EXPECT_EQ(hud->txtShowTme->text, "") << "gone after its time and the hold";
 }
 
 TEST(Purse, CountersApproachByAFifthAndSnapWhenClose) {
@@ -202,7 +211,14 @@ TEST(Purse, AFailedPriceCheckFlicksTheAmountAndAClickAsksForTheShop) {
   m.Frames(3);
   EXPECT_TRUE(purse->flickGem->enabled());
 
-  // No shop in this scene yet: a box says so. With one registered, the click opens its page.
+  // The coin amount opens the shop on its coin page; without a shop a box says it is coming.
+  ASSERT_TRUE(m.driver->Tap("ButtonCoinAndGemUI", "Group/Plate/Anchor/Coin"));
+  ASSERT_NE(ShopUI::gInstance(), nullptr);
+  EXPECT_TRUE(ShopUI::gInstance()->IsShow);
+  EXPECT_EQ(ShopUI::gInstance()->tabManager->selectedIndex(), ShopUI::Coins);
+  ShopUI::gInstance()->HHide();
+  ScreenDirectory::Clear();
+  m.driver->Run(0.6f);
   ASSERT_TRUE(m.driver->Tap("ButtonCoinAndGemUI", "Group/Plate/Anchor/Coin"));
   ASSERT_NE(MessageBoxManager::gInstance()->TopBox(), nullptr);
   EXPECT_NE(MessageBoxManager::gInstance()->TopBox()->lblTextField->text.find("Coming soon"),

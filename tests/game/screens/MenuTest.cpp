@@ -30,8 +30,8 @@ const MenuButton kMenuButtons[] = {
 };
 
 TEST(Menu, EveryButtonSaysItsScreenIsComingUntilOneIsRegistered) {
-  SD::Clear();
   MatchScene m;
+  SD::Clear();  // the scene's own screens (the shop, the daily reward, ...) registered at start
   MessageBoxManager* boxes = MessageBoxManager::gInstance();
   for (const MenuButton& b : kMenuButtons) {
     SCOPED_TRACE(b.path);

@@ -19,6 +19,7 @@
 #include "game/data/UserData.h"
 #include "game/fighter/BloodSpatterSurface.h"
 #include "game/fighter/HealthBar.h"
+#include "game/fighter/HitFlash.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/SpiderPart.h"
 #include "game/fighter/Stabilizer.h"
@@ -250,6 +251,41 @@ TEST_F(HealthTest, AFightersHealthBarRidesLevelAboveItsMainBodyWhereverItGoes) {
   EXPECT_NEAR(bar.x, body->position().x, 2.0f);
   EXPECT_GT(bar.y, body->position().y + 8.0f);
   EXPECT_NEAR(s->transform().Find("HealthBar/Current")->rotation(), 0.0f, 1e-3f);
+}
+
+TEST_F(HealthTest, AnUpsideDownFightersFramedBarSitsLevelAboveItsHighestPart) {
+  SpiderController* s = SettledOnFloor();
+  auto* body = s->health->GetComponent<engine::Rigidbody2D>();
+  s->Freeze(false);  // every part static, so the pose holds
+  const Vector2 c = body->position();
+  for (auto* rb : s->GetComponentsInChildren<engine::Rigidbody2D>()) {  // turned over, legs up
+    rb->SetPosition(c - (rb->position() - c));
+    rb->SetRotation(rb->rotation() + 180.0f);
+  }
+  Frames(2);
+  float top = -1e9f;
+  for (auto* c : s->health->GetComponentsInChildren<engine::Collider2D>())
+    if (c->isActiveAndEnabled()) top = std::max(top, c->bounds().max.y);
+  EXPECT_GT(top, body->position().y + 5.0f) << "the feet are up";
+  const Vector2 bar = s->transform().Find("HealthBar/Frame")->position();
+  EXPECT_GT(bar.y, top);
+  EXPECT_NEAR(bar.x, body->position().x, 2.0f);
+  EXPECT_NEAR(s->transform().Find("HealthBar/Frame")->rotation(), 0.0f, 1e-3f);
+}
+
+TEST_F(HealthTest, AHitThatTakesHealthFlashesTheFightersRim) {
+  SpiderController* s = SettledOnFloor();
+  s->RestoreHealth(100);
+  auto* flash = s->GetComponent<HitFlash>();
+  ASSERT_NE(flash, nullptr);
+  Frames(1);
+  EXPECT_EQ(flash->strength(), 0.0f);
+  s->health->Damage(MakeDamageInformation("hit", 10, {}), nullptr);
+  EXPECT_EQ(flash->strength(), 1.0f);
+  Seconds(0.3f);
+  EXPECT_EQ(flash->strength(), 0.0f);
+  s->RestoreHealth(100);  // healing does not flash
+  EXPECT_EQ(flash->strength(), 0.0f);
 }
 
 TEST_F(HealthTest, TheHealthBarTrailsLossesInRedAndGainsInGrey) {
