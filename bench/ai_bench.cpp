@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "PhysicsStepStamps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -30,20 +31,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct AiStamp : engine::SceneSystem {
-  int at = 0;
-  Clock::time_point time;
-  explicit AiStamp(int order) : at(order) {}
-  void FixedStep(float) override { time = Clock::now(); }
-  int order() const override { return at; }
-};
-struct AiBeforePhysics : AiStamp {
-  explicit AiBeforePhysics(engine::Scene&) : AiStamp(-1000) {}
-};
-struct AiAfterPhysics : AiStamp {
-  explicit AiAfterPhysics(engine::Scene&) : AiStamp(1000) {}
-};
 
 struct Melee {
   engine::Scene scene{"AiBench"};
@@ -74,8 +61,8 @@ struct Melee {
       f->ai->SetAILevel(50);
       if (auto* aim = f->GetComponentInChildren<game::AimHelper>()) aim->aiming = brains;
     }
-    scene.System<AiBeforePhysics>();
-    scene.System<AiAfterPhysics>();
+    scene.System<bench::BeforePhysicsStep>();
+    scene.System<bench::AfterPhysicsStep>();
     for (int i = 0; i < 30; ++i) scene.Tick(1.0f / 60.0f);
     for (auto& f : fighters) {
       if (!f) continue;
@@ -123,8 +110,8 @@ struct Melee {
     }
     const auto t0 = Clock::now();
     scene.Tick(engine::Time::fixedDeltaTime());
-    const auto t1 = scene.System<AiBeforePhysics>().time;
-    const auto t2 = scene.System<AiAfterPhysics>().time;
+    const auto t1 = scene.System<bench::BeforePhysicsStep>().time;
+    const auto t2 = scene.System<bench::AfterPhysicsStep>().time;
     logicSeconds = std::chrono::duration<double>(t1 - t0).count();
     physicsSeconds = std::chrono::duration<double>(t2 - t1).count();
   }

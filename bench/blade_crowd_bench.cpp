@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "PhysicsStepStamps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -32,20 +33,6 @@ constexpr int kSaberId = 15;
 constexpr int kStaffId = 16;
 constexpr int kGrenadeId = 3;
 
-struct BladeCrowdStamp : engine::SceneSystem {
-  int at = 0;
-  BladeCrowdClock::time_point time;
-  explicit BladeCrowdStamp(int order) : at(order) {}
-  void FixedStep(float) override { time = BladeCrowdClock::now(); }
-  int order() const override { return at; }
-};
-struct BladeCrowdBeforePhysics : BladeCrowdStamp {
-  explicit BladeCrowdBeforePhysics(engine::Scene&) : BladeCrowdStamp(-1000) {}
-};
-struct BladeCrowdAfterPhysics : BladeCrowdStamp {
-  explicit BladeCrowdAfterPhysics(engine::Scene&) : BladeCrowdStamp(1000) {}
-};
-
 struct BladeCrowd {
   engine::Scene scene{"BladeCrowdBench"};
   std::vector<game::SpiderController*> fighters;
@@ -66,8 +53,8 @@ struct BladeCrowd {
       fighters[i]->health->baseHeal = 1e9f;  // nobody dies during the run
       fighters[i]->RestoreHealth(100);
     }
-    scene.System<BladeCrowdBeforePhysics>();
-    scene.System<BladeCrowdAfterPhysics>();
+    scene.System<bench::BeforePhysicsStep>();
+    scene.System<bench::AfterPhysicsStep>();
     scene.Tick(1.0f / 60.0f);
     for (int i = 0; i < 30; ++i) scene.FixedStep();
     if (!armed) return;
@@ -100,8 +87,8 @@ struct BladeCrowd {
     const auto t0 = BladeCrowdClock::now();
     scene.Tick(engine::Time::fixedDeltaTime());
     const auto t3 = BladeCrowdClock::now();
-    const auto t1 = scene.System<BladeCrowdBeforePhysics>().time;
-    const auto t2 = scene.System<BladeCrowdAfterPhysics>().time;
+    const auto t1 = scene.System<bench::BeforePhysicsStep>().time;
+    const auto t2 = scene.System<bench::AfterPhysicsStep>().time;
     physicsSeconds = std::chrono::duration<double>(t2 - t1).count();
     logicSeconds = std::chrono::duration<double>(t3 - t0).count() - physicsSeconds;
   }

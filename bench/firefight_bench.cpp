@@ -7,6 +7,7 @@
 #include <chrono>
 #include <vector>
 
+#include "PhysicsStepStamps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -23,21 +24,6 @@
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-
-// The moments just before and just after the physics step of a frame.
-struct FirefightStamp : engine::SceneSystem {
-  int at = 0;
-  SteadyClock::time_point time;
-  explicit FirefightStamp(int order) : at(order) {}
-  void FixedStep(float) override { time = SteadyClock::now(); }
-  int order() const override { return at; }
-};
-struct FirefightBeforePhysics : FirefightStamp {
-  explicit FirefightBeforePhysics(engine::Scene&) : FirefightStamp(-1000) {}
-};
-struct FirefightAfterPhysics : FirefightStamp {
-  explicit FirefightAfterPhysics(engine::Scene&) : FirefightStamp(1000) {}
-};
 
 struct Firefight {
   engine::Scene scene{"FirefightBench"};
@@ -60,8 +46,8 @@ struct Firefight {
       f->health->baseHeal = 1e9f;  // nobody dies during the run
       f->RestoreHealth(100);
     }
-    scene.System<FirefightBeforePhysics>();
-    scene.System<FirefightAfterPhysics>();
+    scene.System<bench::BeforePhysicsStep>();
+    scene.System<bench::AfterPhysicsStep>();
     scene.Tick(1.0f / 60.0f);
     for (int i = 0; i < 30; ++i) scene.FixedStep();
     for (auto* f : fighters) {
@@ -81,8 +67,8 @@ struct Firefight {
     const auto t0 = SteadyClock::now();
     scene.Tick(engine::Time::fixedDeltaTime());
     const auto t3 = SteadyClock::now();
-    const auto t1 = scene.System<FirefightBeforePhysics>().time;
-    const auto t2 = scene.System<FirefightAfterPhysics>().time;
+    const auto t1 = scene.System<bench::BeforePhysicsStep>().time;
+    const auto t2 = scene.System<bench::AfterPhysicsStep>().time;
     physicsSeconds = std::chrono::duration<double>(t2 - t1).count();
     logicSeconds = std::chrono::duration<double>(t3 - t0).count() - physicsSeconds;
   }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include "PhysicsStepStamps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -26,22 +27,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Marks the moment the scene's systems start (after every component's FixedUpdate) and the
-// moment the physics step is over.
-struct Stamp : engine::SceneSystem {
-  int at = 0;
-  Clock::time_point time;
-  explicit Stamp(int order) : at(order) {}
-  void FixedStep(float) override { time = Clock::now(); }
-  int order() const override { return at; }
-};
-struct BeforePhysics : Stamp {
-  explicit BeforePhysics(engine::Scene&) : Stamp(-1000) {}
-};
-struct AfterPhysics : Stamp {
-  explicit AfterPhysics(engine::Scene&) : Stamp(1000) {}
-};
 
 struct Range {
   engine::Scene scene{"WeaponBench"};
@@ -64,8 +49,8 @@ struct Range {
       fighters[i]->health->baseHeal = 1e9f;  // nobody dies during the run
       fighters[i]->RestoreHealth(100);
     }
-    scene.System<BeforePhysics>();
-    scene.System<AfterPhysics>();
+    scene.System<bench::BeforePhysicsStep>();
+    scene.System<bench::AfterPhysicsStep>();
     scene.Tick(1.0f / 60.0f);
     for (int i = 0; i < 30; ++i) scene.FixedStep();
     if (!armed) return;
@@ -104,8 +89,8 @@ struct Range {
     // after the step (updates, removals) is not counted.
     const auto t0 = Clock::now();
     scene.Tick(engine::Time::fixedDeltaTime());
-    const auto t1 = scene.System<BeforePhysics>().time;
-    const auto t2 = scene.System<AfterPhysics>().time;
+    const auto t1 = scene.System<bench::BeforePhysicsStep>().time;
+    const auto t2 = scene.System<bench::AfterPhysicsStep>().time;
     logicSeconds = std::chrono::duration<double>(t1 - t0).count();
     physicsSeconds = std::chrono::duration<double>(t2 - t1).count();
   }

@@ -5,7 +5,7 @@
 #                              common and each other, never templates/, scenes/ or scenarios/;
 #   game/templates/            no scenes/ or scenarios/;  game/scenes/  no scenarios/;
 #   game/scenarios/            the top: headless scenarios, sandboxes, demos and checks;
-# and between subsystems: weapons know no match; fighter, weapons, arena and ai know no screens.
+# and between subsystems: weapons and fighter know no match; fighter, weapons, arena and ai know no screens.
 # Scenarios are registered (Registry::RegisterScenario) in game/scenarios/ and nowhere else.
 # Usage: cmake -DROOT=<source tree> -P tools/check-layers.cmake
 if(NOT ROOT)
@@ -43,8 +43,8 @@ function(wrong_arrow from to out)
       layer_rank(${dst} dstRank)
       if(dstRank GREATER srcRank)
         set(why "game/${src} sits below game/${dst}")
-      elseif(src STREQUAL "weapons" AND dst STREQUAL "match")
-        set(why "weapons know no match")
+      elseif(src MATCHES "^(weapons|fighter)$" AND dst STREQUAL "match")
+        set(why "${src} knows no match")
       elseif(src MATCHES "^(fighter|weapons|arena|ai)$" AND dst STREQUAL "screens")
         set(why "${src} knows no screens")
       endif()

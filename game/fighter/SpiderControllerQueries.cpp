@@ -11,7 +11,7 @@
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/Stabilizer.h"
 #include "game/fighter/WeaponManager.h"
-#include "game/match/WeaponSpawnedManager.h"
+#include "game/weapons/ISpawnedWeaponRegister.h"
 #include "game/weapons/Weapon.h"
 
 namespace game {
@@ -115,7 +115,7 @@ Vector2 SpiderController::GetClosestPointGround() const {
 }
 
 Weapon* SpiderController::GetNearestWeaponCanPickUp() const {
-  const WeaponSpawnedManager* register_ = WeaponSpawnedManager::gInstance();
+  const ISpawnedWeaponRegister* register_ = ISpawnedWeaponRegister::Current();
   if (!register_) return nullptr;
   Weapon* best = nullptr;
   float bestDistance = std::numeric_limits<float>::infinity();

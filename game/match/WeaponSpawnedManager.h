@@ -23,7 +23,7 @@ class WeaponSpawnedManager : public Singleton<WeaponSpawnedManager>, public ISpa
   std::vector<engine::Ref<ISpawnedWeapon>> GetWeaponList() const { return _weaponList; }
   /// The weapons not held and allowed to be picked up, in list order (fighters fetch the
   /// nearest of them).
-  std::vector<ISpawnedWeapon*> GetCanPickupWeaponList() const;
+  std::vector<ISpawnedWeapon*> GetCanPickupWeaponList() const override;
   /// Fewer than MaxWeapon weapons can be picked up.
   bool CanSpawn() const { return static_cast<int>(GetCanPickupWeaponList().size()) < MaxWeapon; }
   /// Destroys every listed weapon.

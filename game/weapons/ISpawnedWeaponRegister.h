@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "game/weapons/ISpawnedWeapon.h"
 
@@ -14,6 +16,9 @@ class ISpawnedWeaponRegister {
   virtual void AddToList(ISpawnedWeapon* weapon) = 0;
   /// Removes it when listed.
   virtual void RemoveFromList(ISpawnedWeapon* weapon) = 0;
+  /// The weapons not held and allowed to be picked up, in list order (fighters fetch the
+  /// nearest of them).
+  virtual std::vector<ISpawnedWeapon*> GetCanPickupWeaponList() const = 0;
 
   /// The register of the running scene; null when the scene has none (a sandbox) or it is gone.
   static ISpawnedWeaponRegister* Current() { return current_.get(); }
