@@ -52,9 +52,7 @@ AchievementUI* AchievementUI::Build(engine::GameObject* uiRoot) {
   auto* screen = parts.root->AddComponent<AchievementUI>();
   ScreenKit::AddVeil(parts.group);
   engine::GameObject* content = UIFactory::Object(parts.group, "Content", {0, -20});
-  engine::UISprite* back = UIFactory::Box(content, "Back", {0, 0}, kAchievementPanel, ScreenKit::kPanel);
-  back->raycastTarget = true;
-  back->depth = 0;
+  ScreenKit::DialogBack(content, kAchievementPanel);
   UIFactory::Text(content, "Title", "[FFD040]ACHIEVEMENTS[-]", {0, 370}, 72)->depth = 2;
   UIFactory::Text(content, "Hint", "Every step pays more", {0, 300}, 36,
                   engine::Color(0.75f, 0.8f, 0.9f, 1.0f))

@@ -222,9 +222,7 @@ BattlePassUI* BattlePassUI::Build(engine::GameObject* uiRoot) {
   auto* screen = parts.root->AddComponent<BattlePassUI>();
   ScreenKit::AddVeil(parts.group);
   engine::GameObject* content = UIFactory::Object(parts.group, "Content", {0, -30});
-  engine::UISprite* back = UIFactory::Box(content, "Back", {0, 0}, kPassPanel, ScreenKit::kPanel);
-  back->raycastTarget = true;
-  back->depth = 0;
+  ScreenKit::DialogBack(content, kPassPanel);
   ProgressionLook::CloseButton(content, kPassPanel, [screen] { screen->ClickBack(); });
   BuildPassHeader(screen, content);
   BuildPassWeeks(screen, content);

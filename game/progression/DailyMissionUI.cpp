@@ -87,9 +87,7 @@ DailyMissionUI* DailyMissionUI::Build(engine::GameObject* uiRoot) {
   auto* screen = parts.root->AddComponent<DailyMissionUI>();
   ScreenKit::AddVeil(parts.group);
   engine::GameObject* content = UIFactory::Object(parts.group, "Content", {0, -20});
-  engine::UISprite* back = UIFactory::Box(content, "Back", {0, 0}, kDailyPanel, ScreenKit::kPanel);
-  back->raycastTarget = true;
-  back->depth = 0;
+  ScreenKit::DialogBack(content, kDailyPanel);
   engine::Label* title = UIFactory::Text(content, "Title", "DAILY [FFD040]MISSIONS[-]", {0, 370}, 72);
   title->depth = 2;
   engine::Label* hint = UIFactory::Text(content, "Hint", "New missions every day", {0, 300}, 36,

@@ -95,9 +95,7 @@ DailyRewardUI* DailyRewardUI::Build(engine::GameObject* uiRoot) {
   ScreenKit::AddVeil(parts.group, engine::Color(0.02f, 0.03f, 0.06f, 0.8f));
   auto* screen = parts.root->AddComponent<DailyRewardUI>();
   engine::GameObject* content = UIFactory::Object(parts.group, "Content");
-  engine::UISprite* back = UIFactory::Box(content, "Back", {0, 0}, {1560, 820}, ScreenKit::kPanel);
-  back->raycastTarget = true;
-  back->depth = 0;
+  ScreenKit::DialogBack(content, {1560, 820});
   engine::Label* title = UIFactory::Text(content, "Title", "DAILY REWARD", {0, 330}, 80, ScreenKit::kGold);
   title->outlineWidth = 6.0f;
   title->depth = 3;

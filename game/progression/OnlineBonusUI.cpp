@@ -81,9 +81,7 @@ OnlineBonusUI* OnlineBonusUI::Build(engine::GameObject* uiRoot) {
   ScreenKit::AddVeil(parts.group, engine::Color(0.02f, 0.03f, 0.06f, 0.8f));
   auto* screen = parts.root->AddComponent<OnlineBonusUI>();
   engine::GameObject* content = UIFactory::Object(parts.group, "Content");
-  engine::UISprite* back = UIFactory::Box(content, "Back", {0, 0}, {1000, 760}, ScreenKit::kPanel);
-  back->raycastTarget = true;
-  back->depth = 0;
+  ScreenKit::DialogBack(content, {1000, 760});
   engine::Label* title = UIFactory::Text(content, "Title", "ONLINE BONUS", {0, 300}, 76, ScreenKit::kGold);
   title->outlineWidth = 6.0f;
   title->depth = 3;

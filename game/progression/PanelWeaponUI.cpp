@@ -53,9 +53,7 @@ PanelWeaponUI* PanelWeaponUI::Build(engine::GameObject* uiRoot) {
   ScreenKit::Parts parts = ScreenKit::MakeScreen(uiRoot, "PanelWeaponUI", 32);
   ScreenKit::AddVeil(parts.group);
   engine::GameObject* content = UIFactory::Object(parts.group, "Content", {0, -30});
-  engine::UISprite* back = UIFactory::Box(content, "Back", {0, 0}, {1160, 960}, ScreenKit::kPanel);
-  back->raycastTarget = true;
-  back->depth = 0;
+  ScreenKit::DialogBack(content, {1160, 960});
   auto* panel = parts.root->AddComponent<PanelWeaponUI>();
   panel->lblName = UIFactory::Text(content, "Name", "", {0, 410}, 64, ScreenKit::kGold);
   panel->lblName->depth = 3;

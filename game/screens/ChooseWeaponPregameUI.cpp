@@ -154,9 +154,7 @@ ChooseWeaponPregameUI* ChooseWeaponPregameUI::Build(engine::GameObject* uiRoot) 
   // The right-hand panel; the camera keeps the player's fighter on the left meanwhile.
   // Below the level plate at the top of the display.
   engine::GameObject* content = UIFactory::Object(parts.group, "Content", {430, -55});
-  engine::UISprite* back = UIFactory::Box(content, "Back", {0, 0}, {1000, 900}, ScreenKit::kPanel);
-  back->raycastTarget = true;
-  back->depth = 0;
+  ScreenKit::DialogBack(content, {1000, 900});
   engine::Label* title = UIFactory::Text(content, "Title", "Choose your [FFD040]loadout[-]", {0, 392}, 54);
   title->depth = 2;
 

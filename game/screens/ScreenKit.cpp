@@ -74,6 +74,13 @@ void AddVeil(engine::GameObject* group, engine::Color color) {
   veil->depth = -10;
 }
 
+engine::UISprite* DialogBack(engine::GameObject* content, engine::Vector2 size) {
+  engine::UISprite* back = engine::UIFactory::Box(content, "Back", {0, 0}, size, kPanel);
+  back->raycastTarget = true;
+  back->depth = 0;
+  return back;
+}
+
 engine::Button* Button(engine::GameObject* parent, const std::string& name, const std::string& text,
                        engine::Vector2 pos, engine::Vector2 size, engine::Color color,
                        std::function<void()> onClick) {

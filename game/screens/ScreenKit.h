@@ -56,6 +56,9 @@ engine::GameObject* Anchored(engine::GameObject* parent, const std::string& name
                              engine::Vector2 offset);
 /// A full-screen veil behind a dialog (taking presses, so the world behind is not touched).
 void AddVeil(engine::GameObject* group, engine::Color color = kDim);
+/// A dialog's panel: a box of `size` (reference units) centred in `content`, under everything
+/// else in it, taking presses so that nothing behind the dialog is touched.
+engine::UISprite* DialogBack(engine::GameObject* content, engine::Vector2 size);
 /// A rounded button with a centred label; `onClick` runs on every click.
 engine::Button* Button(engine::GameObject* parent, const std::string& name, const std::string& text,
                        engine::Vector2 pos, engine::Vector2 size, engine::Color color,
