@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # A fresh machine gets what the build needs first (nothing is installed when nothing is missing).
 tools/install-deps.sh
-jobs=$(nproc)
+# JOBS overrides the parallelism (a shared machine builds with fewer jobs).
+jobs=${JOBS:-$(nproc)}
 # Sources compile in batches of eight (about half the CPU time of one by one); a file whose
 # local helpers clash with a neighbour's goes in tools/unity-skip.txt.
 unity="-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8"
