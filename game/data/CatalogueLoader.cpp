@@ -163,7 +163,10 @@ std::pair<int, SpiderSkinData> CatalogueLoader::ReadSkin(const JsonReader& r) {
   if (skin.skinName.empty() ||
       !std::all_of(skin.skinName.begin(), skin.skinName.end(), [](unsigned char ch) { return std::isalnum(ch); }))
     r.Fail("skinName", "must be letters and digits only (it names the skin's sprites)");
-  if (r.Has("look")) skin.look = ReadSkinLook(r.Object("look"), skin.spiderMainColor);
+  // Without a look the body wears the skin's main colour and the default details.
+  static const engine::Json kNoLook = engine::Json::object();
+  skin.look = ReadSkinLook(r.Has("look") ? r.Object("look") : JsonReader(kNoLook, r.file(), "look"),
+                           skin.spiderMainColor);
   return {r.Int("index"), skin};
 }
 
