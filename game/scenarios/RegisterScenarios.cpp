@@ -11,6 +11,7 @@
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FighterSlope.h"
 #include "game/scenarios/FlameGunScenes.h"
+#include "game/scenarios/ItemCheck.h"
 #include "game/scenarios/MatchScenes.h"
 #include "game/scenarios/ProgressionTour.h"
 #include "game/scenarios/ScreensTour.h"
@@ -44,6 +45,7 @@ void RegisterScenarios() {
   RegisterAiScenarios();
   RegisterShopFlowScenario();
   RegisterScreensTour();
+  RegisterItemCheck();
 }
 
 }  // namespace game
