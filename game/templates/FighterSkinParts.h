@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "game/data/EquipmentProperty.h"
 
