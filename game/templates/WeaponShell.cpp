@@ -59,8 +59,8 @@ void AddSheen(GameObject* picture, const GunLook& look) {
   band->transform().SetLocalRotation(-25.0f);
   auto* sheen = band->AddComponent<engine::SpriteRenderer>();
   sheen->sprite = engine::Sprite::Of("square");
-  sheen->color = engine::Color(1.0f, 1.0f, 1.0f, 0.45f);
-  sheen->size = {std::max(0.8f, look.length * 0.1f), look.width * 3.0f};
+  sheen->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
+  sheen->size = {std::max(0.6f, look.length * 0.07f), look.width * 3.0f};
   sheen->outlineWidth = 0.0f;
   sheen->sortingOrder = 21;
   sheen->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
