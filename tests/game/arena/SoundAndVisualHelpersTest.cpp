@@ -17,6 +17,7 @@
 #include "game/arena/RotationVolume.h"
 #include "game/arena/SpriteMasker.h"
 #include "game/arena/WorldCollisionSound.h"
+#include "game/fighter/SpiderHealthSystem.h"
 #include "game/scenarios/FighterSandbox.h"
 #include "game/templates/ExplosiveTemplates.h"
 #include "game/templates/HelperSounds.h"
@@ -132,7 +133,9 @@ TEST_F(HelperTest, AWorldContactPlaysOnlyForTheWorldsLayersAndAboveFortyUnitsASe
     engine::Collision2D hit = Contact(Thing(c.layer), c.speed);
     contact->OnCollisionEnter(hit);
     EXPECT_EQ(contact->audioSource->isPlaying(), c.plays) << c.layer << " " << c.speed;
-    if (c.plays) EXPECT_NEAR(contact->audioSource->volume(), 0.8f * c.volume, 1e-4f) << c.speed;
+    if (c.plays) {
+      EXPECT_NEAR(contact->audioSource->volume(), 0.8f * c.volume, 1e-4f) << c.speed;
+    }
     EXPECT_NEAR(contact->readyAt(), engine::Time::time() + 0.3f, 1e-4f) << c.layer << " " << c.speed;
   }
 }
