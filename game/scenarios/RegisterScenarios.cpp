@@ -11,7 +11,10 @@
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FighterSlope.h"
 #include "game/scenarios/FlameGunScenes.h"
+#include "game/scenarios/HelperCheck.h"
+#include "game/scenarios/ItemCheck.h"
 #include "game/scenarios/MatchScenes.h"
+#include "game/scenarios/ModeScenarios.h"
 #include "game/scenarios/ProgressionTour.h"
 #include "game/scenarios/ScreensTour.h"
 #include "game/scenarios/ShopFlowScenario.h"
@@ -32,6 +35,7 @@ void RegisterScenarios() {
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
   RegisterGameScenes();      // the game itself: "Start" and "Menu"
   RegisterMatchScenes();
+  RegisterModeScenarios();
   RegisterChaosScenario();
   RegisterCalendarScenario();
   RegisterProgressionTour();
@@ -39,11 +43,13 @@ void RegisterScenarios() {
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
+  RegisterHelperCheck();
   RegisterWeaponRangeCheck();
   demos::RegisterDemos();
   RegisterAiScenarios();
   RegisterShopFlowScenario();
   RegisterScreensTour();
+  RegisterItemCheck();
 }
 
 }  // namespace game
