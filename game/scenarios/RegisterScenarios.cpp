@@ -11,11 +11,14 @@
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FighterSlope.h"
 #include "game/scenarios/FlameGunScenes.h"
+#include "game/scenarios/HelperCheck.h"
+#include "game/scenarios/ItemCheck.h"
 #include "game/scenarios/MatchScenes.h"
 #include "game/scenarios/ModeScenarios.h"
 #include "game/scenarios/ProgressionTour.h"
 #include "game/scenarios/ScreensTour.h"
 #include "game/scenarios/ShopFlowScenario.h"
+#include "game/scenarios/SkinsScene.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
 #include "game/scenarios/WeaponRangeCheck.h"
@@ -41,11 +44,14 @@ void RegisterScenarios() {
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
+  RegisterHelperCheck();
   RegisterWeaponRangeCheck();
   demos::RegisterDemos();
   RegisterAiScenarios();
   RegisterShopFlowScenario();
   RegisterScreensTour();
+  RegisterSkinsScene();
+  RegisterItemCheck();
 }
 
 }  // namespace game
