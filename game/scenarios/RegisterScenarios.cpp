@@ -11,6 +11,7 @@
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FighterSlope.h"
 #include "game/scenarios/FlameGunScenes.h"
+#include "game/scenarios/HazardCheck.h"
 #include "game/scenarios/MatchScenes.h"
 #include "game/scenarios/ProgressionTour.h"
 #include "game/scenarios/ScreensTour.h"
@@ -39,6 +40,7 @@ void RegisterScenarios() {
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
+  RegisterHazardCheck();
   RegisterWeaponRangeCheck();
   demos::RegisterDemos();
   RegisterAiScenarios();
