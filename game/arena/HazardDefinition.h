@@ -30,7 +30,7 @@ struct HazardDefinition {
   float upSpeed = 0.0f;
   float riseLimit = 0.0f;
   // Jump pad: launch force along its up direction.
-  float force = 650.0f;
+  float force = 350.0f;
   // Laser turret: damage of a 1/60 s step, and the beam's length when nothing stops it.
   float damage = 1.5f;
   float maxLaserDistance = 300.0f;

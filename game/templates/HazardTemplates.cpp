@@ -310,9 +310,9 @@ GameObject* BuildDeathZone(engine::Scene& scene, GameObject* parent, Vector2 pos
   zone->sizzleSound = Sound(o, "sizzle", 0.0f, true);
   // A zone inside the arena shows itself: a glowing band of molten red.
   if (upSpeed != 0.0f || riseLimit > 0.0f) {
-    Picture(o, "square", size, Color(0.95f, 0.25f, 0.1f, 0.8f), 6);
+    Picture(o, "square", size, Color(0.95f, 0.25f, 0.1f, 0.8f), -1);
     Picture(Node(scene, o, "Surface", {0.0f, size.y * 0.5f}), "square", {size.x, 2.0f},
-            Color(1.0f, 0.75f, 0.3f, 1.0f), 7, 6.0f);
+            Color(1.0f, 0.75f, 0.3f, 1.0f), -1, 6.0f);
   }
   return o;
 }
