@@ -32,7 +32,7 @@ struct HazardDefinition {
   // Jump pad: launch force along its up direction.
   float force = 350.0f;
   // Laser turret: damage of a 1/60 s step, and the beam's length when nothing stops it.
-  float damage = 1.5f;
+  float damage = 0.6f;
   float maxLaserDistance = 300.0f;
   // Obstacle.
   float mass = 4.0f;

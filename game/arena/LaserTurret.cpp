@@ -16,18 +16,18 @@ engine::Vector2 LaserTurret::BeamStart() const {
   return startRaycastPoint ? startRaycastPoint->transform().position() : transform().position();
 }
 
-void LaserTurret::FixedUpdate() {
-  if (!isStart) return;
+engine::RaycastHit2D LaserTurret::Measure() {
   const engine::Vector2 down = -transform().up();
   engine::RaycastHit2D hit = engine::Physics2D::Raycast(BeamStart(), down, kRayLength, hitLayerMask);
   _measured = true;
   _blocked = static_cast<bool>(hit);
-  if (!hit) {
-    _beamEnd = transform().position() + down * maxLaserDistance;
-    return;
-  }
-  _beamEnd = hit.point;
-  Burn(hit.transform().gameObject(), hit.point);
+  _beamEnd = hit ? hit.point : transform().position() + down * maxLaserDistance;
+  return hit;
+}
+
+void LaserTurret::FixedUpdate() {
+  if (!isStart) return;
+  if (engine::RaycastHit2D hit = Measure()) Burn(hit.transform().gameObject(), hit.point);
 }
 
 void LaserTurret::Burn(engine::GameObject& hit, engine::Vector2 point) {
@@ -52,7 +52,7 @@ void LaserTurret::ShowBeam(bool on) {
 void LaserTurret::Update() {
   ShowBeam(isStart);
   if (!isStart) return;
-  if (!_measured) FixedUpdate();
+  if (!_measured) Measure();  // drawn before its first step (a paused game): no burn
   if (endLaser) endLaser->transform().SetPosition(_beamEnd);
   const engine::Vector2 endLocal = endLaser ? endLaser->transform().localPosition() : engine::Vector2{};
   if (lineFX) {

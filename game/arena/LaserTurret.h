@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
 class LineRenderer;
@@ -48,6 +49,8 @@ class LaserTurret : public engine::Component {
 
  private:
   engine::Vector2 BeamStart() const;
+  /// Casts the beam and keeps where it ends.
+  engine::RaycastHit2D Measure();
   void ShowBeam(bool on);
   void Burn(engine::GameObject& hit, engine::Vector2 point);
 

@@ -192,7 +192,17 @@ Json RunHazardCheck(engine::ScenarioContext& ctx) {
     hazards.push_back(line);
   }
   ctx.scene().Clear();
-  return {{"hazards", hazards}, {"ok", ok}};
+  Json summary = {{"hazards", hazards}};
+  // The in-match items, each taken once in a level of the real game (the item check's own run).
+  if (const engine::ScenarioFn* items = engine::Registry::FindScenario("item-check")) {
+    Json result = (*items)(ctx);
+    summary["items"] = result.value("items", Json::array());
+    summary["itemsOk"] = result.value("ok", false);
+    if (result.contains("error")) summary["itemsError"] = result["error"];
+    ok = ok && summary["itemsOk"].get<bool>();
+  }
+  summary["ok"] = ok;
+  return summary;
 }
 
 }  // namespace
