@@ -49,6 +49,7 @@ struct Flags {
   std::string scenario;
   std::string scene;
   bool autoplay = false;
+  bool showFps = false;
   int map = -1;
   int style = -1;
   int weapon = -1;
@@ -195,6 +196,7 @@ void AddFlags(CLI::App& app, Flags& f) {
       ->check(NotEmpty());
   app.add_option("--scene", f.scene, "Open a named scene instead of the game")->check(NotEmpty());
   app.add_flag("--autoplay", f.autoplay, "A bot plays the player's side");
+  app.add_flag("--show-fps", f.showFps, "Show the frame time and frame rate in the top-left corner");
   app.add_option("--map", f.map, "Arena id for scenes and scenarios that take one")->check(NotNegative(true));
   app.add_option("--style", f.style, "Map style id for scenes that take one")->check(NotNegative(true));
   app.add_option("--weapon", f.weapon, "Catalogue weapon id for the gun scenarios (default: every gun)")
@@ -284,6 +286,7 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
     o["height"] = f.height;
   }
   if (f.autoplay) o["autoplay"] = true;
+  if (f.showFps) o["showFps"] = true;
   if (f.seconds >= 0) o["seconds"] = f.seconds;
   if (!f.wavDir.empty()) o["wavDir"] = f.wavDir;
   if (f.days > 0) o["days"] = f.days;

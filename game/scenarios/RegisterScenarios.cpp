@@ -12,6 +12,8 @@
 #include "game/scenarios/FighterSlope.h"
 #include "game/scenarios/FlameGunScenes.h"
 #include "game/scenarios/HazardCheck.h"
+#include "game/scenarios/HelperCheck.h"
+#include "game/scenarios/ItemCheck.h"
 #include "game/scenarios/MatchScenes.h"
 #include "game/scenarios/ModeScenarios.h"
 #include "game/scenarios/ProgressionTour.h"
@@ -43,11 +45,13 @@ void RegisterScenarios() {
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
   RegisterHazardCheck();
+  RegisterHelperCheck();
   RegisterWeaponRangeCheck();
   demos::RegisterDemos();
   RegisterAiScenarios();
   RegisterShopFlowScenario();
   RegisterScreensTour();
+  RegisterItemCheck();
 }
 
 }  // namespace game
