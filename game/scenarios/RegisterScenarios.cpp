@@ -19,6 +19,7 @@
 #include "game/scenarios/ProgressionTour.h"
 #include "game/scenarios/ScreensTour.h"
 #include "game/scenarios/ShopFlowScenario.h"
+#include "game/scenarios/SkinsScene.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/WeaponRange.h"
 #include "game/scenarios/WeaponRangeCheck.h"
@@ -51,6 +52,7 @@ void RegisterScenarios() {
   RegisterAiScenarios();
   RegisterShopFlowScenario();
   RegisterScreensTour();
+  RegisterSkinsScene();
   RegisterItemCheck();
 }
 
