@@ -11,6 +11,7 @@
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FighterSlope.h"
 #include "game/scenarios/FlameGunScenes.h"
+#include "game/scenarios/HazardCheck.h"
 #include "game/scenarios/HelperCheck.h"
 #include "game/scenarios/ItemCheck.h"
 #include "game/scenarios/MatchScenes.h"
@@ -44,6 +45,7 @@ void RegisterScenarios() {
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
+  RegisterHazardCheck();
   RegisterHelperCheck();
   RegisterWeaponRangeCheck();
   demos::RegisterDemos();
