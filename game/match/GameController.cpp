@@ -24,8 +24,9 @@
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/match/EnemySpawnManager.h"
+#include "game/match/MapStyleDraw.h"
 #include "game/match/MatchProgressFeed.h"
-#include "game/match/MatchStandIns.h"
+#include "game/match/VideoBuilder.h"
 #include "game/match/WeaponSpawnedManager.h"
 #include "game/progression/BattlePassManager.h"
 #include "game/progression/MissionManager.h"
@@ -391,7 +392,8 @@ engine::Sequence GameController::EndGame(bool isWin) {
   GameSettings::EnterSlowTime();
   SetPhase(MatchPhase::Ending);
   co_await engine::WaitRealSeconds(2.0f);
-  if (VideoBuildStandIn::videoBuild) co_await engine::WaitRealSeconds(2.0f);
+  // Footage of a video build keeps the slow motion of the last blow a little longer.
+  if (VideoBuilder::IsVideoBuild()) co_await engine::WaitRealSeconds(2.0f);
 
   GameSettings::RestoreNormalTime();
   RecordLevelSummary();
@@ -447,19 +449,7 @@ void GameController::CreateMap() {
       [] { return UserData::GetRandomMapId(); },
       [](int candidate) { return GameData::GetMap(candidate) != nullptr; });
 
-  const auto& styles = GameData::mapStyles();
-  std::optional<MapStyle> style;
-  if (styles.empty()) {
-    engine::Log::Error("the catalogue holds no arena style; the arena keeps its own colours");
-  } else {
-    int index = UserData::GetRandomMapStyleId();
-    while (index < 0 || index >= static_cast<int>(styles.size())) index = UserData::GetRandomMapStyleId();
-    try {
-      style = MapStyle::FromJson(styles[index].json, styles[index].file);
-    } catch (const engine::ContentError& e) {
-      engine::Log::Error(e.what());
-    }
-  }
+  const std::optional<MapStyle> style = MapStyleDraw::FromProfilePool();
 
   engine::GameObject* root = scene().Instantiate("Map/" + std::to_string(id), engine::Vector2{}, 0.0f);
   if (!root) {

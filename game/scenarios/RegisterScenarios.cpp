@@ -16,6 +16,7 @@
 #include "game/scenarios/ScreensTour.h"
 #include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SpawnCheckScenario.h"
+#include "game/scenarios/VideoRunScenario.h"
 #include "game/scenarios/WeaponRange.h"
 #include "game/scenarios/WeaponRangeCheck.h"
 #include "game/scenes/GameScenes.h"
@@ -44,6 +45,7 @@ void RegisterScenarios() {
   RegisterAiScenarios();
   RegisterShopFlowScenario();
   RegisterScreensTour();
+  RegisterVideoRunScenario();
 }
 
 }  // namespace game

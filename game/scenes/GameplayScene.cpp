@@ -38,6 +38,7 @@
 #include "game/scenes/AutoplayTapper.h"
 #include "game/scenes/LevelBot.h"
 #include "game/scenes/MatchValues.h"
+#include "game/scenes/VideoModeLayout.h"
 #include "game/screens/AdCardUI.h"
 #include "game/screens/App.h"
 #include "game/screens/ButtonCoinAndGemUI.h"
@@ -257,6 +258,9 @@ void BuildGameplayScene(engine::Scene& scene, const engine::Json& options) {
       else if (onHide)
         onHide();
     };
+  // `--video`: a build that records footage, with the video capture mode and its buttons.
+  const bool video = options.is_object() && options.value("video", false);
+  VideoModeLayout::Build(scene, scene.Find("UI Root"), video);
   // `--autoplay`: the keyboard bot plays the player's side once a fight is on, and clicks the
   // screens' buttons that lead from one fight to the next.
   if (options.is_object() && options.value("autoplay", false)) {

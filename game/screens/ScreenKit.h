@@ -10,6 +10,7 @@ class Button;
 class GameObject;
 class Label;
 class UIPanel;
+class UISprite;
 }  // namespace engine
 
 namespace game {

@@ -17,6 +17,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RelativeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/RimRenderer.h"
 #include "game/ai/SpiderAI.h"
 #include "game/ai/SpiderMoveHelper.h"
 #include "game/fighter/HingeSpringToTarget.h"
