@@ -24,8 +24,8 @@ engine::Sequence EquipOnNextStep(engine::Ref<SpiderController> fighter, engine::
 
 }  // namespace
 
-Weapon* DelayedEquip::Arm(engine::Component& owner, SpiderController& fighter, const std::string& weaponTemplate,
-                          bool destroyHeld) {
+Weapon* DelayedEquip::Arm(engine::Component& owner, SpiderController& fighter,
+                          const std::string& weaponTemplate, bool destroyHeld) {
   WeaponManager* hand = fighter.weaponManager.get();
   if (!hand) {
     engine::Log::Warn("a fighter without a weapon hand cannot take " + weaponTemplate);

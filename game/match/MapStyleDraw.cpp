@@ -42,7 +42,8 @@ std::optional<MapStyle> MapStyleDraw::At(int index) {
     return std::nullopt;
   }
   try {
-    return MapStyle::FromJson(styles[static_cast<size_t>(index)].json, styles[static_cast<size_t>(index)].file);
+    return MapStyle::FromJson(styles[static_cast<size_t>(index)].json,
+                              styles[static_cast<size_t>(index)].file);
   } catch (const engine::ContentError& e) {
     engine::Log::Error(e.what());
     return std::nullopt;

@@ -50,8 +50,10 @@ void SetAim(SpiderController& spider, float skill) {
 
 // The empty piece (id -1) of every outfit type: fighters in footage wear nothing.
 void WearNothing(SpiderController& spider) {
-  for (EquipmentType type : {EquipmentType::Hat, EquipmentType::Coat, EquipmentType::Gloves, EquipmentType::Shoes})
-    if (const EquipmentProperty* piece = GameData::GetEquipmentProperty(type, -1)) spider.EquipEquipment(*piece);
+  for (EquipmentType type :
+       {EquipmentType::Hat, EquipmentType::Coat, EquipmentType::Gloves, EquipmentType::Shoes})
+    if (const EquipmentProperty* piece = GameData::GetEquipmentProperty(type, -1))
+      spider.EquipEquipment(*piece);
 }
 
 void DestroyFighter(engine::Ref<SpiderController>& spider) {
@@ -123,7 +125,8 @@ void VideoModeController::StartGame2At(int index) {
     if (maps[i]) maps[i]->SetActive(static_cast<int>(i) == index);
   _preparedArena = index;
   engine::GameObject& arena = *maps[static_cast<size_t>(index)];
-  const int styleIndex = index < static_cast<int>(mapsStyle.size()) ? mapsStyle[static_cast<size_t>(index)] : -1;
+  const int styleIndex =
+      index < static_cast<int>(mapsStyle.size()) ? mapsStyle[static_cast<size_t>(index)] : -1;
   if (Map* map = arena.GetComponent<Map>(); map && styleIndex >= 0)
     if (auto style = MapStyleDraw::At(styleIndex)) map->SetStyle(*style);
 
@@ -364,7 +367,8 @@ void VideoModeController::SwitchWeapon() {
     engine::Log::Warn("the video mode has no weapons to swap in");
     return;
   }
-  const std::string& name = vipWeaponMode3[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(vipWeaponMode3.size())))];
+  const std::string& name =
+      vipWeaponMode3[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(vipWeaponMode3.size())))];
   Weapon* w = DelayedEquip::Arm(*this, *p, name, true);
   if (!w) return;
   w->SetParameter(kSwapLevels);

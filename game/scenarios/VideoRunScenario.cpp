@@ -58,7 +58,8 @@ class VideoRun {
     mode_ = Mode::gInstance();
     builder_ = VideoBuilder::gInstance();
     if (!mode_ || !builder_) return {{"ok", false}, {"error", "the video build has no video mode"}};
-    Check(ProfileStorage::GetBool(VideoBuilder::kTutorialPlayedKey), "the video build did not skip the tutorial");
+    Check(ProfileStorage::GetBool(VideoBuilder::kTutorialPlayedKey),
+          "the video build did not skip the tutorial");
     driver_.TakeDailyReward();
     Check(builder_->buttonsShown(), "the extra buttons are not showing at the menu");
     shot_("menu");
@@ -91,10 +92,11 @@ class VideoRun {
     ctx_.Step(2);
     bool weaponsGone = std::none_of(weapons.begin(), weapons.end(), [](const auto& w) { return bool(w); });
     bool fightersGone = !mode().player && !mode().enemy && mode().players.empty();
-    bool arenasGone = !mode().playingMap && std::none_of(mode().maps.begin(), mode().maps.end(), [](const auto& m) {
-                        return m && m->activeSelf();
-                      });
-    line["stopped"] = {{"fightersGone", fightersGone}, {"weaponsGone", weaponsGone}, {"arenasGone", arenasGone},
+    bool arenasGone = !mode().playingMap && std::none_of(mode().maps.begin(), mode().maps.end(),
+                                                         [](const auto& m) { return m && m->activeSelf(); });
+    line["stopped"] = {{"fightersGone", fightersGone},
+                       {"weaponsGone", weaponsGone},
+                       {"arenasGone", arenasGone},
                        {"menu", MenuUI::gInstance() && MenuUI::gInstance()->IsShow},
                        {"buttons", builder_->buttonsShown()}};
     Check(mode().running() == Mode::SetUp::None && !mode().playing, what + ": still running after its stop");
@@ -118,7 +120,8 @@ class VideoRun {
     line["rearmedAmmoLevel"] = now ? now->GetLevelOfParameter(WeaponParameterType::Ammo) : -1;
     line["oldWeaponGone"] = !old;
     Check(InList(mode().vipWeaponMode3, id), what + ": keypad 1 did not hand over a swap weapon");
-    Check(now && now->GetLevelOfParameter(WeaponParameterType::Ammo) == 100, what + ": the swap weapon is not raised");
+    Check(now && now->GetLevelOfParameter(WeaponParameterType::Ammo) == 100,
+          what + ": the swap weapon is not raised");
     Check(!old, what + ": the replaced weapon was not destroyed");
   }
 
@@ -133,16 +136,19 @@ class VideoRun {
     line["arena"] = mode().mapPrefab;
     line["playerWeapon"] = HeldWeaponId(p.get());
     line["enemyWeapon"] = HeldWeaponId(e.get());
-    Check(mode().running() == Mode::SetUp::Duel && mode().playingMap, "duel: the duel did not start on its arena");
+    Check(mode().running() == Mode::SetUp::Duel && mode().playingMap,
+          "duel: the duel did not start on its arena");
     Check(p && e, "duel: the two fighters are missing");
     Check(HeldWeaponId(p.get()) >= 0 && HeldWeaponId(e.get()) >= 0, "duel: a fighter holds no weapon");
-    Check(!builder_->buttonsShown() && !MenuUI::gInstance()->IsShow, "duel: the menu or the buttons still show");
+    Check(!builder_->buttonsShown() && !MenuUI::gInstance()->IsShow,
+          "duel: the menu or the buttons still show");
     Check(!CanFight(e.get()), "duel: the enemy fights before its 4 s");
     const engine::Vector2 from = e ? e->GetPosition() : engine::Vector2{};
     driver_.WaitUntil([&] { return !e || CanFight(e.get()); }, 5.0f);
     const float fightsAt = engine::Time::unscaledTime() - start;
     line["enemyFightsAfter"] = fightsAt;
-    Check(CanFight(e.get()) && fightsAt > 3.9f && fightsAt < 4.6f, "duel: the enemy did not start fighting after 4 s");
+    Check(CanFight(e.get()) && fightsAt > 3.9f && fightsAt < 4.6f,
+          "duel: the enemy did not start fighting after 4 s");
     ctx_.RunFor(2.0f);
     const float moved = e ? std::fabs(e->GetPosition().x - from.x) : -1.0f;
     line["enemyMoved"] = moved;
@@ -166,7 +172,8 @@ class VideoRun {
     line["activeArenas"] = active;
     Check(mode().running() == Mode::SetUp::PreparedDuel && mode().preparedArena() == index && active == 1,
           "arena duel " + std::to_string(index) + ": not exactly its arena active");
-    Check(p && e && CanFight(e.get()), "arena duel " + std::to_string(index) + ": the enemy does not fight at once");
+    Check(p && e && CanFight(e.get()),
+          "arena duel " + std::to_string(index) + ": the enemy does not fight at once");
     Check(p && p->GetHealthPercent() >= 99.9f, "arena duel " + std::to_string(index) + ": health not full");
     ctx_.RunFor(2.5f);
     line["playerAt"] = p ? Json::array({p->GetPosition().x, p->GetPosition().y}) : Json();
@@ -174,7 +181,8 @@ class VideoRun {
     // Both still in the arena after a few seconds of fighting: the shared start points suit
     // every prepared arena.
     const Map* arena = mode().maps[static_cast<size_t>(index)]->GetComponent<Map>();
-    const bool inside = arena && p && e && !p->IsDead() && arena->GetLevelBound().Contains(p->GetPosition()) &&
+    const bool inside = arena && p && e && !p->IsDead() &&
+                        arena->GetLevelBound().Contains(p->GetPosition()) &&
                         arena->GetLevelBound().Contains(e->GetPosition());
     line["fightersInArena"] = inside;
     Check(inside, "arena duel " + std::to_string(index) + ": a fighter left the arena");
@@ -206,9 +214,10 @@ class VideoRun {
     Press(engine::Key::KeypadPlus);
     const float start = engine::Time::unscaledTime();
     ctx_.Step(2);
-    const bool replaced = !firstArena && mode().playingMap &&
-                          std::none_of(first.begin(), first.end(), [](const auto& f) { return bool(f); }) &&
-                          std::none_of(firstWeapons.begin(), firstWeapons.end(), [](const auto& w) { return bool(w); });
+    const bool replaced =
+        !firstArena && mode().playingMap &&
+        std::none_of(first.begin(), first.end(), [](const auto& f) { return bool(f); }) &&
+        std::none_of(firstWeapons.begin(), firstWeapons.end(), [](const auto& w) { return bool(w); });
     line["replacedWhole"] = replaced;
     Check(replaced, "group fight: a second keypad plus left the first arena, fighters or weapons");
     SpiderController* p = mode().players.empty() ? nullptr : mode().players[0].get();
@@ -241,7 +250,8 @@ class VideoRun {
     Check(!mode().players[0], "group fight: the player's slot was refilled with an enemy");
     const size_t weaponsBefore = mode().spawnedList.size();
     Press(engine::Key::Keypad1);
-    Check(mode().spawnedList.size() == weaponsBefore, "group fight: keypad 1 armed somebody without a player");
+    Check(mode().spawnedList.size() == weaponsBefore,
+          "group fight: keypad 1 armed somebody without a player");
     shot_("group-fight-refilled");
     auto weapons = Weapons();
     Press(engine::Key::KeypadMinus);
@@ -285,8 +295,8 @@ class VideoRun {
     Json handed = Json::array();
     bool dropsStay = true;
     for (size_t i = 0; i < 2 && i < builder_->videoWeapons.size(); ++i) {
-      engine::Ref<Weapon> held = game.player && game.player->weaponManager ? game.player->weaponManager->equippedWeapon
-                                                                           : nullptr;
+      engine::Ref<Weapon> held =
+          game.player && game.player->weaponManager ? game.player->weaponManager->equippedWeapon : nullptr;
       const bool hadOne = static_cast<bool>(held);
       Check(driver_.Tap("VideoButtons", "Group/Row/NextWeapon"), "level: no weapon button");
       ctx_.Step(3);

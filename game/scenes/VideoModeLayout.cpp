@@ -50,7 +50,8 @@ VideoModeController* BuildController(engine::Scene& scene, const VideoValues& va
   mode->playerPosition = Node(scene, holder, "PlayerPosition", values.duelPlayer);
   mode->enemyPosition = Node(scene, holder, "EnemyPosition", values.duelEnemy);
   for (size_t i = 0; i < values.groupPositions.size(); ++i)
-    mode->playersPos.emplace_back(Node(scene, holder, "PlayersPos" + std::to_string(i), values.groupPositions[i]));
+    mode->playersPos.emplace_back(
+        Node(scene, holder, "PlayersPos" + std::to_string(i), values.groupPositions[i]));
   mode->mapPrefab = MapTemplateName(values.duelMap);
   mode->mapMode3 = MapTemplateName(values.groupMap);
   mode->weaponPlayer = WeaponTemplateName(values.weaponPlayer);
@@ -74,10 +75,22 @@ void BuildButtons(engine::GameObject* uiRoot, VideoBuilder& builder, VideoModeCo
     std::function<void()> onClick;
   };
   const Entry entries[] = {
-      {"Duel", "DUEL", [m] { if (m) m->StartGame(); }},
-      {"ArenaDuel", "ARENA", [m] { if (m) m->StartGame2(); }},
-      {"GroupFight", "GROUP", [m] { if (m) m->StartGame3(); }},
-      {"NextWeapon", "WEAPON", [b] { if (b) b->SwitchWeapon(); }},
+      {"Duel", "DUEL",
+       [m] {
+         if (m) m->StartGame();
+       }},
+      {"ArenaDuel", "ARENA",
+       [m] {
+         if (m) m->StartGame2();
+       }},
+      {"GroupFight", "GROUP",
+       [m] {
+         if (m) m->StartGame3();
+       }},
+      {"NextWeapon", "WEAPON",
+       [b] {
+         if (b) b->SwitchWeapon();
+       }},
   };
   constexpr float kWidth = 200.0f, kStep = 215.0f;
   float x = -kStep * (std::size(entries) - 1) * 0.5f;
