@@ -24,8 +24,9 @@
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/match/EnemySpawnManager.h"
-#include "game/match/MapStyleDraw.h"
+#include "game/match/MapStylePick.h"
 #include "game/match/MatchProgressFeed.h"
+#include "game/match/TutorialController.h"
 #include "game/match/VideoBuilder.h"
 #include "game/match/WeaponSpawnedManager.h"
 #include "game/progression/BattlePassManager.h"
@@ -106,8 +107,15 @@ void GameController::Start() {
   equipWeaponSub_ = UserData::OnEquipWeapon.Subscribe([this] { EquipWeaponForPlayer(); });
   equipOutfitSub_ = UserData::onEquipEquipment.Subscribe(
       [this](EquipmentType type, int id) { EquipEquipmentForPlayer(type, id); });
-  // No tutorial controller is part of this scene yet, so every start goes to the daily reward
-  // check and the menu.
+  // A first start plays the tutorial, which ends in the same daily reward check and the menu.
+  TutorialController* tutorial = TutorialController::gInstance();
+  if (tutorial && !TutorialController::IsPlayTutorial()) {
+    engine::Ref<GameController> self(this);
+    tutorial->StartTutorial([self] {
+      if (self) self->CheckDailyReward();
+    });
+    return;
+  }
   CheckDailyReward();
 }
 
@@ -449,7 +457,7 @@ void GameController::CreateMap() {
       [] { return UserData::GetRandomMapId(); },
       [](int candidate) { return GameData::GetMap(candidate) != nullptr; });
 
-  const std::optional<MapStyle> style = MapStyleDraw::FromProfilePool();
+  const std::optional<MapStyle> style = MapStylePick::FromProfile();
 
   engine::GameObject* root = scene().Instantiate("Map/" + std::to_string(id), engine::Vector2{}, 0.0f);
   if (!root) {

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/data/ProfileStorage.h"
 #include "game/fighter/SpiderController.h"
 #include "game/match/DelayedEquip.h"
 #include "game/match/GameController.h"
+#include "game/match/TutorialController.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ bool VideoBuilder::IsVideoBuild() {
 }
 
 void VideoBuilder::LoadOnceTime() {
-  if (videoBuild) ProfileStorage::SetBool(kTutorialPlayedKey, true);
+  if (videoBuild) TutorialController::SetPlayTutorial(true);
 }
 
 void VideoBuilder::Start() {

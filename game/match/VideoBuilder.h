@@ -13,9 +13,6 @@ namespace game {
 /// fixed list, and the end of a level lingers a little longer.
 class VideoBuilder : public Singleton<VideoBuilder> {
  public:
-  /// The preference key of the tutorial's completion (1: played).
-  static constexpr const char* kTutorialPlayedKey = "IsPlayTutorial";
-
   // --- template values ---
   /// This build records footage.
   bool videoBuild = false;

@@ -20,7 +20,7 @@
 #include "game/fighter/WeaponManager.h"
 #include "game/match/DelayedEquip.h"
 #include "game/match/GameController.h"
-#include "game/match/MapStyleDraw.h"
+#include "game/match/MapStylePick.h"
 #include "game/match/VideoBuilder.h"
 #include "game/screens/ButtonCoinAndGemUI.h"
 #include "game/screens/MenuUI.h"
@@ -39,6 +39,13 @@ const std::vector<WeaponParameterData> kSwapLevels = {{WeaponParameterType::Ammo
                                                       {WeaponParameterType::ShootingRate, 1},
                                                       {WeaponParameterType::Recoil, 5},
                                                       {WeaponParameterType::BladeLength, 3}};
+
+// A style drawn uniformly from the catalogue; none when it holds no style.
+std::optional<MapStyle> AnyStyle() {
+  const int count = static_cast<int>(GameData::mapStyles().size());
+  return MapStylePick::Catalogue(
+      MapStylePick::DrawIndex(count, [count] { return engine::Random::Range(0, count); }));
+}
 
 engine::GameObject* MainBody(SpiderController* spider) {
   return spider && spider->health ? &spider->health->gameObject() : nullptr;
@@ -128,7 +135,7 @@ void VideoModeController::StartGame2At(int index) {
   const int styleIndex =
       index < static_cast<int>(mapsStyle.size()) ? mapsStyle[static_cast<size_t>(index)] : -1;
   if (Map* map = arena.GetComponent<Map>(); map && styleIndex >= 0)
-    if (auto style = MapStyleDraw::At(styleIndex)) map->SetStyle(*style);
+    if (auto style = MapStylePick::Catalogue(styleIndex)) map->SetStyle(*style);
 
   SetUpDuelPair(400.0f);
   for (SpiderController* f : {player.get(), enemy.get()})
@@ -246,7 +253,7 @@ void VideoModeController::BuildArena(const std::string& mapTemplate) {
   root->SetActive(true);
   playingMap = root->GetComponent<Map>();
   if (playingMap)
-    if (auto style = MapStyleDraw::Uniform()) playingMap->SetStyle(*style);
+    if (auto style = AnyStyle()) playingMap->SetStyle(*style);
 }
 
 // --- fighters -------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "game/scenarios/FighterSlope.h"
 #include "game/scenarios/FlameGunScenes.h"
 #include "game/scenarios/MatchScenes.h"
+#include "game/scenarios/ModeScenarios.h"
 #include "game/scenarios/ProgressionTour.h"
 #include "game/scenarios/ScreensTour.h"
 #include "game/scenarios/ShopFlowScenario.h"
@@ -33,6 +34,7 @@ void RegisterScenarios() {
   RegisterArenaWalkScene();  // after the arena's own viewer, which it builds on
   RegisterGameScenes();      // the game itself: "Start" and "Menu"
   RegisterMatchScenes();
+  RegisterModeScenarios();
   RegisterChaosScenario();
   RegisterCalendarScenario();
   RegisterProgressionTour();

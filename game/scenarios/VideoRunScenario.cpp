@@ -14,10 +14,10 @@
 #include "game/ai/SpiderAI.h"
 #include "game/ai/SpiderMoveHelper.h"
 #include "game/arena/Map.h"
-#include "game/data/ProfileStorage.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/match/GameController.h"
+#include "game/match/TutorialController.h"
 #include "game/match/VideoBuilder.h"
 #include "game/match/VideoModeController.h"
 #include "game/scenarios/MatchDriver.h"
@@ -58,7 +58,7 @@ class VideoRun {
     mode_ = Mode::gInstance();
     builder_ = VideoBuilder::gInstance();
     if (!mode_ || !builder_) return {{"ok", false}, {"error", "the video build has no video mode"}};
-    Check(ProfileStorage::GetBool(VideoBuilder::kTutorialPlayedKey),
+    Check(TutorialController::IsPlayTutorial(),
           "the video build did not skip the tutorial");
     driver_.TakeDailyReward();
     Check(builder_->buttonsShown(), "the extra buttons are not showing at the menu");

@@ -15,8 +15,9 @@ struct ScreenButton {
   const char* path;
 };
 // The buttons that move a level on, each on its screen: a message's OK first (it covers the
-// rest), then the daily reward that greets a new day, then the way through a level.
+// rest), then the tutorial's closing screen, the daily reward that greets a new day, then the way through a level.
 constexpr ScreenButton kButtons[] = {{"MessageBoxUI", "Group/Content/Buttons/Ok"},
+                                     {"TutorialCompleteUI", "Group/Content/Menu"},
                                      {"DailyRewardUI", "Group/Content/Claim"},
                                      {"MenuUI", "Group/Content/Play"},
                                      {"ChooseWeaponPregameUI", "Group/Content/Fight"},

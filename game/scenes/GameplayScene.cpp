@@ -20,11 +20,14 @@
 #include "game/arena/CameraEffects.h"
 #include "game/arena/DecalManager.h"
 #include "game/arena/FollowTransform.h"
+#include "game/arena/Map.h"
 #include "game/arena/MapStyle.h"
 #include "game/data/GameData.h"
 #include "game/fighter/ControlOverlay.h"
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
+#include "game/match/TrainingModeController.h"
+#include "game/match/TutorialController.h"
 #include "game/match/WeaponSpawnedManager.h"
 #include "game/progression/AchievementUI.h"
 #include "game/progression/BattlePassUI.h"
@@ -56,6 +59,8 @@
 #include "game/screens/ScreenKit.h"
 #include "game/screens/SettingUI.h"
 #include "game/screens/SoundAndMusicController.h"
+#include "game/screens/TutorialCompleteUI.h"
+#include "game/screens/TutorialUI.h"
 #include "game/services/AdsManager.h"
 #include "game/templates/FighterTemplate.h"
 #include "game/templates/MapTemplate.h"
@@ -196,6 +201,41 @@ DailyRewardUI* BuildScreens(engine::Scene& scene, SoundAndMusicController* sound
   return daily;
 }
 
+// The first start's tutorial: its controller with the tutorial map (inactive until it starts)
+// and the spots of the map's fighters and weapons, and the hint and closing screens.
+void BuildTutorial(engine::Scene& scene) {
+  engine::GameObject* uiRoot = scene.Find("UI Root");
+  if (!uiRoot) return;
+  TutorialUI::Hints hints;
+  TutorialUI::Build(uiRoot, hints);
+  TutorialCompleteUI::Build(uiRoot);
+  auto* tutorial = scene.CreateGameObject("TutorialController")->AddComponent<TutorialController>();
+  tutorial->tutMove = hints.move;
+  tutorial->tutJump = hints.jump;
+  tutorial->tutPickup = hints.pickup;
+  tutorial->tutAttack = hints.attack;
+  tutorial->tutThrow = hints.throwWeapon;
+  tutorial->tutKill = hints.kill;
+  engine::GameObject* root = scene.Instantiate("Map/Tutorial", engine::Vector2{}, 0.0f, &tutorial->gameObject());
+  Map* map = root ? root->GetComponent<Map>() : nullptr;
+  if (!map) {
+    engine::Log::Error("the tutorial map could not be built; the tutorial cannot run");
+    return;
+  }
+  root->SetActive(false);
+  tutorial->mapTutorial = map;
+  if (engine::GameObject* p = root->FindChild("PlayerSpawner/Point 0")) tutorial->playerSpawnPosition = p->transform().position();
+  if (engine::GameObject* e = root->FindChild("EnemySpawner/Point 0")) tutorial->enemySpawnPosition = e->transform().position();
+  // The map names each placed weapon after its catalogue id: "PlacedWeapon <id>".
+  if (engine::GameObject* placed = root->FindChild("PlacedWeapons"))
+    for (engine::Transform* spot : placed->transform().children()) {
+      const std::string& name = spot->gameObject().name;
+      const size_t space = name.find_last_of(' ');
+      if (space == std::string::npos) continue;
+      tutorial->weaponSpots.push_back({std::atoi(name.c_str() + space + 1), spot->position()});
+    }
+}
+
 }  // namespace
 
 bool EnsureGameContent(std::string* error) {
@@ -258,9 +298,14 @@ void BuildGameplayScene(engine::Scene& scene, const engine::Json& options) {
       else if (onHide)
         onHide();
     };
-  // `--video`: a build that records footage, with the video capture mode and its buttons.
+  // `--video`: a build that records footage, with the video capture mode and its buttons. It
+  // comes before the tutorial: a video build marks the tutorial played when it is created.
   const bool video = options.is_object() && options.value("video", false);
   VideoModeLayout::Build(scene, scene.Find("UI Root"), video);
+  scene.CreateGameObject("TrainingModeController")->AddComponent<TrainingModeController>();
+  // The game's own start (the loading screen's) asks for the tutorial; a gameplay scene opened
+  // for a scenario or a test goes straight to the menu.
+  if (options.is_object() && options.value("tutorial", false)) BuildTutorial(scene);
   // `--autoplay`: the keyboard bot plays the player's side once a fight is on, and clicks the
   // screens' buttons that lead from one fight to the next.
   if (options.is_object() && options.value("autoplay", false)) {

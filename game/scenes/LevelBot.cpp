@@ -16,6 +16,8 @@
 #include "game/fighter/WeaponManager.h"
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
+#include "game/match/TrainingModeController.h"
+#include "game/match/TutorialController.h"
 #include "game/match/WeaponSpawnedManager.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/SpawnedWeaponEntry.h"
@@ -165,7 +167,7 @@ void LevelBot::WalkToward(float dx, float dy) {
 void LevelBot::Update() {
   GameController* g = GameController::gInstance();
   SpiderController* p = Player();
-  if (!g || !p || !p->health || p->health->dead || g->phase() != MatchPhase::Fight) {
+  if (!g || !p || !p->health || p->health->dead || !Playing()) {
     ReleaseAll();
     doing_ = "idle";
     return;
@@ -175,6 +177,10 @@ void LevelBot::Update() {
   const bool armed = p->weaponManager && p->weaponManager->equippedWeapon;
   const float now = engine::Time::time();
 
+  if (const TutorialController* tutorial = TutorialController::gInstance(); tutorial && tutorial->start) {
+    PlayTutorial(*tutorial, p, at, armed);
+    return;
+  }
   if (throwStartingWeapon && !thrown_ && armed) {
     if (throwAt_ < 0.0f) throwAt_ = now + kThrowDelay;
     doing_ = "throw";
@@ -188,6 +194,55 @@ void LevelBot::Update() {
     Fight(p, at);
   else
     Fetch(at);
+}
+
+bool LevelBot::Playing() const {
+  GameController* g = GameController::gInstance();
+  if (g && g->phase() == MatchPhase::Fight) return true;
+  if (const TrainingModeController* t = TrainingModeController::gInstance(); t && t->IsPlaying()) return true;
+  const TutorialController* tutorial = TutorialController::gInstance();
+  return tutorial && tutorial->start && !tutorial->kill;
+}
+
+void LevelBot::PlayTutorial(const TutorialController& tutorial, SpiderController* p, Vector2 at, bool armed) {
+  using Step = TutorialController::Step;
+  const Step step = tutorial.CurrentStep();
+  doing_ = TutorialController::StepName(step);
+  switch (step) {
+    case Step::Move:  // along the course, toward the enemy's end
+      Hold(kFire, false);
+      Hold(kPick, false);
+      WalkToward(tutorial.enemySpawnPosition.x - at.x, 0.0f);
+      break;
+    case Step::JumpAndWeb:  // standing, "the target is above": a jump and a web in the air
+      Hold(kFire, false);
+      Hold(kPick, false);
+      WalkToward(0.0f, 2.0f * kClimbHeight);
+      break;
+    case Step::Attack:
+      if (!armed) return Fetch(at);
+      Hold(kPick, false);
+      Fire(p, true);
+      WalkToward(0.0f, 0.0f);
+      break;
+    case Step::Throw:
+      if (!armed) return Fetch(at);
+      Hold(kFire, false);
+      // A fresh press of the pick-up key throws what is in hand.
+      Hold(kPick, (held_ & (1u << kPick)) == 0);
+      WalkToward(0.0f, 0.0f);
+      break;
+    case Step::Kill:
+      if (armed)
+        Fight(p, at);
+      else
+        Fetch(at);
+      break;
+    case Step::Pickup:
+    case Step::Done:
+      Fetch(at);
+      break;
+  }
 }
 
 void LevelBot::Fetch(Vector2 at) {

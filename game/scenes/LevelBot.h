@@ -10,13 +10,15 @@ namespace game {
 
 class LevelBounds;
 class SpiderController;
+class TutorialController;
 class Weapon;
 
 /// Plays the player's fighter through the keyboard, as a person at the keys would: when unarmed
 /// walks to the nearest free weapon inside the level and holds the pick-up key when it is close
 /// (optionally it first throws the starting weapon away), then walks toward the nearest enemy and holds fire
-/// when in range (the gun aims itself). Jumps when a walk stalls. Used by the headless level scenario and by
-/// `--autoplay`.
+/// when in range (the gun aims itself). Jumps when a walk stalls. It plays training the same way, and in the
+/// tutorial does what the current step asks (walk, jump and web, pick up, fire, throw, fight). Used by the
+/// headless level, training and tutorial scenarios and by `--autoplay`.
 class LevelBot : public engine::Component {
  public:
   /// Throw the starting weapon away once at the start, so that the first weapon is picked up.
@@ -34,6 +36,9 @@ class LevelBot : public engine::Component {
 
  private:
   SpiderController* Player() const;
+  /// A level's fight, training or the tutorial is on.
+  bool Playing() const;
+  void PlayTutorial(const TutorialController& tutorial, SpiderController* p, engine::Vector2 at, bool armed);
   bool InsideLevel(engine::Vector2 p) const;
   bool InSight(engine::Vector2 from, engine::Vector2 to) const;
   bool Ignored(const void* target) const;

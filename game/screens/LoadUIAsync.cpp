@@ -28,15 +28,16 @@ void LoadUIAsync::SetProgress(float fill) {
 
 float LoadUIAsync::progress() const { return sprProgress ? sprProgress->fillAmount : 0.0f; }
 
-void LoadUIAsync::LoadMenu() { StartSequence(LoadScene("Menu")); }
-void LoadUIAsync::LoadGameplay() { StartSequence(LoadScene("Gameplay")); }
+// The game's own start: the gameplay scene plays the tutorial on a first start.
+void LoadUIAsync::LoadMenu() { StartSequence(LoadScene("Menu", {{"tutorial", true}})); }
+void LoadUIAsync::LoadGameplay() { StartSequence(LoadScene("Gameplay", engine::Json::object())); }
 
-engine::Sequence LoadUIAsync::LoadScene(std::string name) {
+engine::Sequence LoadUIAsync::LoadScene(std::string name, engine::Json options) {
   SShow();
   SetProgress(0.0f);
   if (lblText) lblText->text = "Loading";
   co_await engine::WaitRealSeconds(0.2f);
-  loading_ = engine::SceneManager::Instance().LoadSceneAsync(name);
+  loading_ = engine::SceneManager::Instance().LoadSceneAsync(name, options);
   if (!loading_) {
     engine::Log::Error("loading: no scene named \"" + name + "\"");
     HHide();

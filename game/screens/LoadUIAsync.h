@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Json.h"
 #include <memory>
 #include <string>
 
@@ -38,7 +39,7 @@ class LoadUIAsync : public GameUI<LoadUIAsync> {
   static LoadUIAsync* Build(engine::GameObject* uiRoot);
 
  private:
-  engine::Sequence LoadScene(std::string name);
+  engine::Sequence LoadScene(std::string name, engine::Json options);
   engine::Sequence Fake(float time);
   void SetProgress(float fill);
   std::shared_ptr<engine::AsyncOperation> loading_;

@@ -12,6 +12,7 @@
 #include "game/data/UserData.h"
 #include "game/fighter/InputController.h"
 #include "game/match/GameController.h"
+#include "game/match/TrainingModeController.h"
 #include "game/screens/ButtonOnOff.h"
 #include "game/screens/GameSettings.h"
 #include "game/screens/InGameUI.h"
@@ -68,6 +69,7 @@ engine::Sequence SettingUI::Home() {
   if (LoadUIAsync* loading = LoadUIAsync::gInstance()) loading->FakeShow(0.2f);
   co_await engine::WaitRealSeconds(0.2f);
   if (GameController* game = GameController::gInstance()) game->DestroyOld();
+  if (TrainingModeController* training = TrainingModeController::gInstance()) training->DestroyAll();
   if (InGameUI* hud = InGameUI::gInstance()) hud->HHide();
   if (MenuUI* menu = MenuUI::gInstance()) menu->SShow();
   if (GameSettings* settings = GameSettings::gInstance()) settings->UnpauseGame();

@@ -1,6 +1,6 @@
 // The video capture mode on the real gameplay scene, headless: its set-ups, their stops, the
 // delayed start of the enemies, the group fight's slots, the weapon swaps and the video build's
-// switch. Also the bounded arena-style draw and the checks of its layout file.
+// switch; and the checks of its layout file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +9,8 @@
 #include "game/ai/SpiderAI.h"
 #include "game/ai/SpiderMoveHelper.h"
 #include "game/arena/Map.h"
-#include "game/data/ProfileStorage.h"
 #include "game/fighter/WeaponManager.h"
-#include "game/match/MapStyleDraw.h"
+#include "game/match/TutorialController.h"
 #include "game/match/VideoModeController.h"
 #include "game/scenes/VideoValues.h"
 #include "game/screens/MenuUI.h"
@@ -26,9 +25,9 @@ using Mode = VideoModeController;
 
 /// The gameplay scene built as a video build (or not) and run to its menu.
 struct VideoScene {
-  explicit VideoScene(bool video = true) : fresh(1) {
-    tutorialBefore = ProfileStorage::GetBool(VideoBuilder::kTutorialPlayedKey);
-    BuildGameplayScene(scene, {{"video", video}});
+  explicit VideoScene(bool video = true, bool tutorial = false) : fresh(1) {
+    tutorialBefore = TutorialController::IsPlayTutorial();
+    BuildGameplayScene(scene, {{"video", video}, {"tutorial", tutorial}});
     Frames(2);
   }
   FreshProfile fresh;
@@ -59,16 +58,19 @@ int HeldId(const SpiderController* f) {
              : -1;
 }
 
-TEST(VideoBuild, SkipsTheTutorialAndBuildsTheModeOnlyInAVideoBuild) {
+// The very first start, as the game's own loader builds it (with the tutorial).
+TEST(VideoBuild, SkipsTheTutorialOnAFirstStartAndBuildsTheModeOnlyInAVideoBuild) {
   for (bool video : {false, true}) {
-    VideoScene s(video);
+    VideoScene s(video, true);
     EXPECT_FALSE(s.tutorialBefore);
-    EXPECT_EQ(ProfileStorage::GetBool(VideoBuilder::kTutorialPlayedKey), video) << video;
+    EXPECT_EQ(TutorialController::IsPlayTutorial(), video) << video;
+    EXPECT_EQ(TutorialController::gInstance() == nullptr, video) << video;
     EXPECT_EQ(VideoBuilder::IsVideoBuild(), video);
     EXPECT_EQ(Mode::gInstance() != nullptr, video);
     // A normal build ignores the keypad.
+    const size_t before = s.scene.FindObjectsOfType<SpiderController>().size();
     s.Press(engine::Key::KeypadPlus);
-    EXPECT_EQ(s.scene.FindObjectsOfType<SpiderController>().size(), video ? 10u : 0u) << video;
+    EXPECT_EQ(s.scene.FindObjectsOfType<SpiderController>().size(), before + (video ? 10u : 0u)) << video;
   }
 }
 
@@ -220,35 +222,6 @@ TEST(VideoBuild, WeaponButtonCyclesTheListAndWraps) {
   builder.SwitchWeapon();
   s.Frames(2);
   EXPECT_EQ(HeldId(p), 5);
-}
-
-TEST(MapStyleDraw, DrawsAreBoundedAndFallBackToStyleZero) {
-  struct Case {
-    int count;
-    std::vector<int> deals;
-    int expected;
-    int drawsMade;
-  };
-  const Case cases[] = {
-      {5, {3}, 3, 1},
-      {2, {4, -1, 1}, 1, 3},  // redrawn until it fits
-      {2, std::vector<int>(MapStyleDraw::kDrawLimit, 7), 0, MapStyleDraw::kDrawLimit},  // never fits
-      {0, {1}, -1, 0},  // no styles: no draw, no style
-  };
-  for (const Case& c : cases) {
-    int made = 0;
-    const int index = MapStyleDraw::ChooseIndex(c.count, [&] {
-      const int v = c.deals[static_cast<size_t>(std::min(made, static_cast<int>(c.deals.size()) - 1))];
-      ++made;
-      return v;
-    });
-    EXPECT_EQ(index, c.expected) << c.count;
-    EXPECT_EQ(made, c.drawsMade) << c.count;
-  }
-  FreshProfile fresh(1);
-  EXPECT_FALSE(MapStyleDraw::At(-1));
-  EXPECT_FALSE(MapStyleDraw::At(static_cast<int>(GameData::mapStyles().size())));
-  EXPECT_TRUE(MapStyleDraw::At(0));
 }
 
 TEST(VideoValues, ShippedLayoutReadsAndBadOnesNameTheirField) {

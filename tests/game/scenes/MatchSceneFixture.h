@@ -47,10 +47,11 @@ struct FreshProfile {
   }
 };
 
-/// The gameplay scene built and run to its menu.
+/// The gameplay scene built and run to its menu (or, with {"tutorial": true} on a profile that
+/// has not played it, into the tutorial).
 struct MatchScene {
-  explicit MatchScene(int level = 1) : fresh(level) {
-    BuildGameplayScene(scene, engine::Json::object());
+  explicit MatchScene(int level = 1, const engine::Json& options = engine::Json::object()) : fresh(level) {
+    BuildGameplayScene(scene, options);
     Frames(2);
     driver = std::make_unique<MatchDriver>(scene, [this](int n) { Frames(n); });
   }

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "game/data/GameData.h"
 #include "game/data/UserData.h"
+#include "game/match/TutorialController.h"
 #include "game/progression/DailyRewardUI.h"
 #include "game/scenarios/MatchScenes.h"
 #include "game/screens/App.h"
@@ -29,6 +30,8 @@ TEST(StartScene, LoadsTheCatalogueThenTheGameplaySceneBehindTheLoadingBar) {
   UserData::ClearEvents();
   GameData::Clear();
   RegisterMatchScenes();
+  // The tutorial has been played (a first start plays it: TutorialTest).
+  TutorialController::SetPlayTutorial(true);
   auto& scenes = engine::SceneManager::Instance();
   ASSERT_TRUE(scenes.LoadScene("Start"));
   EXPECT_TRUE(GameData::IsLoaded()) << "the catalogue loads with the start scene";
@@ -48,7 +51,7 @@ TEST(StartScene, LoadsTheCatalogueThenTheGameplaySceneBehindTheLoadingBar) {
   EXPECT_GE(frames, 72) << "one second before the load starts, and 0.2 s more";
   EXPECT_GT(sawProgress, 0.0f);
   for (int i = 0; i < 3; ++i) engine::Input::TickScene(scenes.current(), 1.0f / 60.0f);
-  // A first start greets the player with the daily reward; its claim leads on to the menu.
+  // A new day greets the player with the daily reward; its claim leads on to the menu.
   ASSERT_TRUE(DailyRewardUI::gInstance());
   EXPECT_TRUE(DailyRewardUI::gInstance()->IsShow);
   App::ClearLocks();
