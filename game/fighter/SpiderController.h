@@ -139,7 +139,7 @@ class SpiderController : public engine::Component {
   void StopImmortal();
   void SpeedUp(float time);
   void NormalSpeed();
-  /// The effect of an in-match item.
+  /// The effect of an in-match item (none on a dead fighter).
   void TakeItem(ItemType item);
   void Teleport(engine::Vector2 position, engine::Vector2 forceDirection, engine::Vector2 telegatePos);
   /// Poses a running body (used when the fighter's systems are switched off).

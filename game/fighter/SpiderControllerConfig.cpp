@@ -164,6 +164,9 @@ void SpiderController::NormalSpeed() {
 }
 
 void SpiderController::TakeItem(ItemType item) {
+  // A heal on a corpse would set a dead fighter back to full health (and the level's end would
+  // read it as such); the dead take nothing.
+  if (IsDead()) return;
   switch (item) {
     case ItemType::Heal:
       if (spiderParticle) spiderParticle->PlayHeal();

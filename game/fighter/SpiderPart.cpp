@@ -35,7 +35,10 @@ void SpiderPart::Damage(const DamageInformationPtr& info, SpiderController* atta
 
 SpiderController* SpiderPart::Spider() { return _spiderController.get(); }
 
-bool SpiderPart::CanTakeItem() { return _spiderController && _spiderController->canTakeItem; }
+// A dead fighter's limbs fly on for a while; they take nothing.
+bool SpiderPart::CanTakeItem() {
+  return _spiderController && _spiderController->canTakeItem && !_spiderController->IsDead();
+}
 
 void SpiderPart::TakeItem(ItemType item) {
   if (_spiderController) _spiderController->TakeItem(item);

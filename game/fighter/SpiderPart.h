@@ -32,6 +32,7 @@ class SpiderPart : public engine::Component, public IDamageable, public ITakeabl
   void Damage(const DamageInformationPtr& damageInformation, SpiderController* attacker) override;
   SpiderController* Spider() override;
   bool IsMain() override { return false; }
+  /// The fighter may take items and is alive.
   bool CanTakeItem() override;
   void TakeItem(ItemType item) override;
 

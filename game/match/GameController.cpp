@@ -540,6 +540,8 @@ SpiderController* GameController::SpawnPlayer(engine::Vector2 position) {
 
   p->SetBrain(false);
   p->canTakeItem = true;
+  // The freeze item taken by the player freezes every enemy.
+  freezeItemSub_ = p->onFreezeAllEnemy.Subscribe([this](float time) { FreezeAllEnemy(time); });
   p->EnableArrowDirection(true);
   p->EnablePreviewWeb(true);
 

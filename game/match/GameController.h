@@ -170,6 +170,8 @@ class GameController : public Singleton<GameController> {
   std::vector<engine::SequenceHandle> levelSequences_;
   std::vector<engine::Subscription> deathSubscriptions_;
   engine::Subscription equipWeaponSub_, equipOutfitSub_;
+  /// The current player's freeze item.
+  engine::Subscription freezeItemSub_;
 };
 
 }  // namespace game

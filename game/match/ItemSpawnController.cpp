@@ -23,7 +23,9 @@ void ItemSpawnController::Update() {
   if (now < lastSpawnTime + spawnDelay) return;
   lastSpawnTime = now;
   if (itemPrefab.empty() || !scene().templates().Has(itemPrefab)) {
-    if (!warnedNoItem_) engine::Log::Info(name() + ": no item template yet; no items spawn");
+    if (!warnedNoItem_)
+      engine::Log::Warn(name() + ": the item template \"" + itemPrefab +
+                        "\" is not registered; no items spawn");
     warnedNoItem_ = true;
     return;
   }
@@ -35,8 +37,12 @@ void ItemSpawnController::Update() {
 engine::Sequence ItemSpawnController::SpawnItemSequence(engine::Vector2 position, int type) {
   ShowPreSpawnFX(scene(), preSpawnFX, position);
   co_await engine::WaitSeconds(kPreSpawnSeconds);
-  if (itemPrefab.empty()) co_return;
-  scene().Instantiate(itemPrefab, engine::Json{{"type", type}}, position, 0.0f, &gameObject());
+  if (itemPrefab.empty() || !scene().templates().Has(itemPrefab)) co_return;
+  InGameItem::DissolveOldest(scene(), MaxItem - 1);
+  engine::GameObject* o =
+      scene().Instantiate(itemPrefab, engine::Json{{"type", type}}, position, 0.0f, &gameObject());
+  if (InGameItem* item = o ? o->GetComponent<InGameItem>() : nullptr)
+    item->SetType(static_cast<ItemType>(type));
 }
 
 }  // namespace game

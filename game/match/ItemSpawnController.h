@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/arena/InGameItem.h"
 #include "game/arena/MapSpawnSwitches.h"
 #include "game/match/PreSpawnEffect.h"
 #include "game/match/SpawnPointBag.h"
@@ -11,15 +12,18 @@ namespace game {
 /// The item spawner of a map; its children are the item spawn points, dealt as a shuffle bag.
 /// While on, every `spawnDelay` seconds it makes an item from `itemPrefab` at the next point,
 /// 3 s after the pre-spawn effect, as its own child, with a kind drawn uniformly from all item
-/// kinds (handed to the template as the value "type"). There is no cap on items. Without an
-/// item template it keeps its clock and does nothing else.
+/// kinds (handed to the template as the value "type"). At most `MaxItem` untaken items lie in
+/// the scene: a new one makes the oldest dissolve. Without an item template it keeps its clock
+/// and does nothing else.
 class ItemSpawnController : public engine::Component, public IItemSpawnSwitch {
  public:
   /// Seconds between items.
   float spawnDelay = 10.0f;
   std::string preSpawnFX = kPreSpawnFxItem;
-  /// Template of the in-match item; empty until items exist.
-  std::string itemPrefab;
+  /// Template of the in-match item.
+  std::string itemPrefab = kInGameItemTemplate;
+  /// Most untaken items in the scene at once, the new one included.
+  int MaxItem = 3;
   bool canSpawn = false;
   /// Kept for the template; nothing reads it.
   int lastSpawnIndex = -1;

@@ -7,15 +7,20 @@
 
 namespace game {
 
-/// The register of every weapon instance in the scene and the cap on free weapons lying around
-/// that the weapon spawner respects.
+/// The register of every weapon instance in the scene, the cap on free weapons lying around
+/// that the weapon spawner respects, and a hard cap on free weapons of any origin: weapon
+/// stands refill whatever is carried away and fallen fighters drop theirs, so a new weapon
+/// beyond `MaxFreeWeapon` makes the oldest free one dissolve.
 class WeaponSpawnedManager : public Singleton<WeaponSpawnedManager>, public ISpawnedWeaponRegister {
  public:
   std::vector<engine::Ref<ISpawnedWeapon>> _weaponList;
   /// Cap on weapons that can be picked up.
   int MaxWeapon = 3;
+  /// Most weapons lying free at once; a weapon resting on its stand does not count.
+  int MaxFreeWeapon = 6;
 
-  /// Adds the weapon unless listed.
+  /// Adds the weapon unless listed, then dissolves the oldest free weapons beyond MaxFreeWeapon
+  /// (never the one just added).
   void AddToList(ISpawnedWeapon* weapon) override;
   /// Removes it when listed.
   void RemoveFromList(ISpawnedWeapon* weapon) override;
@@ -28,6 +33,9 @@ class WeaponSpawnedManager : public Singleton<WeaponSpawnedManager>, public ISpa
   bool CanSpawn() const { return static_cast<int>(GetCanPickupWeaponList().size()) < MaxWeapon; }
   /// Destroys every listed weapon.
   void DestroyAllWeapon();
+  /// Dissolves the oldest free weapons, other than `spare` and those resting on their stand,
+  /// until at most MaxFreeWeapon such weapons lie free; returns how many it dissolved.
+  int DissolveOldestFree(const ISpawnedWeapon* spare);
 
   /// Registers as the singleton and as the register the weapons report to.
   void Awake() override;

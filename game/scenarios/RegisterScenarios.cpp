@@ -11,6 +11,7 @@
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FighterSlope.h"
 #include "game/scenarios/FlameGunScenes.h"
+#include "game/scenarios/ItemCheck.h"
 #include "game/scenarios/MatchScenes.h"
 #include "game/scenarios/ModeScenarios.h"
 #include "game/scenarios/ProgressionTour.h"
@@ -48,6 +49,7 @@ void RegisterScenarios() {
   RegisterShopFlowScenario();
   RegisterScreensTour();
   RegisterVideoRunScenario();
+  RegisterItemCheck();
 }
 
 }  // namespace game

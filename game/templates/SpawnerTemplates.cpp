@@ -10,6 +10,7 @@
 #include "game/match/ItemSpawnController.h"
 #include "game/match/PreSpawnEffect.h"
 #include "game/match/WeaponSpawnerController.h"
+#include "game/templates/ItemTemplates.h"
 
 namespace game {
 
@@ -155,6 +156,7 @@ void RegisterSpawnerTemplates(engine::TemplateRegistry& registry) {
   registry.Register(kPreSpawnFxEnemy, BuildPreSpawnFX, Json{{"color", "#FF5A4E"}});
   registry.Register(kPreSpawnFxWeapon, BuildPreSpawnFX, Json{{"color", "#FFD54F"}});
   registry.Register(kPreSpawnFxItem, BuildPreSpawnFX, Json{{"color", "#4DD0E1"}});
+  RegisterItemTemplates(registry);  // what the item spawner makes
 }
 
 void RegisterSpawnerTemplates() { RegisterSpawnerTemplates(engine::TemplateRegistry::Global()); }

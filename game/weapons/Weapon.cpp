@@ -180,7 +180,9 @@ void Weapon::SetCurrentAmmo(float value, bool countAsShots) {
   float old = currentAmmo;
   currentAmmo = value;
   OnAmmoChange.Invoke(currentAmmoPercent());
-  if (countAsShots && ownerWeaponManager && ownerWeaponManager->spiderController &&
+  // Only ammunition used counts as shots: a refill (the ammunition item) takes none back, or a
+  // level's "shoot" challenge would run backwards.
+  if (countAsShots && value < old && ownerWeaponManager && ownerWeaponManager->spiderController &&
       ownerWeaponManager->spiderController->stat)
     ownerWeaponManager->spiderController->stat->shoot += static_cast<int>(std::lround(old - value));
 }

@@ -104,7 +104,7 @@ class Weapon : public engine::Component, public IDamageable, public IDisintegrat
   int WeaponId() override { return Identifier.weaponId; }
   float CurrentAmmo() const { return currentAmmo; }
   /// Stores the ammunition, raises OnAmmoChange and counts the used amount into the holder's
-  /// `shoot` statistic (a refill lowers it). A blade's wear is no shot: it passes false.
+  /// `shoot` statistic (a refill counts nothing). A blade's wear is no shot: it passes false.
   void SetCurrentAmmo(float value, bool countAsShots = true);
   /// The level in force for a type; 0 when none is listed.
   int GetLevelOfParameter(WeaponParameterType type) const;

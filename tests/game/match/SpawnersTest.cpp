@@ -7,6 +7,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/ai/SpiderAI.h"
+#include "game/arena/InGameItem.h"
 #include "game/arena/Map.h"
 #include "game/arena/SpawnPointMarker.h"
 #include "game/data/GameData.h"
@@ -324,8 +325,37 @@ TEST_F(SpawnerTest, AStandReplacesItsWeaponOnlyOnceItIsCarriedAwayOrGone) {
 
 // --- items and templates ------------------------------------------------------------------
 
-TEST_F(SpawnerTest, WithoutAnItemTemplateTheItemSpawnerKeepsItsClockAndMakesNothing) {
+TEST_F(SpawnerTest, ItemsComeThreeSecondsAfterTheirEffectAndNoMoreThanTheCapLieAbout) {
+  auto* spawner = Spawner<ItemSpawnController>({{-60, 12}, {0, 12}, {60, 12}});
+  spawner->spawnDelay = 2.0f;
+  spawner->StartSpawn(true);
+  Seconds(4.9f);
+  EXPECT_TRUE(scene.FindObjectsOfType<InGameItem>().empty()) << "the first waits 3 s behind its effect";
+  Seconds(0.2f);
+  std::vector<InGameItem*> first = scene.FindObjectsOfType<InGameItem>();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0]->transform().parent(), &spawner->transform()) << "made as the spawner's child";
+  engine::Ref<InGameItem> oldest = first[0];
+
+  int mostUntaken = 0;
+  std::set<float> seen;  // birth times: one per item made
+  for (int i = 0; i < 12 * 60; ++i) {
+    Frames(1);
+    int untaken = 0;
+    for (InGameItem* item : scene.FindObjectsOfType<InGameItem>()) {
+      seen.insert(item->bornTime());
+      if (!item->dissolving()) ++untaken;
+    }
+    mostUntaken = std::max(mostUntaken, untaken);
+  }
+  EXPECT_GE(seen.size(), 6u) << "one every 2 s";
+  EXPECT_EQ(mostUntaken, spawner->MaxItem);
+  EXPECT_FALSE(oldest) << "the oldest made room first";
+}
+
+TEST_F(SpawnerTest, WithoutItsItemTemplateTheItemSpawnerKeepsItsClockAndMakesNothing) {
   auto* spawner = Spawner<ItemSpawnController>({{0, 12}});
+  spawner->itemPrefab = "Item/Unknown";
   Seconds(5.0f);
   spawner->StartSpawn(true);
   EXPECT_NEAR(spawner->lastSpawnTime, Now(), 1e-3f);
@@ -333,7 +363,42 @@ TEST_F(SpawnerTest, WithoutAnItemTemplateTheItemSpawnerKeepsItsClockAndMakesNoth
   Seconds(21.0f);
   EXPECT_NEAR(spawner->lastSpawnTime, 25.0f, 0.05f) << "two 10 s rounds";
   EXPECT_EQ(spawner->transform().childCount(), 1) << "only its spawn point";
-  EXPECT_LE(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(SpawnerTest, WeaponsCarriedAwayFromAStandDissolveOldestFirstPastTheFreeWeaponCap) {
+  weapons->MaxFreeWeapon = 2;
+  GameObject* o = scene.CreateGameObject("Stand");
+  o->transform().SetPosition({0, 6});
+  auto* stand = o->AddComponent<AutoSpawnWeapon>();
+  stand->weaponID = 0;
+  stand->spawnDelay = 1.0f;
+  stand->distanceRespawn = 20.0f;
+  stand->SetCanSpawn(true);
+  // The stand's next weapon once it is out from behind its effect.
+  auto nextOnTheStand = [&](const Weapon* previous) {
+    auto ready = [&] {
+      Weapon* w = stand->lastWeapon.get();
+      return w && w != previous && w->gameObject().activeSelf();
+    };
+    for (int i = 0; i < 6 * 60 && !ready(); ++i) Frames(1);
+    Frames(6);
+    return engine::Ref<Weapon>(stand->lastWeapon);
+  };
+  std::vector<engine::Ref<Weapon>> carried;
+  for (int k = 0; k < 5; ++k) {
+    engine::Ref<Weapon> w = nextOnTheStand(carried.empty() ? nullptr : carried.back().get());
+    ASSERT_TRUE(w) << "carry " << k;
+    w->transform().SetPosition({150.0f + 40.0f * static_cast<float>(k), 6});
+    carried.push_back(w);
+  }
+  engine::Ref<Weapon> resting = nextOnTheStand(carried.back().get());
+  ASSERT_TRUE(resting);
+  auto out = [](const engine::Ref<Weapon>& w) { return !w || w->isDissolving; };
+  EXPECT_TRUE(out(carried[0]) && out(carried[1]) && out(carried[2])) << "the oldest three made room";
+  EXPECT_FALSE(out(carried[3]) || out(carried[4]));
+  EXPECT_FALSE(out(resting)) << "the stand's own weapon is no clutter";
+  EXPECT_EQ(weapons->GetCanPickupWeaponList().size(), 3u) << "two lying about and the stand's";
 }
 
 TEST(SpawnerTemplates, MapsBuildTheirSpawnersWithTheFileValuesAndTheEffectClearsItself) {

@@ -119,9 +119,11 @@ TEST_F(WeaponTest, AmmunitionChangesRaiseTheEventAndCountIntoTheShootStatistic) 
   gun->SetCurrentAmmo(15);
   EXPECT_FLOAT_EQ(last, 0.75f);
   EXPECT_EQ(s->stat->shoot, 5);
+  gun->RestoreAmmo();  // the ammunition item: a refill takes no shots back
+  EXPECT_EQ(s->stat->shoot, 5);
   s->weaponManager->ThrowWeapon();
-  gun->RestoreAmmo();  // still remembers its owner: a refill lowers the count
-  EXPECT_EQ(s->stat->shoot, 0);
+  gun->SetCurrentAmmo(12);  // still remembers its owner after a throw
+  EXPECT_EQ(s->stat->shoot, 13);
 }
 
 }  // namespace

@@ -1,0 +1,189 @@
+#include "game/templates/ItemTemplates.h"
+
+#include <string>
+
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeHelpers.h"
+#include "engine/render/ShapeLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/arena/InGameItem.h"
+#include "game/arena/SpawnItem.h"
+#include "game/fighter/PhaseInEffect.h"
+
+namespace game {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Json;
+using engine::Scene;
+using engine::Shape;
+using engine::ShapePart;
+using engine::Vector2;
+
+namespace {
+
+// Two thirds of a fighter's height across: big enough to tell the kinds apart on a phone at arena zoom.
+constexpr float kItemSize = 14.0f;
+constexpr float kItemRadius = 7.0f;
+// The plain marker is smaller and has no icon.
+constexpr float kMarkerSize = 7.0f;
+
+struct ItemLook {
+  ItemType type;
+  const char* shape;
+  const char* icon;
+  uint32_t orb;
+};
+
+// One colour per kind, far enough apart to tell at a glance, and an icon that says the effect.
+constexpr ItemLook kLooks[] = {
+    {ItemType::Heal, "item_heal", "heart", 0xFF4D6D},
+    {ItemType::Freeze, "item_freeze", "snowflake", 0x29B6F6},
+    {ItemType::AmmoRestore, "item_ammo", "ammo", 0xFF9800},
+    {ItemType::Immortal, "item_immortal", "shield", 0xAB47BC},
+    {ItemType::MoveSpeed, "item_speed", "lightning", 0x43C463},
+};
+
+// Copies the parts of a library shape into `into`, scaled about the centre and in fixed colours
+// (the icon's own tints multiply `color`), so the composed picture keeps its look whatever the
+// renderer's colour is. The copies have no outline: at item size a dark outline round each
+// stroke of an icon swallows it.
+void AppendScaled(Shape& into, const Shape& from, float scale, Color color) {
+  for (const ShapePart& src : from.parts) {
+    ShapePart p = src;
+    for (Vector2& v : p.vertices) v *= scale;
+    p.loops.clear();
+    p.outlineIsVertices = false;
+    if (!src.fixedColor)
+      p.tint = Color(color.r * src.tint.r, color.g * src.tint.g, color.b * src.tint.b, color.a * src.tint.a);
+    p.fixedColor = true;
+    into.parts.push_back(std::move(p));
+  }
+}
+
+// A glossy bubble in the kind's colour with its icon in white: a soft outer halo, the orb, a
+// lighter core, a shine on the upper left, then the icon.
+Shape ItemShape(const ItemLook& look) {
+  using namespace engine::shapes;
+  const Color orb = Color::FromHex(look.orb);
+  Shape s(look.shape);
+  s.AddPolygon(Circ({}, 0.5f, 40), orb.WithAlpha(0.35f), false).fixedColor = true;
+  s.AddPolygon(Circ({}, 0.42f, 40), orb, true).fixedColor = true;
+  const Color core = Color::Lerp(orb, Color::white(), 0.3f);
+  s.AddPolygon(Circ({0.0f, -0.03f}, 0.33f, 36), core, false).fixedColor = true;
+  s.AddPolygon(Ellipse({-0.17f, 0.2f}, 0.11f, 0.07f, 16), Color(1, 1, 1, 0.7f), false).fixedColor = true;
+  AppendScaled(s, engine::ShapeLibrary::Get(look.icon), 0.52f, Color::white());
+  return s;
+}
+
+void RegisterItemShapes() {
+  for (const ItemLook& look : kLooks) engine::ShapeLibrary::Register(ItemShape(look));
+  Shape marker("item_marker");
+  marker.AddPolygon(engine::shapes::Circ({}, 0.5f, 32), Color(1, 1, 1, 0.4f), false);
+  marker.AddPolygon(engine::shapes::Star(4, 0.42f, 0.14f), Color::white(), true);
+  engine::ShapeLibrary::Register(std::move(marker));
+}
+
+// Sparks thrown out in the item's colour when it is taken.
+engine::ParticleSystem* PickUpBurst(Scene& scene, GameObject* parent) {
+  auto* ps = scene.CreateGameObject("PickUpFX", parent)->AddComponent<engine::ParticleSystem>();
+  ps->main.looping = false;
+  ps->main.playOnAwake = false;
+  ps->main.duration = 0.1f;
+  ps->main.startLifetime = engine::MinMaxCurve(0.35f, 0.6f);
+  ps->main.startSpeed = engine::MinMaxCurve(45.0f, 90.0f);
+  ps->main.startSize = engine::MinMaxCurve(2.4f, 3.6f);
+  ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+  ps->main.maxParticles = 64;
+  ps->emission.rateOverTime = 0.0f;
+  ps->emission.bursts = {engine::ParticleBurst{.time = 0.0f, .count = 30.0f}};
+  ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
+  ps->shape.radius = kItemRadius * 0.6f;
+  ps->sizeOverLifetime.enabled = true;
+  ps->sizeOverLifetime.size = engine::MinMaxCurve::Linear(1.0f, 0.2f);
+  ps->colorOverLifetime.enabled = true;
+  ps->colorOverLifetime.color = engine::Gradient::Between(Color(1, 1, 1, 1), Color(1, 1, 1, 0));
+  ps->renderer.glowWidth = 4.0f;
+  ps->renderer.renderMode = engine::ParticleSystemRenderMode::Stretch;
+  ps->renderer.velocityScale = 0.05f;
+  return ps;
+}
+
+// The item's kind from its values; a bad value is reported and the item stays a heal.
+ItemType ReadType(const Json& values) {
+  try {
+    return static_cast<ItemType>(
+        engine::JsonReader(values, "item values", "item").IntIn("type", 0, 0, kItemTypeCount - 1));
+  } catch (const engine::ContentError& e) {
+    engine::Log::Error(e.what());
+    return ItemType::Heal;
+  }
+}
+
+GameObject* TriggerObject(Scene& scene, const std::string& name, float radius) {
+  GameObject* o = scene.CreateGameObject(name);
+  o->SetLayer(engine::LayerMask::NameToLayer("Item"));
+  auto* c = o->AddComponent<engine::CircleCollider2D>();
+  c->SetRadius(radius);
+  c->SetIsTrigger(true);
+  return o;
+}
+
+engine::SpriteRenderer* Picture(Scene& scene, GameObject* parent, const std::string& shape, float size) {
+  GameObject* o = scene.CreateGameObject("Picture", parent);
+  auto* r = o->AddComponent<engine::SpriteRenderer>();
+  r->sprite = engine::Sprite::Of(shape);
+  r->size = Vector2::one() * size;
+  r->glowWidth = 5.0f;
+  r->outlineWidth = 1.8f;
+  r->sortingOrder = 30;  // over grounds and weapons, under the fighters' health bars
+  auto* fade = o->AddComponent<PhaseInEffect>();
+  fade->_phaseInSpeed = 1.0f;
+  return r;
+}
+
+GameObject* BuildInGameItem(Scene& scene, const Json& values) {
+  Scene::BuildScope build(scene);
+  GameObject* o = TriggerObject(scene, "InGameItem", kItemRadius);
+  auto* item = o->AddComponent<InGameItem>();
+  engine::SpriteRenderer* picture = Picture(scene, o, kLooks[0].shape, kItemSize);
+  item->_renderer = picture;
+  item->floatingNode = &picture->gameObject();
+  for (const ItemLook& look : kLooks)
+    item->typeWithSpritesData.push_back(
+        {look.type, engine::Sprite::Of(look.shape, Color::FromHex(look.orb))});
+  item->pickUpFX = PickUpBurst(scene, o);
+  auto* sound = o->AddComponent<engine::AudioSource>();
+  sound->SetClip(engine::AudioLibrary::Game().Find("pickup"));
+  item->pickUpSound = sound;
+  item->SetType(ReadType(values));
+  return o;
+}
+
+GameObject* BuildSpawnItem(Scene& scene, const Json&) {
+  Scene::BuildScope build(scene);
+  GameObject* o = TriggerObject(scene, "SpawnItem", kMarkerSize * 0.5f);
+  o->AddComponent<SpawnItem>();
+  Picture(scene, o, "item_marker", kMarkerSize);
+  return o;
+}
+
+}  // namespace
+
+void RegisterItemTemplates(engine::TemplateRegistry& registry) {
+  RegisterItemShapes();
+  registry.Register(kInGameItemTemplate, BuildInGameItem, Json{{"type", 0}});
+  registry.Register(kSpawnItemTemplate, BuildSpawnItem);
+}
+
+}  // namespace game
