@@ -14,8 +14,9 @@ namespace {
 
 engine::Sequence EquipOnNextStep(engine::Ref<SpiderController> fighter, engine::Ref<Weapon> weapon) {
   co_await engine::WaitFixedStep();
-  if (!fighter || !weapon || fighter->IsDead() || !fighter->weaponManager) co_return;
-  if (weapon->equipped) co_return;  // picked up in the meantime
+  if (!weapon) co_return;
+  weapon->gameObject().SetActive(true);
+  if (!fighter || fighter->IsDead() || !fighter->weaponManager) co_return;
   WeaponManager& hand = *fighter->weaponManager;
   // Something taken up during the wait is dropped first: the hand holds one weapon.
   if (hand.equippedWeapon) hand.UnEquipWeapon();
@@ -42,6 +43,9 @@ Weapon* DelayedEquip::Arm(engine::Component& owner, SpiderController& fighter,
     if (o) engine::Destroy(o);
     return nullptr;
   }
+  // Out of play until it is in the hand: nobody else picks it up, and it never counts as a
+  // free weapon lying around (ten fighters armed at once would make the oldest dissolve).
+  o->SetActive(false);
   owner.StartSequence(EquipOnNextStep(engine::Ref<SpiderController>(&fighter), engine::Ref<Weapon>(weapon)));
   return weapon;
 }

@@ -120,6 +120,9 @@ TEST(VideoMode, SecondGroupFightReplacesTheFirstWhole) {
   std::vector<engine::Ref<SpiderController>> fighters = s.mode().players;
   std::vector<engine::Ref<Weapon>> weapons = s.mode().spawnedList;
   ASSERT_EQ(weapons.size(), static_cast<size_t>(Mode::kGroupSlots));
+  // All ten armed: the weapons waiting for their hands never count as free ones to clear away.
+  EXPECT_TRUE(
+      std::all_of(fighters.begin(), fighters.end(), [](const auto& f) { return HeldId(f.get()) >= 0; }));
   s.Press(engine::Key::KeypadPlus);
   EXPECT_FALSE(arena);
   EXPECT_TRUE(std::none_of(fighters.begin(), fighters.end(), [](const auto& f) { return bool(f); }));
