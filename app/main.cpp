@@ -50,6 +50,7 @@ struct Flags {
   std::string scene;
   bool autoplay = false;
   bool video = false;
+  bool showFps = false;
   int map = -1;
   int style = -1;
   int weapon = -1;
@@ -199,6 +200,7 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_flag("--video", f.video,
                "Open the game as a video build: the video capture mode's buttons and keypad keys "
                "(+ group fight, - stop it, 1 new weapon, 2 duel, 3 arena duel, 4 refill, 0 stop)");
+  app.add_flag("--show-fps", f.showFps, "Show the frame time and frame rate in the top-left corner");
   app.add_option("--map", f.map, "Arena id for scenes and scenarios that take one")->check(NotNegative(true));
   app.add_option("--style", f.style, "Map style id for scenes that take one")->check(NotNegative(true));
   app.add_option("--weapon", f.weapon, "Catalogue weapon id for the gun scenarios (default: every gun)")
@@ -289,6 +291,7 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
   }
   if (f.autoplay) o["autoplay"] = true;
   if (f.video) o["video"] = true;
+  if (f.showFps) o["showFps"] = true;
   if (f.seconds >= 0) o["seconds"] = f.seconds;
   if (!f.wavDir.empty()) o["wavDir"] = f.wavDir;
   if (f.days > 0) o["days"] = f.days;

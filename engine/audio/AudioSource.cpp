@@ -101,6 +101,13 @@ bool AudioSource::isPlaying() const {
   return !oneShots_.empty();
 }
 
+bool AudioSource::isPaused() const {
+  if (!paused_) return false;
+  if (main_ && Engine().IsAlive(main_)) return true;
+  Prune();
+  return !oneShots_.empty();
+}
+
 float AudioSource::time() const { return main_ ? Engine().Position(main_) : 0.0f; }
 
 void AudioSource::Configure(const JsonReader& json, const AudioLibrary& library) {

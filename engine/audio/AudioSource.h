@@ -54,6 +54,8 @@ class AudioSource : public Component {
   void UnPause();
   /// True while the clip or a one-shot plays (not while paused).
   bool isPlaying() const;
+  /// True while paused with a clip or a one-shot left to go on with (`UnPause` resumes it).
+  bool isPaused() const;
   /// Position of the main clip in seconds (0 when it is not playing).
   float time() const;
 

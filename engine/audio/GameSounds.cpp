@@ -276,6 +276,7 @@ std::vector<AudioClip> SynthesizeSoundEffects() {
   }
   out.push_back(Thud("thud_impact", 191, 130.0f, 0.06f, 0.9f));
   out.push_back(Thud("thud_land", 201, 90.0f, 0.09f, 0.7f));
+  out.push_back(Loop("roll", 211, 1.0f, 600.0f, 420.0f, 50.0f, 9.0f, 0.6f));
   // Stingers: C major arpeggio resolving up for a win, a falling chromatic line for a loss.
   out.push_back(
       Notes("win", 1.6f,

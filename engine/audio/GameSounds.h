@@ -12,7 +12,7 @@ namespace engine {
 /// "swoosh_blade", "swoosh_web", "swoosh_throw"; "click", "empty_click", "reload", "equip";
 /// countdown "beep", "beep_go"; "sizzle" (loop), "beam" (loop), "charge", "teleport", "vacuum"
 /// (loop); "splat_1".."splat_3"; "pickup", "coin", "jump", "death"; thuds "thud_impact",
-/// "thud_land"; stingers "win", "lose"; music loops "music_menu", "music_fight".
+/// "thud_land"; "roll" (loop); stingers "win", "lose"; music loops "music_menu", "music_fight".
 /// Deterministic: every call gives the same samples.
 std::vector<AudioClip> SynthesizeGameSounds();
 

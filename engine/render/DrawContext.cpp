@@ -28,6 +28,17 @@ void EmitFan(const Vertex* tri, const std::vector<Vector2>& poly, std::vector<Ve
   for (size_t i = 1; i + 1 < poly.size(); ++i)
     for (Vector2 p : {poly[0], poly[i], poly[i + 1]}) out.push_back({p, ColorAt(tri, p)});
 }
+Rect BoxOf(const std::vector<Vector2>& poly) {
+  Vector2 lo = poly.empty() ? Vector2() : poly[0], hi = lo;
+  for (Vector2 p : poly) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+bool BoxesOverlap(const Rect& a, const Rect& b) {
+  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
 }  // namespace
 
 void DrawContext::Fill(const std::vector<Vertex>& tris, SpriteMaskInteraction interaction) {
@@ -40,8 +51,11 @@ void DrawContext::Fill(const std::vector<Vertex>& tris, SpriteMaskInteraction in
     const Vertex* t = &tris[i];
     std::vector<Vector2> tri = {t[0].position, t[1].position, t[2].position};
     if (interaction == SpriteMaskInteraction::VisibleInsideMask) {
-      // The mask pieces do not overlap, so each inside part is drawn once.
-      for (const auto& piece : maskPieces) EmitFan(t, Geometry::ClipToConvex(tri, piece), clipped_);
+      // The mask pieces do not overlap, so each inside part is drawn once. Pieces whose box
+      // misses the triangle's are skipped: a scene's masks are many small triangles.
+      const Rect box = BoxOf(tri);
+      for (const auto& piece : maskPieces)
+        if (BoxesOverlap(box, BoxOf(piece))) EmitFan(t, Geometry::ClipToConvex(tri, piece), clipped_);
       continue;
     }
     std::vector<std::vector<Vector2>> rest = {tri};

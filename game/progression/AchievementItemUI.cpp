@@ -4,6 +4,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/progression/MissionManager.h"
 #include "game/screens/App.h"
+#include "game/screens/AutoSetDragScrollView.h"
 #include "game/screens/MessageBoxManager.h"
 #include "game/screens/ScreenKit.h"
 
@@ -49,6 +50,7 @@ AchievementItemUI* AchievementItemUI::Build(engine::GameObject* parent, const st
   using engine::UIFactory;
   engine::GameObject* row = UIFactory::Object(parent, name);
   auto* item = row->AddComponent<AchievementItemUI>();
+  AutoSetDragScrollView::Attach(row);
   UIFactory::Box(row, "Back", {0, 0}, {1160, 130}, ProgressionLook::kRow)->depth = 1;
   UIFactory::Sprite(row, "IconBack", "circle", {-505, 0}, {104, 104}, ScreenKit::kPanelLight)->depth = 2;
   item->sprMissionImage = UIFactory::Sprite(row, "Icon", "trophy", {-505, 0}, {66, 66}, ScreenKit::kGold);

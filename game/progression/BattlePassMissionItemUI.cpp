@@ -1,10 +1,13 @@
 #include "game/progression/BattlePassMissionItemUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/TweenScale.h"
 #include "engine/ui/UIFactory.h"
 #include "game/progression/BattlePassManager.h"
 #include "game/progression/BattlePassUpgradeUI.h"
 #include "game/screens/App.h"
+#include "game/screens/AutoSetDragScrollView.h"
+#include "game/screens/PlayTweenOnEnable.h"
 #include "game/screens/ScreenKit.h"
 
 namespace game {
@@ -46,10 +49,28 @@ void BattlePassMissionItemUI::ClickCollect() {
     if (BattlePassUpgradeUI* upgrade = BattlePassUpgradeUI::gInstance()) upgrade->SShow();
 }
 
+namespace {
+
+// The collect button pops in every time a mission becomes collectable.
+void PopInWhenShown(engine::Button* button) {
+  if (!button) return;
+  button->hoverScale = button->pressedScale = 1.0f;  // the pop owns the button's scale
+  auto* pop = button->gameObject().AddComponent<engine::TweenScale>();
+  pop->from = {0.6f, 0.6f};
+  pop->to = {1, 1};
+  pop->duration = 0.35f;
+  pop->method = engine::UIEase::BounceOut;
+  pop->tweenGroup = 11;  // its own group: screen animations leave it alone
+  button->gameObject().AddComponent<PlayTweenOnEnable>();
+}
+
+}  // namespace
+
 BattlePassMissionItemUI* BattlePassMissionItemUI::Build(engine::GameObject* parent, const std::string& name) {
   using engine::UIFactory;
   engine::GameObject* row = UIFactory::Object(parent, name);
   auto* item = row->AddComponent<BattlePassMissionItemUI>();
+  AutoSetDragScrollView::Attach(row);
   engine::UISprite* free = UIFactory::Box(row, "FreeFrame", {0, 0}, {860, 96}, ProgressionLook::kRow);
   free->depth = 44;
   item->freeFrame = &free->gameObject();
@@ -80,6 +101,7 @@ BattlePassMissionItemUI* BattlePassMissionItemUI::Build(engine::GameObject* pare
       ProgressionLook::Lift(ScreenKit::Button(row, "Collect", "COLLECT", {335, 0}, {170, 72},
                                               ScreenKit::kGreen, [item] { item->ClickCollect(); }),
                             46);
+  PopInWhenShown(item->buttonCollect.get());
   item->buttonCantCollect = ProgressionLook::Lift(
       ScreenKit::Button(row, "CantCollect", "COLLECT", {335, 0}, {170, 72}, ScreenKit::kGrey, {}), 46);
   item->buttonCantCollect->SetIsEnabled(false);

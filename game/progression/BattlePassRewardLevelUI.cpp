@@ -6,6 +6,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/progression/BattlePassData.h"
 #include "game/progression/BattlePassRewardItemUI.h"
+#include "game/screens/AutoSetDragScrollView.h"
 #include "game/screens/ScreenKit.h"
 
 namespace game {
@@ -21,6 +22,7 @@ BattlePassRewardLevelUI* BattlePassRewardLevelUI::Build(engine::GameObject* pare
   using engine::UIFactory;
   engine::GameObject* row = UIFactory::Object(parent, name);
   auto* ui = row->AddComponent<BattlePassRewardLevelUI>();
+  AutoSetDragScrollView::Attach(row);
   engine::UISprite* badge =
       UIFactory::Sprite(row, "Badge", "hexagon", {-350, 0}, {100, 100}, ScreenKit::kBlue);
   badge->depth = 43;

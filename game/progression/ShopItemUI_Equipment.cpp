@@ -12,6 +12,7 @@
 #include "game/progression/OutfitShop.h"
 #include "game/progression/ShopKit.h"
 #include "game/screens/App.h"
+#include "game/screens/AutoSetDragScrollView.h"
 #include "game/screens/ScreenKit.h"
 
 namespace game {
@@ -78,6 +79,7 @@ ShopItemUI_Equipment* ShopItemUI_Equipment::Build(engine::GameObject* parent, Eq
   engine::GameObject* root =
       UIFactory::Object(parent, EquipmentProperty::TypeName(type) + " " + std::to_string(id));
   auto* item = root->AddComponent<ShopItemUI_Equipment>();
+  AutoSetDragScrollView::Attach(root);
   item->maxWidth = item->maxHeight = 200;
   engine::UISprite* back = UIFactory::Box(root, "Back", {0, 95}, {250, 400}, ScreenKit::kPanelLight);
   back->depth = 1;

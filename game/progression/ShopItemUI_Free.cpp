@@ -10,6 +10,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/progression/ShopKit.h"
 #include "game/screens/App.h"
+#include "game/screens/AutoSetDragScrollView.h"
 #include "game/screens/ScreenKit.h"
 #include "game/services/CorvaneBridge.h"
 
@@ -66,6 +67,7 @@ ShopItemUI_Free* ShopItemUI_Free::Build(engine::GameObject* parent, Currency::Cu
   engine::GameObject* root = UIFactory::Object(parent, gem ? "FreeGem" : "FreeCoin");
   ShopItemUI_Free* item = gem ? static_cast<ShopItemUI_Free*>(root->AddComponent<ShopItemUI_Gem>())
                               : static_cast<ShopItemUI_Free*>(root->AddComponent<ShopItemUI_Coin>());
+  AutoSetDragScrollView::Attach(root);
   item->_packName = packName;
   item->amount = amount;
   engine::UISprite* back = UIFactory::Box(root, "Back", {0, 10}, {420, 600}, ScreenKit::kPanelLight);

@@ -11,6 +11,7 @@
 #include "game/progression/ShopKit.h"
 #include "game/progression/WeaponShop.h"
 #include "game/screens/App.h"
+#include "game/screens/AutoSetDragScrollView.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/UIChanDeWeapon.h"
 #include "game/weapons/CatalogueWeapon.h"
@@ -115,6 +116,7 @@ ShopItemUI_Weapon* ShopItemUI_Weapon::Build(engine::GameObject* parent, Catalogu
   engine::GameObject* root =
       UIFactory::Object(parent, "Weapon " + std::to_string(weapon.identifier.weaponId));
   auto* item = root->AddComponent<ShopItemUI_Weapon>();
+  AutoSetDragScrollView::Attach(root);
   engine::GameObject* card = UIFactory::Object(root, "Card", {0, 140});
   item->chanDe = UIChanDeWeapon::Build(card);
   engine::UISprite* vip = UIFactory::Box(card, "Vip", {0, 0}, {UIChanDeWeapon::kCardWidth + 16, 290},

@@ -11,6 +11,7 @@
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FighterSlope.h"
 #include "game/scenarios/FlameGunScenes.h"
+#include "game/scenarios/HelperCheck.h"
 #include "game/scenarios/ItemCheck.h"
 #include "game/scenarios/MatchScenes.h"
 #include "game/scenarios/ModeScenarios.h"
@@ -43,6 +44,7 @@ void RegisterScenarios() {
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
+  RegisterHelperCheck();
   RegisterWeaponRangeCheck();
   demos::RegisterDemos();
   RegisterAiScenarios();

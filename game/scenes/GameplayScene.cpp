@@ -47,6 +47,7 @@
 #include "game/screens/ButtonCoinAndGemUI.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
 #include "game/screens/EndgameUI.h"
+#include "game/screens/FPSDisplay.h"
 #include "game/screens/GameSettings.h"
 #include "game/screens/InGameUI.h"
 #include "game/screens/IngameChallengerUI.h"
@@ -201,6 +202,12 @@ DailyRewardUI* BuildScreens(engine::Scene& scene, SoundAndMusicController* sound
   return daily;
 }
 
+// `--show-fps`: the frame-time overlay in the corner.
+void AddFrameTimeOverlay(engine::Scene& scene, const engine::Json& options) {
+  if (options.is_object() && options.value("showFps", false))
+    scene.CreateGameObject("FPSDisplay")->AddComponent<FPSDisplay>();
+}
+
 // The first start's tutorial: its controller with the tutorial map (inactive until it starts)
 // and the spots of the map's fighters and weapons, and the hint and closing screens.
 void BuildTutorial(engine::Scene& scene) {
@@ -308,14 +315,16 @@ void BuildGameplayScene(engine::Scene& scene, const engine::Json& options) {
   if (options.is_object() && options.value("tutorial", false)) BuildTutorial(scene);
   // `--autoplay`: the keyboard bot plays the player's side once a fight is on, and clicks the
   // screens' buttons that lead from one fight to the next.
+  AddFrameTimeOverlay(scene, options);
   if (options.is_object() && options.value("autoplay", false)) {
     scene.CreateGameObject("LevelBot")->AddComponent<LevelBot>();
     scene.CreateGameObject("AutoplayTapper")->AddComponent<AutoplayTapper>();
   }
 }
 
-void BuildStartScene(engine::Scene& scene, const engine::Json& /*options*/) {
+void BuildStartScene(engine::Scene& scene, const engine::Json& options) {
   engine::Scene::BuildScope build(scene);
+  AddFrameTimeOverlay(scene, options);
   auto* camera = scene.CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
   camera->gameObject().tag = "MainCamera";
   camera->backgroundColor = engine::Color::FromHex(0x151B28);

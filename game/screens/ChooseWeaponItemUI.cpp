@@ -5,6 +5,7 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UISprite.h"
 #include "game/screens/App.h"
+#include "game/screens/AutoSetDragScrollView.h"
 #include "game/screens/ChooseWeaponPregameUI.h"
 #include "game/screens/UIChanDeWeapon.h"
 #include "game/weapons/CatalogueWeapon.h"
@@ -33,6 +34,7 @@ ChooseWeaponItemUI* ChooseWeaponItemUI::Build(engine::GameObject* parent, const 
   engine::GameObject* root =
       engine::UIFactory::Object(parent, "Weapon " + std::to_string(weapon.identifier.weaponId));
   auto* item = root->AddComponent<ChooseWeaponItemUI>();
+  AutoSetDragScrollView::Attach(root);
   item->chanDe = UIChanDeWeapon::Build(root);
   // The hit area over the whole card.
   engine::UISprite* hit = engine::UIFactory::Sprite(root, "Hit", "square", {0, 0},

@@ -8,6 +8,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/data/UserData.h"
 #include "game/match/GameController.h"
+#include "game/screens/PlayTweenOnEnable.h"
 #include "game/screens/ScreenDirectory.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/SettingUI.h"
@@ -129,6 +130,8 @@ MenuUI* MenuUI::Build(engine::GameObject* uiRoot) {
   pulse->style = engine::UITweenStyle::PingPong;
   pulse->method = engine::UIEase::EaseInOut;
   pulse->tweenGroup = 9;  // its own group: the show animation leaves it alone
+  // Each time the menu comes back the pulse starts again from the button's own size.
+  play->gameObject().AddComponent<PlayTweenOnEnable>();
   play->hoverScale = play->pressedScale = 1.0f;
   engine::Label* playLabel = play->gameObject().FindChild("Label")->GetComponent<engine::Label>();
   playLabel->fontSize = 88;

@@ -7,10 +7,13 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ImpulseSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TweenScale.h"
+#include "game/arena/RandomChildRotation.h"
+#include "game/templates/HelperSounds.h"
 #include "game/templates/WeaponLooks.h"
 #include "game/templates/WeaponShell.h"
 #include "game/weapons/CatalogueWeapon.h"
@@ -107,10 +110,12 @@ GameObject* BuildBlastEffect(engine::Scene& scene, const engine::Json& values) {
   k->sizeOverLifetime.size = engine::MinMaxCurve::Linear(0.6f, 1.5f);
   k->sortingOrder = 33;
 
-  auto* bang = o->AddComponent<engine::AudioSource>();
-  bang->SetClip(engine::AudioLibrary::Game().Find(values.value("clip", std::string("explosion"))));
-  bang->SetPitch(values.value("pitch", 1.0f));
-  bang->playOnAwake = true;
+  // Every blast turns its flash, sparks and smoke its own way.
+  o->AddComponent<RandomChildRotation>();
+  // The bang is an object of its own that goes when the sound ends, so removing the blast
+  // never cuts it short.
+  PlayOneShotSound(scene, values.value("clip", std::string("explosion")), 1.0f, values.value("pitch", 1.0f), 0.0f,
+                   0.0f);
   scene.Destroy(o, 1.6f);
   return o;
 }
@@ -147,6 +152,9 @@ GameObject* BuildThrowable(engine::Scene& scene, const CatalogueWeapon& entry, c
     g->armTime = tuning.Float("armTime", 2.2f);
     g->blinkInterval = tuning.Float("blinkInterval", 0.18f);
     g->beepSound = WeaponSound(o, "beep", 0.5f);
+    const engine::Json roll = WeaponSoundValues("roll");
+    g->rollSound = AddRollSound(o, o->GetComponent<engine::Rigidbody2D>(),
+                                engine::JsonReader(roll, kWeaponLooksFile, "sounds.roll"));
   }
   if (auto* m = dynamic_cast<Mine*>(weapon)) {
     m->explosion = kMineExplosionTemplate;
@@ -185,6 +193,7 @@ void RegisterExplosiveTemplates() {
     reg.Register(name, BuildExplosionObject, values);
   }
   reg.Register(kBlastEffectTemplate, BuildBlastEffect);
+  RegisterHelperSoundTemplates(reg);
 }
 
 }  // namespace game

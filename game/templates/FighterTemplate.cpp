@@ -28,6 +28,7 @@
 #include "game/fighter/NodeTween.h"
 #include "game/fighter/PickUpVacuum.h"
 #include "game/fighter/PlayRandomSound.h"
+#include "game/templates/HelperSounds.h"
 #include "game/fighter/SpiderAnimator.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderFreePartPhysic.h"
@@ -157,6 +158,7 @@ class FighterBuilder {
     health_->baseHeal = h.Float("baseHeal", 100.0f);
     health_->maxVelocity = h.Float("maxVelocity", 400.0f);
     health_->rootObject = root_;
+    if (JsonReader sounds = r_.Object("sounds"); sounds.Has("land")) AddWorldContactSound(body_, sounds.Object("land"));
     auto* grow = body_->AddComponent<NodeTween>();
     grow->kind = NodeTween::Kind::Scale;
     grow->from = {0.05f, 0.05f};

@@ -111,6 +111,13 @@ GunLook GunLookFor(const std::string& kind, const WeaponIdentifier& identifier) 
   return l;
 }
 
+engine::Json WeaponSoundValues(const std::string& which) {
+  engine::JsonReader root(LooksFile(), engine::Content::Path(kWeaponLooksFile));
+  if (!root.Has("sounds")) return engine::Json::object();
+  engine::JsonReader sounds = root.Object("sounds");
+  return sounds.Has(which) ? sounds.Object(which).json() : engine::Json::object();
+}
+
 void RegisterWeaponPicture(const std::string& kind, const WeaponIdentifier& identifier) {
   if (identifier.weaponTexture.empty() || engine::ShapeLibrary::Find(identifier.weaponTexture)) return;
   const std::string metal = "#3A3F4B", dark = "#23262E", accent = Hex(Accent(identifier.colorMain)),

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "game/weapons/BaseGun.h"
 #include "game/weapons/WeaponIdentifier.h"
@@ -29,6 +30,9 @@ inline constexpr const char* kWeaponLooksFile = "weapon_looks.json";
 /// The look and handling of a gun family from content/weapon_looks.json (family defaults, then
 /// the kind's own fields), with the card's accent colour.
 GunLook GunLookFor(const std::string& kind, const WeaponIdentifier& identifier);
+/// A copy of the "sounds" entry `which` of content/weapon_looks.json (the knock of a weapon
+/// against things, "impact"; the roll of a thrown grenade, "roll"), or an empty object.
+engine::Json WeaponSoundValues(const std::string& which);
 /// Registers the weapon's picture (named by its `weaponTexture`) in the shape library: a flat
 /// silhouette of its family, barrel (or blade, or fuse) along +x, in the card colour.
 void RegisterWeaponPicture(const std::string& kind, const WeaponIdentifier& identifier);

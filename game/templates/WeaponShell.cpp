@@ -1,5 +1,7 @@
 #include "game/templates/WeaponShell.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -9,8 +11,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ImpulseSource.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/TweenPosition.h"
+#include "game/arena/SpriteMasker.h"
 #include "game/data/GameData.h"
 #include "game/fighter/PhaseInEffect.h"
+#include "game/templates/HelperSounds.h"
 #include "game/weapons/CatalogueWeapon.h"
 #include "game/weapons/PickupEffects.h"
 #include "game/weapons/Weapon.h"
@@ -39,6 +44,37 @@ engine::Json TuningSection(const engine::Json& values) {
   return values.contains("gun") && values["gun"].is_object() ? values["gun"] : engine::Json::object();
 }
 
+namespace {
+
+// A bright band that now and then sweeps along the weapon, kept within a capsule of the weapon's
+// size by a mask (the capsule itself is not drawn: its renderer only lends the mask its shape).
+void AddSheen(GameObject* picture, const GunLook& look) {
+  GameObject* maskNode = picture->scene().CreateGameObject("SheenMask", picture);
+  auto* outline = maskNode->AddComponent<engine::SpriteRenderer>();
+  outline->sprite = engine::Sprite::Of("capsule");
+  outline->size = {look.length * 0.92f, look.width * 1.1f};
+  outline->SetEnabled(false);
+  maskNode->AddComponent<SpriteMasker>();
+  GameObject* band = picture->scene().CreateGameObject("Sheen", maskNode);
+  band->transform().SetLocalRotation(-25.0f);
+  auto* sheen = band->AddComponent<engine::SpriteRenderer>();
+  sheen->sprite = engine::Sprite::Of("square");
+  sheen->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
+  sheen->size = {std::max(0.6f, look.length * 0.07f), look.width * 3.0f};
+  sheen->outlineWidth = 0.0f;
+  sheen->sortingOrder = 21;
+  sheen->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
+  // Off the weapon for two thirds of each pass, so it glints rather than flickers.
+  auto* sweep = band->AddComponent<engine::TweenPosition>();
+  sweep->from = {-look.length * 1.5f, 0.0f};
+  sweep->to = {look.length * 1.5f, 0.0f};
+  sweep->duration = 2.4f;
+  sweep->style = engine::UITweenStyle::Loop;
+  sweep->ignoreTimeScale = false;
+}
+
+}  // namespace
+
 WeaponShell BuildWeaponShell(engine::Scene& scene, const CatalogueWeapon& entry, const GunLook& look,
                              const engine::JsonReader& tuning) {
   WeaponShell shell;
@@ -61,6 +97,7 @@ WeaponShell BuildWeaponShell(engine::Scene& scene, const CatalogueWeapon& entry,
   sprite->size = {look.length, look.width * 1.6f};
   sprite->sortingOrder = 20;
   shell.picture->AddComponent<PhaseInEffect>();
+  AddSheen(shell.picture, look);
   return shell;
 }
 
@@ -78,6 +115,8 @@ void FinishWeapon(Weapon& weapon, const WeaponShell& shell, const CatalogueWeapo
   weapon.AttackRange = tuning.FloatIn("attackRange", look.attackRange, 1.0f, 5000.0f);
   weapon.equipSound = WeaponSound(shell.root, "equip", 0.6f);
   weapon.dissolveSound = WeaponSound(shell.root, "sizzle", 0.5f);
+  const engine::Json knock = WeaponSoundValues("impact");
+  AddImpactSound(shell.root, engine::JsonReader(knock, kWeaponLooksFile, "sounds.impact"));
   GameObject* effects = WeaponNode(shell.root, "PickupEffects", {});
   auto* pickup = effects->AddComponent<PickupEffects>();
   pickup->weapon = &weapon;

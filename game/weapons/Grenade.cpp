@@ -70,6 +70,7 @@ void Grenade::UnEquip() {
 
 void Grenade::Update() {
   if (!_armed || exploded_) return;
+  UpdateRollSound();
   const float now = engine::Time::time();
   if (now > _timeToExplode) {
     Explode();
@@ -79,6 +80,15 @@ void Grenade::Update() {
     if (ToggleLamp(lights.get()) && beepSound) beepSound->Play();
     _timeToBlink = now + blinkInterval;
   }
+}
+
+void Grenade::UpdateRollSound() {
+  engine::AudioSource* roll = rollSound.get();
+  if (!roll) return;
+  if (!equipped && !roll->isPlaying())
+    roll->Play();
+  else if (equipped && roll->isPlaying())
+    roll->Stop();
 }
 
 void Grenade::Use(bool isPress) {

@@ -19,6 +19,8 @@ class Grenade : public Weapon {
   /// Fuse, seconds.
   float armTime = 2.5f;
   engine::Ref<engine::AudioSource> beepSound;
+  /// The rumble of an armed grenade out of the hand (its volume follows the roll); optional.
+  engine::Ref<engine::AudioSource> rollSound;
   bool _armed = false;
   float _timeToExplode = 0.0f;
   float _timeToBlink = 0.0f;
@@ -44,6 +46,8 @@ class Grenade : public Weapon {
   bool armed() const { return _armed; }
 
  private:
+  void UpdateRollSound();
+
   bool exploded_ = false;
   // The hit that armed it: a blast pushes every physics step with records of one id, and only
   // its first push arms; the rest must not set the grenade off before its fuse.

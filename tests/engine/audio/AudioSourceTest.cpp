@@ -88,11 +88,18 @@ TEST_F(AudioSourceScene, PauseHoldsThePlaceAndUnPauseGoesOn) {
   float held = src->time();
   Frames(60);
   EXPECT_FALSE(src->isPlaying());
+  EXPECT_TRUE(src->isPaused());
   EXPECT_FLOAT_EQ(src->time(), held);
   src->UnPause();
   EXPECT_TRUE(src->isPlaying());
+  EXPECT_FALSE(src->isPaused());
   Frames(12);
   EXPECT_NEAR(src->time(), held + 0.2f, 0.02f);
+  src->Pause();
+  src->Stop();
+  EXPECT_FALSE(src->isPaused()) << "a stopped source has nothing left to resume";
+  src->Pause();
+  EXPECT_FALSE(src->isPaused()) << "pausing silence holds nothing";
 }
 
 TEST_F(AudioSourceScene, OneShotsOverlapCountAsPlayingAndStopEndsThemAll) {

@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 bool IsLoop(const std::string& name) {
   static const std::set<std::string> loops = {"music_menu", "music_fight", "flame_hiss",
-                                              "sizzle",     "beam",        "vacuum"};
+                                              "sizzle",     "beam",        "vacuum",     "roll"};
   return loops.count(name) != 0;
 }
 }  // namespace
@@ -23,7 +23,7 @@ TEST(GameSounds, EveryClipIsAudibleAndWithinFullScale) {
   for (const char* name :
        {"shot_rifle", "shot_pistol", "shot_shotgun", "shot_sniper", "shot_laser",   "rocket_whoosh",
         "flame_hiss", "explosion",   "swoosh_blade", "swoosh_web",  "swoosh_throw", "click",
-        "beep",       "sizzle",      "splat_1",      "pickup",      "thud_impact",  "thud_land",
+        "beep",       "sizzle",      "splat_1",      "pickup",      "thud_impact",  "thud_land",  "roll",
         "coin",       "win",         "lose",         "music_menu",  "music_fight"})
     EXPECT_TRUE(lib.Has(name)) << name;
   for (const std::string& name : lib.Names()) {
