@@ -1,11 +1,13 @@
 #include "game/data/CatalogueLoader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/render/ShapeLibrary.h"
 #include "game/data/GameData.h"
 
 namespace game {
@@ -157,7 +159,36 @@ std::pair<int, SpiderSkinData> CatalogueLoader::ReadSkin(const JsonReader& r) {
   skin.tayPhaiMaterial = r.ColorValue("tayPhaiMaterial");
   skin.capcap = r.String("capcap");
   skin.spiderMainColor = r.ColorValue("spiderMainColor");
+  // The name becomes part of every body-part sprite's label ("Leg_" + name).
+  if (skin.skinName.empty() ||
+      !std::all_of(skin.skinName.begin(), skin.skinName.end(), [](unsigned char ch) { return std::isalnum(ch); }))
+    r.Fail("skinName", "must be letters and digits only (it names the skin's sprites)");
+  // Without a look the body wears the skin's main colour and the default details.
+  static const engine::Json kNoLook = engine::Json::object();
+  skin.look = ReadSkinLook(r.Has("look") ? r.Object("look") : JsonReader(kNoLook, r.file(), "look"),
+                           skin.spiderMainColor);
   return {r.Int("index"), skin};
+}
+
+SpiderSkinLook CatalogueLoader::ReadSkinLook(const JsonReader& r, engine::Color mainColor) {
+  SpiderSkinLook look;
+  look.body = r.ColorValue("body", mainColor);
+  look.belly = r.ColorValue("belly", look.belly);
+  look.legs = r.ColorValue("legs", look.body);
+  look.eyes = r.ColorValue("eyes", look.eyes);
+  look.pupils = r.ColorValue("pupils", look.pupils);
+  look.marking = r.String("marking", "none");
+  const auto& markings = SpiderSkinLook::MarkingNames();
+  if (std::find(markings.begin(), markings.end(), look.marking) == markings.end()) {
+    std::string all;
+    for (const auto& m : markings) all += (all.empty() ? "" : ", ") + m;
+    r.Fail("marking", "must be one of " + all);
+  }
+  look.markingColor = r.ColorValue("markingColor", look.markingColor);
+  look.decal = r.String("decal", look.decal);
+  if (!engine::ShapeLibrary::Find(look.decal)) r.Fail("decal", "names no shape (\"" + look.decal + "\")");
+  look.decalColor = r.ColorValue("decalColor", look.decalColor);
+  return look;
 }
 
 std::unique_ptr<CatalogueWeapon> CatalogueLoader::ReadWeapon(const engine::Json& json,
@@ -277,6 +308,9 @@ Catalogue CatalogueLoader::Load(const std::string& root) {
   for (const auto& file : Files(root, "skins")) {
     engine::Json json = engine::Content::LoadJson(file);
     auto [index, skin] = ReadSkin(JsonReader(json, file));
+    for (const auto& [other, entry] : skins)
+      if (entry.second.skinName == skin.skinName)
+        FailAt(file, "skinName", "skin name \"" + skin.skinName + "\" is also used by " + entry.first);
     auto [it, fresh] = skins.emplace(index, std::make_pair(file, skin));
     if (!fresh)
       FailAt(file, "index",

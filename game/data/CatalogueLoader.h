@@ -35,7 +35,10 @@ struct Catalogue {
 ///  maps/*.json     "id" ["easyMap": false]; the rest belongs to the map builder.
 ///  styles/*.json   "id"; the rest belongs to the map builder. Sub-folders are not read.
 ///  skins/*.json    "index" (position, 0, 1, 2, ...), "skinName", "tayPhaiMaterial" (web-arm
-///                  colour), "capcap" (web decal template), "spiderMainColor".
+///                  colour), "capcap" (web decal template), "spiderMainColor", ["look": {["body"],
+///                  ["belly"], ["legs"], ["eyes"], ["pupils"], ["marking": "none"] (one of
+///                  SpiderSkinLook::MarkingNames), ["markingColor"], ["decal": "star"] (a shape),
+///                  ["decalColor"]}]. Skin names are letters and digits, each used once.
 ///  weapons/*.json  "weaponId", "weaponName", "kind" (one of WeaponKinds), ["origin": "Shop"],
 ///                  ["price": {"type": "Coin"|"Gem", "value"}], ["initUnlocked": false],
 ///                  ["colorMain": "Blue"], ["weaponTexture"], ["displayOffset": [0, 0]],
@@ -63,6 +66,8 @@ class CatalogueLoader {
   static MapStyleAsset ReadStyle(const engine::Json& json, const std::string& file);
   /// A skin and its position ("index").
   static std::pair<int, SpiderSkinData> ReadSkin(const engine::JsonReader& reader);
+  /// A skin's "look"; colours it leaves out follow `mainColor` (body, legs) or the defaults.
+  static SpiderSkinLook ReadSkinLook(const engine::JsonReader& reader, engine::Color mainColor);
   static std::unique_ptr<CatalogueWeapon> ReadWeapon(const engine::Json& json, const std::string& file);
   static OutfitData ReadOutfits(const engine::JsonReader& reader);
   static CurveData ReadCurves(const engine::JsonReader& reader);

@@ -28,6 +28,8 @@ class WeaponManager;
 class WebMaker;
 class SpiderParticle;
 class SpiderAnimator;
+class SpiderEquipmentRenderer;
+class SpiderSkinCustomizePSB;
 class PlayRandomSound;
 class IFighterWeapon;
 class SpiderAI;
@@ -97,6 +99,10 @@ class SpiderController : public engine::Component {
   engine::Ref<engine::LineRenderer> renderTayPhai;
   /// The skin in use.
   std::optional<SpiderSkinData> skinData;
+  /// Puts a skin's sprites on the body parts.
+  engine::Ref<SpiderSkinCustomizePSB> skinCustomize;
+  /// The outfit pictures on the body, one renderer per slot and place (a glove on each hand).
+  std::vector<engine::Ref<SpiderEquipmentRenderer>> equipmentRenderers;
   /// Set by the match controller on the player's fighter.
   bool IsPlayer = false;
 
@@ -218,6 +224,8 @@ class SpiderController : public engine::Component {
   void PlayJumpSound();
   void CountDistance();
   float SumOfOutfit(float EquipmentProperty::*field) const;
+  /// Shows the picture of outfit `id` in every renderer of the slot (-1: none).
+  void ShowOutfit(EquipmentProperty::EquipmentType type, int id);
 
   bool _jumpQueued = false;
   bool _doubleJumpQueued = false;

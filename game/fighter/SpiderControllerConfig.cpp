@@ -13,8 +13,10 @@
 #include "game/fighter/PlayRandomSound.h"
 #include "game/fighter/SpiderAnimator.h"
 #include "game/fighter/SpiderController.h"
+#include "game/fighter/SpiderEquipmentRenderer.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/SpiderParticle.h"
+#include "game/fighter/SpiderSkinCustomizePSB.h"
 #include "game/fighter/Stabilizer.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/fighter/WebMaker.h"
@@ -59,6 +61,7 @@ void SpiderController::SetSkin(int skinID) {
   const SpiderSkinData* data = GameData::GetSkinData(skinID);
   if (!data) return;
   skinData = *data;
+  if (skinCustomize) skinCustomize->SetSkin(skinData->skinName);
   if (renderTayPhai) renderTayPhai->startColor = renderTayPhai->endColor = skinData->tayPhaiMaterial;
   if (webMaker) webMaker->webDecals = skinData->capcap;
 }
@@ -81,6 +84,7 @@ void SpiderController::EquipEquipment(const std::optional<EquipmentProperty>& pi
       break;
   }
   RestoreHealth(100.0f);
+  ShowOutfit(piece->type, piece->id);
   if (piece->id != -1 && equipEquipmentSound) equipEquipmentSound->PlaySounds();
 }
 
@@ -89,6 +93,16 @@ void SpiderController::UnEquipEquipmentAll() {
   equipingCoat.reset();
   equipingGloves.reset();
   equipingShoes.reset();
+  // A dead fighter's slots empty for its numbers only: it keeps its look while it falls apart.
+  if (IsDead()) return;
+  for (auto type : {EquipmentProperty::EquipmentType::Hat, EquipmentProperty::EquipmentType::Coat,
+                    EquipmentProperty::EquipmentType::Gloves, EquipmentProperty::EquipmentType::Shoes})
+    ShowOutfit(type, -1);
+}
+
+void SpiderController::ShowOutfit(EquipmentProperty::EquipmentType type, int id) {
+  for (const auto& renderer : equipmentRenderers)
+    if (renderer && renderer->type == type) renderer->SetEquipment(id);
 }
 
 float SpiderController::SumOfOutfit(float EquipmentProperty::*field) const {

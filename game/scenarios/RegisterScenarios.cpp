@@ -18,6 +18,7 @@
 #include "game/scenarios/ProgressionTour.h"
 #include "game/scenarios/ScreensTour.h"
 #include "game/scenarios/ShopFlowScenario.h"
+#include "game/scenarios/SkinsScene.h"
 #include "game/scenarios/SpawnCheckScenario.h"
 #include "game/scenarios/VideoRunScenario.h"
 #include "game/scenarios/WeaponRange.h"
@@ -51,6 +52,7 @@ void RegisterScenarios() {
   RegisterShopFlowScenario();
   RegisterScreensTour();
   RegisterVideoRunScenario();
+  RegisterSkinsScene();
   RegisterItemCheck();
 }
 

@@ -17,7 +17,10 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RelativeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RimRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/ai/SpiderAI.h"
 #include "game/ai/SpiderMoveHelper.h"
 #include "game/fighter/HingeSpringToTarget.h"
@@ -31,15 +34,21 @@
 #include "game/templates/HelperSounds.h"
 #include "game/fighter/SpiderAnimator.h"
 #include "game/fighter/SpiderController.h"
+#include "game/fighter/SpiderEquipmentRenderer.h"
 #include "game/fighter/SpiderFreePartPhysic.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/SpiderPart.h"
 #include "game/fighter/SpiderParticle.h"
+#include "game/fighter/SpiderSkinCustomizePSB.h"
 #include "game/fighter/Stabilizer.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/fighter/WebMaker.h"
 #include "game/templates/FighterHandParts.h"
 #include "game/templates/FighterLook.h"
+#include "game/templates/FighterSkinParts.h"
+#include "game/templates/FighterStatusParts.h"
+#include "game/templates/OutfitShapes.h"
+#include "game/templates/SkinMarkingShapes.h"
 #include "game/templates/WeaponFighterParts.h"
 
 namespace game {
@@ -48,6 +57,7 @@ using engine::GameObject;
 using engine::JsonReader;
 using engine::Rigidbody2D;
 using engine::Vector2;
+using EquipmentType = EquipmentProperty::EquipmentType;
 
 namespace {
 
@@ -66,6 +76,9 @@ class FighterBuilder {
     bodyLayer_ = Layer("Player");
     root_ = scene_.CreateGameObject("Fighter");
     root_->AddComponent<IgnoreSelfCollision>();
+    // First, so that every body-part sprite below finds the library it resolves from.
+    root_->AddComponent<engine::SpriteLibrary>()->spriteLibraryAsset = FighterSkinParts::BuildLibrary(look_);
+    FighterSkinParts::RegisterWebDecals(scene_.templates());
     BuildBody();
     BuildHead();
     BuildLegs();
@@ -74,6 +87,7 @@ class FighterBuilder {
     BuildController();
     BuildBrain();
     AddFighterWeaponParts(*root_);
+    BuildOutfits();
     auto* flash = root_->AddComponent<HitFlash>();
     flash->health = health_;
     flash->rim = look_.AddRim(*root_, *body_);
@@ -109,6 +123,14 @@ class FighterBuilder {
   GameObject* Sprite(GameObject* parent, const std::string& name, const std::string& shape, Vector2 local,
                      Vector2 size, engine::Color color, int orderOffset) {
     return look_.AddSprite(parent, name, shape, local, size, color, orderOffset);
+  }
+
+  /// A body-part sprite whose picture the skin decides.
+  GameObject* SkinSprite(GameObject* parent, const std::string& name, const char* category, const std::string& shape,
+                         Vector2 local, Vector2 size, int orderOffset) {
+    GameObject* o = Sprite(parent, name, shape, local, size, look_.skin, orderOffset);
+    FighterSkinParts::MakeSkinnable(*o, category);
+    return o;
   }
 
   Rigidbody2D* Body(GameObject* o, float mass) {
@@ -168,10 +190,14 @@ class FighterBuilder {
     slide->kind = NodeTween::Kind::Position;
     slide->duration = grow->duration;
     // Abdomen behind, thorax in front; local +x is up, so sizes are (height, width).
-    Sprite(body_, "Abdomen", "circle", BodyLocal({-1.5f, 0.6f}), {radius * 2.0f, radius * 2.3f}, look_.skin,
-           2);
-    Sprite(body_, "Belly", "circle", BodyLocal({-1.3f, -0.4f}), {radius * 1.1f, radius * 1.3f}, look_.belly,
-           3);
+    abdomen_ = SkinSprite(body_, "Abdomen", "Body", "circle", BodyLocal({-1.5f, 0.6f}),
+                          {radius * 2.0f, radius * 2.3f}, 1);
+    // The marking is drawn upright over the abdomen, inside its outline.
+    GameObject* marking = SkinSprite(abdomen_, "Marking", "Marking", "circle", {}, {radius * 2.0f, radius * 1.75f}, 2);
+    marking->transform().SetLocalRotation(-90.0f);
+    marking->GetComponent<engine::SpriteRenderer>()->outlineWidth = 0.0f;
+    SkinSprite(body_, "Belly", "Belly", "circle", BodyLocal({-1.3f, -0.4f}), {radius * 1.1f, radius * 1.3f}, 2);
+    bodyRadius_ = radius;
     aim_ = scene_.CreateGameObject("AimPoint", body_);
     aim_->transform().SetLocalPosition(BodyLocal(r_.Vec2("aimPoint", {0, 1})));
     skeleton_ = scene_.CreateGameObject("Skeleton", body_);
@@ -188,7 +214,9 @@ class FighterBuilder {
     Rigidbody2D* rb = Body(head, Positive(h, "mass"));
     head->AddComponent<engine::CircleCollider2D>()->SetRadius(radius);
     head->AddComponent<SpiderPart>()->isHead = true;
-    Sprite(head, "HeadSprite", "head", {}, {radius * 2, radius * 2}, look_.skin, 4);
+    SkinSprite(head, "HeadSprite", "Head", "head", {}, {radius * 2, radius * 2}, 4);
+    head_ = head;
+    headRadius_ = radius;
     // Two eyes looking forward (+x of an upright body is local -y), each a white with a pupil.
     const struct {
       Vector2 at;
@@ -196,10 +224,10 @@ class FighterBuilder {
     } eyes[] = {{{radius * 0.2f, -radius * 0.05f}, 0.62f}, {{radius * 0.25f, -radius * 0.62f}, 0.5f}};
     int e = 0;
     for (const auto& eye : eyes) {
-      GameObject* white = Sprite(head, "Eye" + std::to_string(e++), "circle", eye.at,
-                                 Vector2::one() * radius * eye.size, look_.eye, 5);
-      Sprite(white, "Pupil", "circle", {radius * 0.02f, -radius * eye.size * 0.22f},
-             Vector2::one() * radius * eye.size * 0.45f, engine::Color(0.08f, 0.08f, 0.12f), 6);
+      GameObject* white = SkinSprite(head, "Eye" + std::to_string(e++), "Eye", "circle", eye.at,
+                                     Vector2::one() * radius * eye.size, 5);
+      SkinSprite(white, "Pupil", "Pupil", "circle", {radius * 0.02f, -radius * eye.size * 0.22f},
+                 Vector2::one() * radius * eye.size * 0.45f, 6);
     }
     auto* hinge = Hinge(body_, rb, BodyLocal(h.Vec2("pivot")), h.Float("limit", 25.0f));
     auto* motor = head->AddComponent<HingeSpringToTarget>();
@@ -250,6 +278,7 @@ class FighterBuilder {
       shin->GetComponent<engine::BoxCollider2D>()->SetSharedMaterial({friction, 0.0f});
       LegLine(thigh, thighLen, width, 0);
       LegLine(shin, shinLen, width * 0.85f, 1);
+      feet_.push_back({shin, shinLen, width});
       // Target nodes of the skeleton: hip under the skeleton root, knee under the hip.
       GameObject* hipNode = scene_.CreateGameObject(id + "HipTarget", skeleton_);
       hipNode->transform().SetLocalPosition(hipLocal);
@@ -269,8 +298,8 @@ class FighterBuilder {
   }
 
   void LegLine(GameObject* segment, float length, float width, int orderOffset) {
-    Sprite(segment, segment->name + "Sprite", "capsule", {length * 0.5f, 0}, {length + width * 0.5f, width},
-           look_.skin, orderOffset - 2);
+    SkinSprite(segment, segment->name + "Sprite", "Leg", "capsule", {length * 0.5f, 0},
+               {length + width * 0.5f, width}, orderOffset - 2);
   }
 
   void Motor(GameObject* limb, engine::HingeJoint2D* hinge, GameObject* target, const JsonReader& m) {
@@ -306,8 +335,9 @@ class FighterBuilder {
     auto* handCollider = a.hand->AddComponent<engine::CircleCollider2D>();
     handCollider->SetRadius(arms.Float("handRadius", 1.4f));
     handCollider->SetEnabled(false);  // hands touch nothing while the fighter lives
-    a.handSprite = Sprite(a.hand, name + "HandSprite", "circle", {},
-                          Vector2::one() * arms.Float("handRadius", 1.4f) * 2, look_.skin, 6);
+    a.handSprite = SkinSprite(a.hand, name + "HandSprite", "Hand", "circle", {},
+                              Vector2::one() * arms.Float("handRadius", 1.4f) * 2, 6);
+    handRadius_ = arms.Float("handRadius", 1.4f);
     for (GameObject* o : {a.upper, a.lower, a.hand}) a.bones.push_back(o->GetComponent<Rigidbody2D>());
     // The arm's bones touch nothing while the fighter lives (the drawn arm is a line); at death
     // these come on with the hands', so the loose arm comes to rest on the ground.
@@ -392,7 +422,17 @@ class FighterBuilder {
     controller->aimPosition = aim_;
     controller->startWebRigidbody = webArm_.bones[2];
     FighterLook::LinkDrawnWebArm(*controller, webArm_.line);
-    controller->spiderParticle = root_->AddComponent<SpiderParticle>();
+    auto* particles = root_->AddComponent<SpiderParticle>();
+    FighterStatusParts::BuildStatusEffects(*particles, *body_, look_.order + 12);
+    controller->spiderParticle = particles;
+    auto* skins = root_->AddComponent<SpiderSkinCustomizePSB>();
+    for (const Arm* arm : {&webArm_, &weaponArm_})
+      if (auto* line = arm->line->GetComponent<engine::LineRenderer>()) skins->limbLines.emplace_back(line);
+    controller->skinCustomize = skins;
+    controller_ = controller;
+    FighterStatusParts::BuildMarker(*root_, *bodyRb_, abdomen_->GetComponent<engine::SpriteRenderer>(), health_,
+                                    r_.Has("marker") ? r_.Object("marker") : JsonReader(kNoValues, kFile, "marker"),
+                                    look_.order + 14);
     BuildFighterArrow(*controller, *body_, r_.Object("arrow"), look_.order + 8);
     controller->jumpSound = Sound(body_, "jump");
     GameObject* equip = scene_.CreateGameObject("EquipSound", root_);
@@ -417,6 +457,29 @@ class FighterBuilder {
     stab->groundTracker = kGroundTrackerTemplate;
     if (stab->groundedCheckRadius < stab->targetHeight + stab->heightOffsetTolerance)
       s.Fail("groundedCheckRadius", "must reach targetHeight + heightOffsetTolerance");
+  }
+
+  // The outfit pieces drawn on the body: the hat on the head, the coat over the abdomen, a
+  // glove on each hand and a shoe on each foot. Pictures are upright (y up) and face +x; the
+  // parts' frames have their up axis along +x, hence the quarter turns.
+  void BuildOutfits() {
+    using Placement = FighterSkinParts::Placement;
+    const float outline = look_.outline;
+    auto add = [this](GameObject* part, EquipmentType type, const Placement& p) {
+      controller_->equipmentRenderers.emplace_back(FighterSkinParts::AddEquipmentRenderer(*part, type, p));
+    };
+    const float h = headRadius_;
+    add(head_, EquipmentType::Hat,
+        {BodyLocal({0.1f * h, 1.3f * h}), -90.0f, {h * 2.3f, h * 1.7f}, look_.order + 7, outline});
+    const float b = bodyRadius_;
+    add(body_, EquipmentType::Coat,
+        {BodyLocal({-0.05f * b, -0.2f * b}), -90.0f, {b * 2.0f, b * 1.55f}, look_.order + 3, outline});
+    for (const Arm* arm : {&webArm_, &weaponArm_})
+      add(arm->hand, EquipmentType::Gloves, {{}, -90.0f, Vector2::one() * handRadius_ * 2.7f, look_.order + 7, outline});
+    // The sole toward the tip of the shin (the shin's +x), the toe across it.
+    for (const Foot& foot : feet_)
+      add(foot.shin, EquipmentType::Shoes,
+          {{foot.length - foot.width * 0.2f, 0}, 90.0f, Vector2::one() * foot.width * 2.6f, look_.order, outline});
   }
 
   // The brain and its movement planner; the match switches them on for computer fighters.
@@ -446,6 +509,19 @@ class FighterBuilder {
   SpiderAnimator* animator_ = nullptr;
   Arm webArm_;
   Arm weaponArm_;
+  struct Foot {
+    GameObject* shin;
+    float length;
+    float width;
+  };
+  std::vector<Foot> feet_;
+  GameObject* abdomen_ = nullptr;
+  GameObject* head_ = nullptr;
+  float bodyRadius_ = 1.0f;
+  float headRadius_ = 1.0f;
+  float handRadius_ = 1.0f;
+  SpiderController* controller_ = nullptr;
+  inline static const engine::Json kNoValues = engine::Json::object();
   WeaponManager* weaponManager_ = nullptr;
   WebMaker* webMaker_ = nullptr;
 };
@@ -476,6 +552,9 @@ void RegisterFighterTemplates(const engine::Json& values) {
   reg.Register(kFighterTemplate, BuildFighter, values);
   reg.Register(kGroundTrackerTemplate, BuildGroundTracker);
   reg.Register(kWebDecalTemplate, BuildWebDecal);
+  RegisterSkinMarkingShapes();
+  RegisterOutfitShapes();
+  FighterSkinParts::RegisterWebDecals(reg);
 }
 
 void RegisterFighterTemplates() {

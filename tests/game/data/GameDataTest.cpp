@@ -91,6 +91,22 @@ TEST_F(GameDataTest, LoadingFillsThePoolsAndLookupsFallBackAsDocumented) {
     ASSERT_TRUE(GameData::GetSkinData(c.id));
     EXPECT_EQ(GameData::GetSkinData(c.id)->skinName, c.name) << c.id;
   }
+  // A skin without a look wears its main colour; one with a look wears what it says.
+  EXPECT_EQ(GameData::GetSkinData(0)->look.body, GameData::GetSkinData(0)->spiderMainColor);
+  EXPECT_EQ(GameData::GetSkinData(0)->look.marking, "none");
+  content.Write("skins/skin2.json", {{"index", 2},
+                                     {"skinName", "Skin2"},
+                                     {"tayPhaiMaterial", "#FFFFFF"},
+                                     {"capcap", "D"},
+                                     {"spiderMainColor", "#AA0000"},
+                                     {"look", {{"legs", "#00FF00"}, {"marking", "spots"}, {"decal", "heart"}}}});
+  GameData::Clear();
+  GameData::LoadContent(content.root());
+  const SpiderSkinLook& look = GameData::GetSkinData(2)->look;
+  EXPECT_EQ(look.legs, engine::Color::FromHex(0x00FF00));
+  EXPECT_EQ(look.body, engine::Color::FromHex(0xAA0000)) << "the body follows the main colour";
+  EXPECT_EQ(look.marking, "spots");
+  EXPECT_EQ(look.decal, "heart");
 
   const EquipmentProperty* empty = GameData::GetEquipmentProperty(EquipmentType::Hat, -1);
   ASSERT_TRUE(empty);
@@ -269,6 +285,44 @@ TEST_F(GameDataTest, BrokenContentStopsLoadingWithTheFileAndFieldNamed) {
                                       {"spiderMainColor", "#000000"}});
        },
        {"skin3.json", "tayPhaiMaterial"}},
+      {"skin marking",
+       [](ContentFixture& c) {
+         c.Write("skins/skin3.json", {{"index", 3},
+                                      {"skinName", "S"},
+                                      {"tayPhaiMaterial", "#FFFFFF"},
+                                      {"capcap", "D"},
+                                      {"spiderMainColor", "#000000"},
+                                      {"look", {{"marking", "tartan"}}}});
+       },
+       {"skin3.json", "look.marking", "stripes"}},
+      {"skin decal",
+       [](ContentFixture& c) {
+         c.Write("skins/skin3.json", {{"index", 3},
+                                      {"skinName", "S"},
+                                      {"tayPhaiMaterial", "#FFFFFF"},
+                                      {"capcap", "D"},
+                                      {"spiderMainColor", "#000000"},
+                                      {"look", {{"decal", "no-such-shape"}}}});
+       },
+       {"skin3.json", "look.decal", "no-such-shape"}},
+      {"skin name with a space",
+       [](ContentFixture& c) {
+         c.Write("skins/skin3.json", {{"index", 3},
+                                      {"skinName", "Deep Sea"},
+                                      {"tayPhaiMaterial", "#FFFFFF"},
+                                      {"capcap", "D"},
+                                      {"spiderMainColor", "#000000"}});
+       },
+       {"skin3.json", "skinName", "letters and digits"}},
+      {"skin name twice",
+       [](ContentFixture& c) {
+         c.Write("skins/skin3.json", {{"index", 3},
+                                      {"skinName", "Skin1"},
+                                      {"tayPhaiMaterial", "#FFFFFF"},
+                                      {"capcap", "D"},
+                                      {"spiderMainColor", "#000000"}});
+       },
+       {"skinName", "Skin1", "also used by"}},
       {"curve key",
        [](ContentFixture& c) {
          c.Write("curves.json", {{"weaponParameterCurve", {{"keys", Json::array({{{"time", 0}}})}}}});

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "MatchSceneFixture.h"
 #include "engine/render/TargetGroup.h"
@@ -9,7 +10,10 @@
 #include "game/arena/CameraController.h"
 #include "game/arena/FollowTransform.h"
 #include "game/arena/Map.h"
+#include "engine/render/SpriteResolver.h"
+#include "game/fighter/SpiderEquipmentRenderer.h"
 #include "game/fighter/SpiderHealthSystem.h"
+#include "game/fighter/SpiderSkinCustomizePSB.h"
 #include "game/match/EnemySpawnManager.h"
 #include "game/screens/EndgameUI.h"
 #include "game/screens/MenuUI.h"
@@ -299,6 +303,48 @@ TEST(MatchFlow, FightersAreConfiguredByTheLevel) {
   SpiderController* p2 = g.SpawnPlayer({0, 60});
   EXPECT_FALSE(old);
   EXPECT_EQ(p2->enemyList.size(), 1u);
+}
+
+// Ids the outfit renderers of a slot show (-1: none), one per renderer.
+std::vector<int> ShownOutfit(SpiderController& f, EquipmentProperty::EquipmentType type) {
+  std::vector<int> ids;
+  for (const auto& r : f.equipmentRenderers)
+    if (r && r->type == type) ids.push_back(r->equippedId());
+  return ids;
+}
+
+TEST(MatchFlow, ThePlayerWearsSkinOneAndItsOutfitAndEnemiesARandomSkinAndNoOutfit) {
+  using T = EquipmentProperty::EquipmentType;
+  MatchScene m(10);
+  UserData::UnlockEquipment(T::Hat, 2);
+  UserData::SetEquippingHatID(2);
+  UserData::SetEquippingShoesID(100);  // VIP pieces are everyone's
+  GameController& g = m.game();
+  SpiderController* p = g.SpawnPlayer({0, 60});
+  ASSERT_TRUE(p);
+  const std::string playerSkin = GameData::GetSkinData(1)->skinName;
+  EXPECT_EQ(p->skinCustomize->currentSkin(), playerSkin);
+  for (auto* r : p->GetComponentsInChildren<engine::SpriteResolver>(true))
+    EXPECT_EQ(r->GetLabel(), r->GetCategory() + "_" + playerSkin);
+  EXPECT_EQ(ShownOutfit(*p, T::Hat), std::vector<int>{2});
+  EXPECT_EQ(ShownOutfit(*p, T::Shoes), std::vector<int>(4, 100));
+  EXPECT_EQ(ShownOutfit(*p, T::Coat), std::vector<int>{-1});
+  // Wearing another piece from the menu dresses the live fighter.
+  UserData::UnlockEquipment(T::Coat, 1);
+  UserData::SetEquippingCoatID(1);
+  EXPECT_EQ(ShownOutfit(*p, T::Coat), std::vector<int>{1});
+
+  std::set<std::string> enemySkins;
+  for (int i = 0; i < 12; ++i) {
+    SpiderController* e = g.SpawnEnemy({60.0f + 10.0f * static_cast<float>(i), 60}, false);
+    ASSERT_TRUE(e);
+    enemySkins.insert(e->skinCustomize->currentSkin());
+    for (T t : {T::Hat, T::Coat, T::Gloves, T::Shoes})
+      for (int id : ShownOutfit(*e, t)) EXPECT_EQ(id, -1);
+  }
+  std::set<std::string> allowed;
+  for (int id : {2, 3, 4}) allowed.insert(GameData::GetSkinData(id)->skinName);
+  EXPECT_EQ(enemySkins, allowed) << "twelve enemies wear each of skins 2 to 4";
 }
 
 TEST(MatchFlow, EasyArenasBelowLevelTenAndAllArenasFromTen) {

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+namespace game {
+
+/// The shape a skin's abdomen marking is drawn with ("Skin/Marking/stripes"); empty for "none".
+std::string SkinMarkingShape(const std::string& marking);
+/// Adds the marking shapes to the shape library (again: they are replaced in place).
+void RegisterSkinMarkingShapes();
+
+}  // namespace game
