@@ -1,7 +1,10 @@
 #include "game/fighter/SpiderFreePartPhysic.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/RelativeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/Stabilizer.h"
@@ -15,6 +18,7 @@ void SpiderFreePartPhysic::Awake() {
   if (relative) {
     baseForce = relative->maxForce();
     baseTorque = relative->maxTorque();
+    restAngle = relative->angularOffset();
   }
 }
 
@@ -24,7 +28,19 @@ void SpiderFreePartPhysic::FixedUpdate() {
   const bool still = _controller && _controller->GetMoveDirection().magnitude() <= 0.1f;
   const bool grounded = _stabilizer && _stabilizer->grounded;
   const bool hold = alive && still && grounded;
-  if (relative->enabled() != hold) relative->SetEnabled(hold);
+  if (relative->enabled() == hold) return;
+  if (hold) TurnRestToNearest();
+  relative->SetEnabled(hold);
+}
+
+void SpiderFreePartPhysic::TurnRestToNearest() {
+  engine::Rigidbody2D* own = relative->attachedRigidbody();
+  engine::Rigidbody2D* part = relative->connectedBody();
+  if (!own || !part) return;
+  // A part that has swung round on its hinge goes back to its pose the short way, not by
+  // unwinding every turn it made.
+  const float now = part->rotation() - own->rotation();
+  relative->SetAngularOffset(restAngle + 360.0f * std::round((now - restAngle) / 360.0f));
 }
 
 }  // namespace game

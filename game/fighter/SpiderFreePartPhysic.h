@@ -14,7 +14,8 @@ class Stabilizer;
 class SpiderHealthSystem;
 
 /// Holds a loose part (a hand) to the body with a relative joint only while the fighter stands
-/// still on the ground; otherwise the part hangs free on its hinge.
+/// still on the ground; otherwise the part hangs free on its hinge. The joint's offsets are the
+/// part's rest pose: a held part is drawn back to it.
 class SpiderFreePartPhysic : public engine::Component {
  public:
   engine::Ref<SpiderController> _controller;
@@ -25,9 +26,15 @@ class SpiderFreePartPhysic : public engine::Component {
   /// The relative joint's maximum force and torque, recorded when created.
   float baseForce = 0.0f;
   float baseTorque = 0.0f;
+  /// The joint's angular offset when created: the part's rest angle against the body, degrees.
+  float restAngle = 0.0f;
 
   void Awake() override;
   void FixedUpdate() override;
+
+ private:
+  /// Points the hold at the rest angle, plus the whole turns the part is away from it now.
+  void TurnRestToNearest();
 };
 
 }  // namespace game

@@ -339,6 +339,10 @@ class FighterBuilder {
                               Vector2::one() * arms.Float("handRadius", 1.4f) * 2, 6);
     handRadius_ = arms.Float("handRadius", 1.4f);
     for (GameObject* o : {a.upper, a.lower, a.hand}) a.bones.push_back(o->GetComponent<Rigidbody2D>());
+    // A bone's weight lies along it, as it does once its collider comes on at death; otherwise
+    // it would sit on the joint and the bone would weigh nothing against a turn.
+    a.bones[0]->SetCenterOfMass({upperLen * 0.5f, 0.0f});
+    a.bones[1]->SetCenterOfMass({lowerLen * 0.5f, 0.0f});
     // The arm's bones touch nothing while the fighter lives (the drawn arm is a line); at death
     // these come on with the hands', so the loose arm comes to rest on the ground.
     for (auto [bone, length] : {std::pair{a.upper, upperLen}, std::pair{a.lower, lowerLen}}) {
@@ -352,14 +356,26 @@ class FighterBuilder {
     auto* wrist = a.lower->AddComponent<engine::FixedJoint2D>();
     wrist->SetConnectedBody(a.bones[2]);
     wrist->SetAnchor({lowerLen, 0});
-    // Held in its rest pose while the fighter stands still (a relative joint to the body).
-    auto* hold = a.upper->AddComponent<engine::RelativeJoint2D>();
-    hold->SetConnectedBody(bodyRb_);
-    hold->SetMaxForce(arms.Float("holdForce", 400.0f));
-    hold->SetMaxTorque(arms.Float("holdTorque", 2000.0f));
-    auto* loose = a.upper->AddComponent<SpiderFreePartPhysic>();
-    loose->hinge = shoulderHinge;
-    loose->relative = hold;
+    // Each bone is held in its rest pose while the fighter stands still: a relative joint from
+    // the main body to the bone. The body owns it so that the joint's point sits on the bone's
+    // own pivot (which the hinge already pins) and the hold only turns the bone; held from the
+    // bone, the same joint pulls the body's centre round a lever and the arm swings itself up.
+    const float correction = arms.FloatIn("holdCorrection", 0.1f, 0.01f, 1.0f);
+    for (GameObject* bone : {a.upper, a.lower}) {
+      Rigidbody2D* rb = bone->GetComponent<Rigidbody2D>();
+      auto* hold = body_->AddComponent<engine::RelativeJoint2D>();
+      hold->SetConnectedBody(rb);
+      hold->SetLinearOffset(body_->transform().InverseTransformPoint(bone->transform().position()));
+      hold->SetAngularOffset(
+          engine::Mathf::DeltaAngle(body_->transform().rotation(), bone->transform().rotation()));
+      hold->SetMaxForce(arms.Float("holdForce", 400.0f));
+      hold->SetMaxTorque(arms.Float("holdTorque", 2000.0f));
+      hold->SetCorrectionScale(correction);
+      hold->SetEnabled(false);
+      auto* loose = bone->AddComponent<SpiderFreePartPhysic>();
+      loose->hinge = shoulderHinge;
+      loose->relative = hold;
+    }
     // The drawn arm: a line through shoulder, elbow and hand, and an IK chain to reach with.
     GameObject* drawn = scene_.CreateGameObject(name + "Line", root_);
     look_.AddLimbLine(drawn, width, 5);

@@ -1,5 +1,6 @@
 #include "game/templates/ItemTemplates.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/audio/AudioLibrary.h"
@@ -18,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/arena/InGameItem.h"
 #include "game/arena/SpawnItem.h"
+#include "game/arena/SpeedUpTrail.h"
 #include "game/fighter/PhaseInEffect.h"
 
 namespace game {
@@ -30,7 +32,8 @@ using engine::Shape;
 using engine::ShapePart;
 using engine::Vector2;
 
-namespace {
+// Named, not anonymous: in a unity batch these helpers meet other templates' helpers.
+namespace item_templates {
 
 // Two thirds of a fighter's height across: big enough to tell the kinds apart on a phone at arena zoom.
 constexpr float kItemSize = 14.0f;
@@ -45,13 +48,15 @@ struct ItemLook {
   uint32_t orb;
 };
 
+constexpr uint32_t kSpeedColour = 0x43C463;  // the speed item's, also its streak's
+
 // One colour per kind, far enough apart to tell at a glance, and an icon that says the effect.
 constexpr ItemLook kLooks[] = {
     {ItemType::Heal, "item_heal", "heart", 0xFF4D6D},
     {ItemType::Freeze, "item_freeze", "snowflake", 0x29B6F6},
     {ItemType::AmmoRestore, "item_ammo", "ammo", 0xFF9800},
     {ItemType::Immortal, "item_immortal", "shield", 0xAB47BC},
-    {ItemType::MoveSpeed, "item_speed", "lightning", 0x43C463},
+    {ItemType::MoveSpeed, "item_speed", "lightning", kSpeedColour},
 };
 
 // Copies the parts of a library shape into `into`, scaled about the centre and in fixed colours
@@ -178,12 +183,40 @@ GameObject* BuildSpawnItem(Scene& scene, const Json&) {
   return o;
 }
 
-}  // namespace
+// Glowing streaks in the speed item's colour left behind the fighter's body: they stay where
+// they were born, so the faster the fighter runs the longer the streak.
+GameObject* BuildSpeedUpTrail(Scene& scene, const Json&) {
+  Scene::BuildScope build(scene);
+  GameObject* o = scene.CreateGameObject("SpeedUpTrail");
+  auto* ps = o->AddComponent<engine::ParticleSystem>();
+  ps->main.looping = true;
+  ps->main.startLifetime = engine::MinMaxCurve(0.4f, 0.6f);
+  ps->main.startSpeed = engine::MinMaxCurve(0.0f, 4.0f);
+  ps->main.startSize = engine::MinMaxCurve(3.2f, 4.6f);
+  ps->main.startColor = Color::Lerp(Color::FromHex(kSpeedColour), Color::white(), 0.35f);
+  ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+  ps->main.maxParticles = 160;
+  ps->emission.rateOverTime = 70.0f;
+  ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
+  ps->shape.radius = 6.0f;
+  ps->sizeOverLifetime.enabled = true;
+  ps->sizeOverLifetime.size = engine::MinMaxCurve::Linear(1.0f, 0.2f);
+  ps->colorOverLifetime.enabled = true;
+  ps->colorOverLifetime.color = engine::Gradient::Between(Color(1, 1, 1, 0.9f), Color(1, 1, 1, 0));
+  ps->renderer.glowWidth = 6.0f;
+  auto* trail = o->AddComponent<SpeedUpTrail>();
+  trail->trail = ps;
+  return o;
+}
+
+}  // namespace item_templates
 
 void RegisterItemTemplates(engine::TemplateRegistry& registry) {
+  using namespace item_templates;
   RegisterItemShapes();
   registry.Register(kInGameItemTemplate, BuildInGameItem, Json{{"type", 0}});
   registry.Register(kSpawnItemTemplate, BuildSpawnItem);
+  registry.Register(kSpeedUpTrailTemplate, BuildSpeedUpTrail);
 }
 
 }  // namespace game

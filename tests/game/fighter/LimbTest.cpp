@@ -1,7 +1,11 @@
+#include <cmath>
+#include <vector>
+
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/RelativeJoint2D.h"
 #include "game/fighter/HingeSpringToTarget.h"
+#include "game/fighter/SpiderFreePartPhysic.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/SpiderPart.h"
 #include "tests/game/fighter/FighterTestScene.h"
@@ -136,8 +140,10 @@ TEST_F(FighterTest, LimbsHandItemsToTheFighterOnlyWhenItMayTakeThem) {
 
 TEST_F(FighterTest, LooseHandsAreHeldOnlyWhileStandingStillAlive) {
   SpiderController* s = SettledOnFloor();
-  auto* hold = s->transform().Find("Body/WebArmUpper")->gameObject().GetComponent<engine::RelativeJoint2D>();
-  ASSERT_NE(hold, nullptr);
+  std::vector<engine::RelativeJoint2D*> holds;
+  for (auto* loose : s->GetComponentsInChildren<SpiderFreePartPhysic>())
+    if (loose->relative) holds.push_back(loose->relative.get());
+  ASSERT_EQ(holds.size(), 4u);  // both bones of both arms
   struct Case {
     Vector2 move;
     bool dead, held;
@@ -147,6 +153,36 @@ TEST_F(FighterTest, LooseHandsAreHeldOnlyWhileStandingStillAlive) {
     s->health->dead = k.dead;
     s->OnMove(k.move);
     Frames(1);
-    EXPECT_EQ(hold->enabled(), k.held) << k.move.x << " dead " << k.dead;
+    for (auto* hold : holds) EXPECT_EQ(hold->enabled(), k.held) << k.move.x << " dead " << k.dead;
   }
+}
+
+// A held arm goes back to the pose it was built in. One that swung more than a whole turn round
+// its shoulder while the fighter moved goes back the short way instead of unwinding the turn.
+TEST_F(FighterTest, AHeldArmReturnsToItsRestPoseTheShortWay) {
+  SpiderController* s = SettledOnFloor();
+  engine::Rigidbody2D* body = s->bodyRigidbody;
+  SpiderFreePartPhysic* upper = nullptr;
+  for (auto* loose : s->GetComponentsInChildren<SpiderFreePartPhysic>())
+    if (loose->gameObject().name == "WebArmUpper") upper = loose;
+  ASSERT_NE(upper, nullptr);
+  auto* bone = upper->GetComponent<engine::Rigidbody2D>();
+  auto relative = [&] { return bone->rotation() - body->rotation(); };
+  EXPECT_NEAR(engine::Mathf::DeltaAngle(upper->restAngle, relative()), 0.0f, 10.0f);
+
+  s->OnMove({1, 0});  // moving lets go of the arm
+  Frames(1);
+  const float wound = upper->restAngle + 360.0f + 70.0f;
+  upper->transform().SetRotation(body->rotation() + wound);  // the lower arm and hand come along
+  bone->SetAngularVelocity(0.0f);
+  s->OnMove({0, 0});
+  float travelled = 0.0f;
+  float last = relative();
+  for (int i = 0; i < 90; ++i) {
+    Frames(1);
+    travelled += std::fabs(relative() - last);
+    last = relative();
+  }
+  EXPECT_NEAR(engine::Mathf::DeltaAngle(upper->restAngle, relative()), 0.0f, 10.0f) << relative();
+  EXPECT_LT(travelled, 150.0f);  // about the 70 degrees back, not a turn and 70
 }

@@ -57,13 +57,20 @@ TEST_F(FighterTest, SandboxPutsAKeyboardDrivenFighterOnThePlayground) {
   EXPECT_TRUE(player->IsGrounded());
 }
 
-// Left alone on a 30-degree slope, a fighter stays where it stopped (it used to creep down
-// about two units a second).
-TEST_F(FighterTest, AFighterAtRestHoldsItsPlaceOnSlopesUpTo30Degrees) {
+// Left alone on a slope of up to 30 degrees, a fighter stays where it stopped (it used to creep
+// down about two units a second), its body keeps its tilt and its arms hang quiet (they used to
+// flail back and forth several times a second at up to 2,000 deg/s).
+TEST_F(FighterTest, AFighterAtRestHoldsItsPlaceAndKeepsStillOnSlopesUpTo30Degrees) {
   FighterSlope::Options o;
-  o.slopes = {15.0f, 30.0f};
+  o.slopes = {0.0f, 15.0f, 30.0f};
   o.seconds = 3.0f;
   engine::Json summary = FighterSlope::Run(scene, [this](int n) { Frames(n); }, o, {});
-  for (const engine::Json& s : summary["slopes"]) EXPECT_LT(s["slide"].get<float>(), 1.0f) << s.dump();
+  for (const engine::Json& s : summary["slopes"]) {
+    EXPECT_LT(s["slide"].get<float>(), 1.0f) << s.dump();
+    EXPECT_LT(s["wander"].get<float>(), 4.0f) << s.dump();
+    EXPECT_LT(s["armSpeed"].get<float>(), 200.0f) << s.dump();
+    EXPECT_LE(s["armReversals"].get<float>(), 1.0f) << s.dump();
+  }
   EXPECT_TRUE(summary["ok"].get<bool>()) << summary.dump();
+  EXPECT_TRUE(summary["still"].get<bool>()) << summary.dump();
 }

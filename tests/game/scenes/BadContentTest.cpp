@@ -95,6 +95,8 @@ const BadContent kCases[] = {
      "fighter.json: head.radius"},
     {"giant head", "fighter.json", [](Json& j) { j["head"]["radius"] = 1e5; }, nullptr,
      "fighter.json: head.radius: must be at most"},
+    {"arm hold that never corrects", "fighter.json", [](Json& j) { j["arms"]["holdCorrection"] = 0; }, nullptr,
+     "fighter.json: arms.holdCorrection"},
     {"broken weapon looks", "weapon_looks.json", nullptr, [](std::string& t) { t.resize(t.size() / 2); },
      "weapon_looks.json:"},
 };
