@@ -125,6 +125,29 @@ TEST(SoftwareRasterizer, BlendsSourceOverAndInterpolatesCorners) {
   for (int x = 1; x < 64; ++x) EXPECT_GE(c.Channel(x, 50, 0), c.Channel(x - 1, 50, 0));
 }
 
+// A triangle whose corners differ in alpha alone (fog, glows) takes a quicker path; it must
+// paint what the general gradient paints. One green step on one corner sends the same
+// triangle down the general path: red and blue, steered by the same alpha, match to the bit.
+TEST(SoftwareRasterizer, AnAlphaOnlyGradientPaintsWhatTheGeneralGradientPaints) {
+  const Color a(0.9f, 0.6f, 0.3f, 0.05f), b(0.9f, 0.6f, 0.3f, 0.8f), c(0.9f, 0.6f, 0.3f, 0.4f);
+  const Color bGreenStep(0.9f, 0.6f + 1.0f / 255.0f, 0.3f, 0.8f);
+  const std::vector<Vector2> corners = {{3.2f, 1.5f}, {61.7f, 20.1f}, {12.4f, 62.8f}};
+  Canvas quick, general;
+  for (uint32_t& p : quick.px) p = 0xFF204060u;
+  general.px = quick.px;
+  quick.Fill({{corners[0], a}, {corners[1], b}, {corners[2], c}});
+  general.Fill({{corners[0], a}, {corners[1], bGreenStep}, {corners[2], c}});
+  int painted = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      painted += quick.At(x, y) != 0xFF204060u;
+      ASSERT_EQ(quick.Channel(x, y, 16), general.Channel(x, y, 16)) << x << "," << y;
+      ASSERT_EQ(quick.Channel(x, y, 0), general.Channel(x, y, 0)) << x << "," << y;
+      ASSERT_NEAR(quick.Channel(x, y, 8), general.Channel(x, y, 8), 1) << x << "," << y;
+    }
+  EXPECT_GT(painted, 1000);
+}
+
 TEST(SoftwareRasterizer, KeepsToTheClipAndSkipsWhatCannotBeDrawn) {
   const Color red = Color::red();
   const std::vector<Vertex> big = {{{-1e8f, -1e8f}, red}, {{1e8f, -1e8f}, red}, {{0, 1e8f}, red}};
