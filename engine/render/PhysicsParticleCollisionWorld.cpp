@@ -42,6 +42,19 @@ bool PhysicsParticleCollisionWorld::CircleCast(Vector2 from, Vector2 to, float r
   return true;
 }
 
+void PhysicsParticleCollisionWorld::ColliderBoxes(const Bounds2D& area, int layerMask,
+                                                  std::vector<Bounds2D>& out) {
+  PhysicsWorld* world = scene_.FindSystem<PhysicsWorld>();
+  if (!world) return;
+  PhysicsWorld* previous = PhysicsWorld::Active();
+  world->MakeActive();
+  // Triggers come too: a box too many only costs a cast that finds nothing.
+  for (Collider2D* c : Physics2D::OverlapBoxAll(area.center(), area.size(), 0.0f,
+                                                LayerMask(static_cast<uint32_t>(layerMask))))
+    out.push_back(c->bounds());
+  if (previous && previous != world) previous->MakeActive();
+}
+
 Vector2 PhysicsParticleCollisionWorld::gravity() const {
   PhysicsWorld* world = scene_.FindSystem<PhysicsWorld>();
   return world ? world->gravity() : ParticleCollisionSystem::kDefaultGravity;

@@ -133,8 +133,8 @@ struct Spans {
 struct Triangle {
   Vector2 p0, p1, p2;  // top, middle, bottom
   bool shortOnLeft;
-  Rgba color;                   // Solid, Blend
-  Plane r, g, b, a;             // Gradient
+  Rgba color;        // Solid, Blend
+  Plane r, g, b, a;  // Gradient
 };
 
 template <Paint kPaint>
@@ -214,8 +214,8 @@ void SoftwareRasterizer::Fill(const Vertex* vertices, int vertexCount, const int
     for (int i = 0; i + 2 < vertexCount;) {
       float x0, y0, x1, y1;
       if (i + 5 < vertexCount && PairIsRect(vertices + i, x0, y0, x1, y1)) {
-        FillRect(Truncated(x0), Truncated(y0), std::max(Truncated(x1 - x0), 1), std::max(Truncated(y1 - y0), 1),
-                 vertices[i].color);
+        FillRect(Truncated(x0), Truncated(y0), std::max(Truncated(x1 - x0), 1),
+                 std::max(Truncated(y1 - y0), 1), vertices[i].color);
         i += 6;
         continue;
       }
