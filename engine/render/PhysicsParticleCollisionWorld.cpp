@@ -48,10 +48,7 @@ void PhysicsParticleCollisionWorld::ColliderBoxes(const Bounds2D& area, int laye
   if (!world) return;
   PhysicsWorld* previous = PhysicsWorld::Active();
   world->MakeActive();
-  // Triggers come too: a box too many only costs a cast that finds nothing.
-  for (Collider2D* c : Physics2D::OverlapBoxAll(area.center(), area.size(), 0.0f,
-                                                LayerMask(static_cast<uint32_t>(layerMask))))
-    out.push_back(c->bounds());
+  Physics2D::SolidBoundsIn(area, LayerMask(static_cast<uint32_t>(layerMask)), out);
   if (previous && previous != world) previous->MakeActive();
 }
 
