@@ -92,16 +92,37 @@ void VideoModeController::Awake() {
   spawnedList.clear();
 }
 
-void VideoModeController::Update() {
+void VideoModeController::Update() { ReadKeys(); }
+
+void VideoModeController::ReadKeys() {
   using engine::Input;
-  if (Input::GetKeyDown(engine::Key::KeypadPlus)) StartGame3();
-  if (Input::GetKeyDown(engine::Key::KeypadMinus)) StopGame3();
-  if (Input::GetKeyDown(engine::Key::Keypad1)) SwitchWeapon();
-  if (Input::GetKeyDown(engine::Key::Keypad2)) StartGame();
-  if (Input::GetKeyDown(engine::Key::Keypad3)) StartGame2();
-  if (Input::GetKeyDown(engine::Key::Keypad4)) CheckSpawnEnemy();
-  if (Input::GetKeyDown(engine::Key::Keypad0)) StopPlaying();
+  using engine::Key;
+  if (Input::GetKeyDown(Key::KeypadMinus)) StopGame3();
+  if (Input::GetKeyDown(Key::Keypad0)) StopPlaying();
+  // A dialog over the buttons takes the clicks; the keys that build something wait for it too.
+  if (ScreenBack::AnyShownAbove(VideoBuilder::kButtonsDepth)) {
+    for (Key key : {Key::KeypadPlus, Key::Keypad1, Key::Keypad2, Key::Keypad3, Key::Keypad4})
+      if (Input::GetKeyDown(key)) {
+        engine::Log::Info("the video mode's keys wait while a dialog is open");
+        break;
+      }
+    return;
+  }
+  if (Input::GetKeyDown(Key::KeypadPlus)) StartGame3();
+  if (Input::GetKeyDown(Key::Keypad1)) SwitchWeapon();
+  if (Input::GetKeyDown(Key::Keypad2)) StartGame();
+  if (Input::GetKeyDown(Key::Keypad3)) StartGame2();
+  if (Input::GetKeyDown(Key::Keypad4)) CheckSpawnEnemy();
 }
+
+// Esc and a gamepad's Start stop the set-up; a gamepad's B picks weapons up in the fight.
+bool VideoModeController::BackHook::OnBackKey(BackKey key) {
+  if (key == BackKey::GamepadB) return false;
+  mode->StopPlaying();
+  return true;
+}
+
+int VideoModeController::BackHook::BackDepth() const { return VideoBuilder::kButtonsDepth; }
 
 // --- the set-ups ----------------------------------------------------------------------------
 

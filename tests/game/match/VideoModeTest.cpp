@@ -12,8 +12,10 @@
 #include "game/fighter/WeaponManager.h"
 #include "game/match/TutorialController.h"
 #include "game/match/VideoModeController.h"
+#include "game/progression/ShopKit.h"
 #include "game/scenes/VideoValues.h"
 #include "game/screens/MenuUI.h"
+#include "game/screens/MessageBoxUI.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponTemplateName.h"
 #include "tests/game/scenes/MatchSceneFixture.h"
@@ -195,6 +197,54 @@ TEST(VideoMode, PreparedDuelActivatesOneArenaAndStopHidesIt) {
   for (const auto& m : s.mode().maps) EXPECT_FALSE(m->activeSelf());
   EXPECT_FALSE(s.mode().player || s.mode().enemy);
   EXPECT_TRUE(MenuUI::gInstance()->IsShow);
+}
+
+// A dialog over the menu (the daily reward, here a message box) holds back the keys that build something, as
+// it holds back the buttons under it: the set-up would be filmed with the dialog on top. The
+// stops still act.
+TEST(VideoMode, KeysThatBuildWaitWhileADialogIsOpenAndStopsDoNot) {
+  VideoScene s;
+  ShopKit::Say("Today's reward is yours.");
+  s.Frames(1);
+  const auto boxes = s.scene.FindObjectsOfType<MessageBoxUI>();
+  ASSERT_EQ(boxes.size(), 1u);
+  engine::Ref<MessageBoxUI> box(boxes[0]);
+  for (engine::Key key : {engine::Key::KeypadPlus, engine::Key::Keypad2, engine::Key::Keypad3}) {
+    s.Press(key);
+    EXPECT_EQ(s.mode().running(), Mode::SetUp::None) << static_cast<int>(key);
+  }
+  EXPECT_TRUE(s.scene.FindObjectsOfType<SpiderController>().empty());
+
+  s.mode().StartGame3();
+  s.Frames(1);
+  s.Press(engine::Key::KeypadMinus);
+  EXPECT_EQ(s.mode().running(), Mode::SetUp::None);
+  box->ClickOk();
+  s.Frames(30);
+  ASSERT_FALSE(box && box->IsShow);
+  s.Press(engine::Key::KeypadPlus);
+  EXPECT_EQ(s.mode().running(), Mode::SetUp::GroupFight);
+}
+
+// Esc (or a gamepad's Start) stops a set-up and brings the menu back, for keyboards without a
+// keypad; a gamepad's B belongs to the fight.
+TEST(VideoMode, EscStopsTheRunningSetUp) {
+  VideoScene s;
+  s.mode().StartGame2At(0);
+  s.Frames(1);
+  const int pad = engine::Input::InjectGamepadAdded();
+  engine::Input::InjectGamepadButton(pad, engine::GamepadButton::B, true);
+  s.Frames(1);
+  engine::Input::InjectGamepadButton(pad, engine::GamepadButton::B, false);
+  s.Frames(1);
+  EXPECT_EQ(s.mode().running(), Mode::SetUp::PreparedDuel);
+  s.Press(engine::Key::Escape);
+  EXPECT_EQ(s.mode().running(), Mode::SetUp::None);
+  EXPECT_TRUE(MenuUI::gInstance()->IsShow);
+  EXPECT_FALSE(s.mode().player || s.mode().enemy);
+  // At the menu Esc is not the video mode's: nothing starts or breaks.
+  s.Press(engine::Key::Escape);
+  EXPECT_EQ(s.mode().running(), Mode::SetUp::None);
 }
 
 TEST(VideoMode, SetUpsDoNotStartDuringALevel) {
