@@ -15,6 +15,7 @@
 #include "game/arena/Map.h"
 #include "game/data/GameData.h"
 #include "game/fighter/InputController.h"
+#include "game/fighter/KeyHintCard.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
@@ -231,6 +232,9 @@ bool VideoModeController::BeginSetUp(SetUp which) {
   if (MenuUI* menu = MenuUI::gInstance()) menu->HHide();
   if (VideoBuilder* builder = VideoBuilder::gInstance()) builder->ShowButton(false);
   ShowPurse(false);
+  // Nor the card that teaches the keys: it would sit over the footage (and its Esc pauses
+  // nothing here).
+  KeyHintCard::HoldBackForRun();
   if (SoundAndMusicController* sound = SoundAndMusicController::gInstance()) sound->StopMusic();
   _running = which;
   return true;

@@ -9,6 +9,7 @@
 #include "game/ai/SpiderAI.h"
 #include "game/ai/SpiderMoveHelper.h"
 #include "game/arena/Map.h"
+#include "game/fighter/KeyHintCard.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/match/TutorialController.h"
 #include "game/match/VideoModeController.h"
@@ -78,6 +79,7 @@ TEST(VideoBuild, SkipsTheTutorialOnAFirstStartAndBuildsTheModeOnlyInAVideoBuild)
 
 TEST(VideoMode, FirstDuelEnemyStandsAndFightsAfterFourRealSeconds) {
   VideoScene s;
+  KeyHintCard::ResetForRun();
   s.Press(engine::Key::Keypad2);
   ASSERT_EQ(s.mode().running(), Mode::SetUp::Duel);
   engine::Ref<SpiderController> p = s.mode().player, e = s.mode().enemy;
@@ -85,6 +87,8 @@ TEST(VideoMode, FirstDuelEnemyStandsAndFightsAfterFourRealSeconds) {
   s.Frames(2);
   EXPECT_GE(HeldId(p.get()), 0);
   EXPECT_GE(HeldId(e.get()), 0);
+  // Footage shows the fight only: no card teaching the keys over it.
+  for (const KeyHintCard* card : s.scene.FindObjectsOfType<KeyHintCard>()) EXPECT_FALSE(card->showing());
   // They fight each other: without that a brain finds nobody and stays idle.
   EXPECT_EQ(p->GetNearestEnemy(), e.get());
   EXPECT_EQ(e->GetNearestEnemy(), p.get());
