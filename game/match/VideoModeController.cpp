@@ -13,6 +13,7 @@
 #include "game/arena/CameraController.h"
 #include "game/arena/DecalManager.h"
 #include "game/arena/Map.h"
+#include "game/arena/WeatherController.h"
 #include "game/data/GameData.h"
 #include "game/fighter/InputController.h"
 #include "game/fighter/KeyHintCard.h"
@@ -158,6 +159,8 @@ void VideoModeController::StartGame2At(int index) {
       index < static_cast<int>(mapsStyle.size()) ? mapsStyle[static_cast<size_t>(index)] : -1;
   if (Map* map = arena.GetComponent<Map>(); map && styleIndex >= 0)
     if (auto style = MapStylePick::Catalogue(styleIndex)) map->SetStyle(*style);
+  // An arena draws its weather when it first starts; one shown again draws it here.
+  if (WeatherController* weather = WeatherController::Find(scene())) weather->RandomWeather();
 
   SetUpDuelPair(400.0f);
   for (SpiderController* f : {player.get(), enemy.get()})
@@ -259,8 +262,12 @@ void VideoModeController::TearDown() {
   if (InputController* input = InputController::instance()) input->DisableController();
   if (playingMap) engine::Destroy(&playingMap->gameObject());
   playingMap = nullptr;
+  // A prepared arena is only put away, not destroyed: its weather would go on over the menu.
   for (auto& arena : maps)
-    if (arena) arena->SetActive(false);
+    if (arena && arena->activeSelf()) {
+      arena->SetActive(false);
+      if (WeatherController* weather = WeatherController::Find(scene())) weather->DisableWeather();
+    }
   DestroyFighter(player);
   DestroyFighter(enemy);
   for (auto& f : players) DestroyFighter(f);

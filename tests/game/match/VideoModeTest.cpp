@@ -9,6 +9,7 @@
 #include "game/ai/SpiderAI.h"
 #include "game/ai/SpiderMoveHelper.h"
 #include "game/arena/Map.h"
+#include "game/arena/WeatherController.h"
 #include "game/fighter/KeyHintCard.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/match/TutorialController.h"
@@ -188,16 +189,27 @@ TEST(VideoMode, PreparedDuelActivatesOneArenaAndStopHidesIt) {
   VideoScene s;
   const int n = static_cast<int>(s.mode().maps.size());
   ASSERT_GE(n, 2);
+  WeatherController* weather = WeatherController::Find(s.scene);
+  ASSERT_TRUE(weather);
   for (int i : {n - 1, 0}) {
     s.mode().StartGame2At(i);
     s.Frames(1);
     for (int k = 0; k < n; ++k) EXPECT_EQ(s.mode().maps[k]->activeSelf(), k == i) << i << " " << k;
     EXPECT_TRUE(s.mode().enemy->ai->canFight);
     EXPECT_FLOAT_EQ(s.mode().player->GetHealthPercent(), 100.0f);
+    EXPECT_TRUE(weather->current()) << i;
   }
+  // Put away and shown again, an arena brings its weather back.
+  s.mode().StopGame2();
+  s.mode().StartGame2At(0);
+  s.Frames(1);
+  EXPECT_TRUE(weather->current());
   s.mode().StopGame();  // not the running set-up: nothing happens
   EXPECT_EQ(s.mode().running(), Mode::SetUp::PreparedDuel);
   s.mode().StopGame2();
+  s.Frames(1);
+  // No rain over the menu after the arena is put away.
+  EXPECT_FALSE(weather->current());
   for (const auto& m : s.mode().maps) EXPECT_FALSE(m->activeSelf());
   EXPECT_FALSE(s.mode().player || s.mode().enemy);
   EXPECT_TRUE(MenuUI::gInstance()->IsShow);
