@@ -132,6 +132,21 @@ TEST_F(SpawnerTest, AnEnemyWaitsInactiveAndFrozenForThreeSecondsThenComesAliveAn
   EXPECT_TRUE(e->ai->canFight) << "the brain is released a second after the enemy comes alive";
 }
 
+TEST_F(SpawnerTest, AnEnemyArrivingDuringTheFreezeItemStaysFrozenAndThawsWithTheOthers) {
+  auto* spawner = Spawner<EnemySpawnController>({{-80, 10}, {80, 10}});
+  spawner->StartSpawn(true);
+  Seconds(3.0f);  // the first enemy is in its three seconds of waiting
+  ASSERT_EQ(enemies->GetEnemyList().size(), 1u);
+  engine::Ref<SpiderController> e = enemies->GetEnemyList()[0];
+  game->FreezeAllEnemy(5.0f);
+  Seconds(2.2f);
+  ASSERT_TRUE(e);
+  EXPECT_TRUE(e->gameObject().activeSelf());
+  EXPECT_TRUE(e->IsFreeze()) << "it came alive in the middle of the freeze";
+  Seconds(3.0f);
+  EXPECT_FALSE(e->IsFreeze()) << "and thaws when the freeze ends";
+}
+
 TEST_F(SpawnerTest, NoEnemySpawnsOnceThePointsReachTheTarget) {
   auto* spawner = Spawner<EnemySpawnController>({{-80, 10}, {80, 10}});
   game->SetCurrentMatchPoint(game->TargetPoint());
