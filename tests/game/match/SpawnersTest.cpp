@@ -440,6 +440,15 @@ TEST(SpawnerTemplates, MapsBuildTheirSpawnersWithTheFileValuesAndTheEffectClears
   ASSERT_TRUE(enemy && weapon && item && stand);
   EXPECT_FALSE(enemy->pushEventDie);
   EXPECT_FLOAT_EQ(item->spawnDelay, 7.0f);
+  {
+    engine::Log::Capture log;
+    GameObject* fast = scene.Instantiate("Spawner/Item", engine::Json{{"spawnDelay", 0}}, {0, 0}, 0.0f);
+    ASSERT_NE(fast, nullptr);
+    EXPECT_FLOAT_EQ(fast->GetComponent<ItemSpawnController>()->spawnDelay, 10.0f)
+        << "an item every frame is refused; the default stays";
+    EXPECT_TRUE(log.Contains("spawnDelay"));
+    scene.Destroy(fast);
+  }
   EXPECT_EQ(stand->weaponID, 5);
   EXPECT_FLOAT_EQ(stand->distanceRespawn, 25.0f);
   EXPECT_EQ(weapon->bag.pointCount(), 2);
