@@ -10,8 +10,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/arena/SpeedUpTrail.h"
 #include "game/common/ITakeableItem.h"
 #include "game/fighter/PhaseInEffect.h"
+#include "game/fighter/SpiderController.h"
 
 namespace game {
 
@@ -78,6 +80,10 @@ void InGameItem::OnTriggerEnter(engine::Collider2D& other) {
   _canTake = false;  // one taker only, even when several limbs arrive in the same step
   _taken = true;
   taker->TakeItem(type);
+  // Going faster is hard to see on a still fighter: the speed-up leaves a streak while it lasts.
+  if (type == ItemType::MoveSpeed)
+    SpeedUpTrail::Attach(scene(), speedUpTrail,
+                         other.gameObject().GetComponentInParent<SpiderController>(true));
   if (pickUpSound) pickUpSound->Play();
   StartDisolve();
   if (pickUpFX) pickUpFX->Play();

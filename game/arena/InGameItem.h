@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,7 @@ class PhaseInEffect;
 /// Names of the item templates (game/templates registers them).
 inline constexpr const char* kInGameItemTemplate = "Item/InGameItem";
 inline constexpr const char* kSpawnItemTemplate = "Item/SpawnItem";
+inline constexpr const char* kSpeedUpTrailTemplate = "Item/SpeedUpTrail";
 
 /// The picture an item shows for one kind.
 struct TypeWithSprite {
@@ -50,6 +52,8 @@ class InGameItem : public engine::Component {
   float lifeTime = 25.0f;
   /// The picture's object, bobbed up and down so the item reads as floating (its collider stays).
   engine::Ref<engine::GameObject> floatingNode;
+  /// Template of the streak a speed item leaves on its taker while it lasts (empty: none).
+  std::string speedUpTrail = kSpeedUpTrailTemplate;
 
   /// Sets the kind and shows its picture, the pick-up sparks in its colour (both unchanged when
   /// no entry has the kind).

@@ -6,11 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Registry.h"
 #include "engine/runtime/ScenarioContext.h"
 #include "game/arena/InGameItem.h"
 #include "game/arena/Map.h"
+#include "game/arena/SpeedUpTrail.h"
 #include "game/common/DamageInformation.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
@@ -20,9 +22,15 @@
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
 #include "game/match/ItemSpawnController.h"
+#include "game/match/WeaponSpawnedManager.h"
+#include "game/scenarios/FighterSandbox.h"
 #include "game/scenarios/MatchDriver.h"
+#include "game/scenarios/SandboxCamera.h"
 #include "game/scenarios/ScenarioShots.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/templates/FighterTemplate.h"
+#include "game/templates/ItemTemplates.h"
+#include "game/templates/WeaponTemplate.h"
 #include "game/weapons/Weapon.h"
 
 namespace game {
@@ -91,7 +99,9 @@ bool TakeOne(const Round& r, ItemType type, const std::string& name) {
     r.step(1);
   }
   const bool taken = item && item->taken();
-  r.step(kFps / 4);  // the pop and the effect under way
+  // As when a fighter runs through an item: it stays where it floated while it dissolves.
+  if (item) item->transform().SetPosition(above);
+  r.step(kFps / 2);  // the pop and the effect under way
   if (r.shot) r.shot(name + "-taken");
   return taken;
 }
@@ -169,7 +179,11 @@ std::vector<Check> Checks() {
                      {"jumpMultiplierBefore", f.jumpForceMultipliByTakeItem}};
        },
        [](SpiderController& f, const Json&) {
-         return Json{{"moveMultiplier", f.movementForceMultipliByTakeItem},
+         bool streak = false;
+         for (SpeedUpTrail* t : f.scene().FindObjectsOfType<SpeedUpTrail>())
+           streak = streak || t->spider.get() == &f;
+         return Json{{"streakEffect", streak},
+                     {"moveMultiplier", f.movementForceMultipliByTakeItem},
                      {"jumpMultiplier", f.jumpForceMultipliByTakeItem},
                      {"works", f.movementForceMultipliByTakeItem == f.speedUpAmountIncreaseByTakeItem &&
                                    f.jumpForceMultipliByTakeItem == f.jumpAmountIncreaseByTakeItem &&
@@ -209,6 +223,13 @@ Json TakeEachItem(const Round& r) {
     record["type"] = name;
     ok = ok && record["works"].get<bool>();
     items.push_back(record);
+    if (c.type == ItemType::MoveSpeed && r.shot) {
+      // A picture of the streak as the sped-up fighter runs toward the middle of the arena.
+      fighter->OnMove({fighter->GetPosition().x > 0.0f ? -1.0f : 1.0f, 0.0f});
+      r.step(kFps / 3);
+      r.shot(name + "-running");
+      fighter->OnMove({});
+    }
   }
   // The freeze ends by itself 5 s after it was taken.
   for (Json& item : items) {
@@ -222,6 +243,35 @@ Json TakeEachItem(const Round& r) {
     ok = ok && thawed;
   }
   return {{"ok", ok}, {"items", items}};
+}
+
+Json InASandbox(engine::ScenarioContext& ctx, const std::function<void(const std::string&)>& shot) {
+  std::string error;
+  if (!EnsureGameContent(&error)) return {{"ok", false}, {"error", error}};
+  engine::TemplateRegistry& templates = engine::TemplateRegistry::Global();
+  if (!templates.Has(kFighterTemplate)) RegisterFighterTemplates();
+  if (!templates.Has(kBulletTemplate)) RegisterWeaponTemplates();
+  if (!templates.Has(kInGameItemTemplate)) RegisterItemTemplates(templates);
+  engine::Scene& scene = ctx.scene();
+  scene.Clear();
+  FighterSandbox::AddFloor(scene, 900.0f);
+  GameController* game = nullptr;
+  {
+    engine::Scene::BuildScope build(scene);
+    game = scene.CreateGameObject("GameController")->AddComponent<GameController>();
+    scene.CreateGameObject("EnemySpawnManager")->AddComponent<EnemySpawnManager>();
+    scene.CreateGameObject("WeaponSpawnedManager")->AddComponent<WeaponSpawnedManager>();
+  }
+  ctx.Step(1);
+  SpiderController* player = game->SpawnPlayer({-40, 0});
+  if (!player) return {{"ok", false}, {"error", "no player fighter"}};
+  game->EquipWeaponForPlayer();
+  game->SpawnEnemy({60, 0}, false);
+  game->SpawnEnemy({120, 0}, false);
+  AddSandboxCamera(scene, {0, 40}, 150.0f, player);
+  ctx.Step(kFps);  // everyone settles on the floor
+  Round round{scene, [&ctx](int n) { ctx.Step(n); }, *player, nullptr, shot};
+  return TakeEachItem(round);
 }
 
 }  // namespace ItemCheck

@@ -7,6 +7,7 @@
 namespace engine {
 class GameObject;
 class Scene;
+class ScenarioContext;
 }  // namespace engine
 
 namespace game {
@@ -37,6 +38,11 @@ struct Round {
 /// immortality, speed, and returns {"ok": every item worked, "items": [one record per item]}.
 /// The freeze needs the match controller and its enemies; the ammunition a held weapon.
 engine::Json TakeEachItem(const Round& round);
+
+/// The same round on a plain floor in the context's scene (cleared first): the match controller
+/// and its registers, the player's fighter with the profile's weapon and two enemies standing
+/// by. For checks that play no level; `shot` may be empty.
+engine::Json InASandbox(engine::ScenarioContext& ctx, const std::function<void(const std::string&)>& shot);
 
 }  // namespace ItemCheck
 

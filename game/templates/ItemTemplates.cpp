@@ -1,5 +1,6 @@
 #include "game/templates/ItemTemplates.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/audio/AudioLibrary.h"
@@ -18,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/arena/InGameItem.h"
 #include "game/arena/SpawnItem.h"
+#include "game/arena/SpeedUpTrail.h"
 #include "game/fighter/PhaseInEffect.h"
 
 namespace game {
@@ -30,7 +32,8 @@ using engine::Shape;
 using engine::ShapePart;
 using engine::Vector2;
 
-namespace {
+// Named, not anonymous: in a unity batch these helpers meet other templates' helpers.
+namespace item_templates {
 
 // Two thirds of a fighter's height across: big enough to tell the kinds apart on a phone at arena zoom.
 constexpr float kItemSize = 14.0f;
@@ -43,29 +46,36 @@ struct ItemLook {
   const char* shape;
   const char* icon;
   uint32_t orb;
+  float iconScale;  // of the orb's box
 };
+
+constexpr uint32_t kSpeedColour = 0x43C463;  // the speed item's, also its streak's
 
 // One colour per kind, far enough apart to tell at a glance, and an icon that says the effect.
 constexpr ItemLook kLooks[] = {
-    {ItemType::Heal, "item_heal", "heart", 0xFF4D6D},
-    {ItemType::Freeze, "item_freeze", "snowflake", 0x29B6F6},
-    {ItemType::AmmoRestore, "item_ammo", "ammo", 0xFF9800},
-    {ItemType::Immortal, "item_immortal", "shield", 0xAB47BC},
-    {ItemType::MoveSpeed, "item_speed", "lightning", 0x43C463},
+    {ItemType::Heal, "item_heal", "heart", 0xFF4D6D, 0.52f},
+    {ItemType::Freeze, "item_freeze", "snowflake", 0x29B6F6, 0.56f},
+    {ItemType::AmmoRestore, "item_ammo", "ammo", 0xFF9800, 0.5f},
+    {ItemType::Immortal, "item_immortal", "shield", 0xAB47BC, 0.52f},
+    {ItemType::MoveSpeed, "item_speed", "lightning", kSpeedColour, 0.56f},
 };
 
-// Copies the parts of a library shape into `into`, scaled about the centre and in fixed colours
-// (the icon's own tints multiply `color`), so the composed picture keeps its look whatever the
-// renderer's colour is. The copies have no outline: at item size a dark outline round each
-// stroke of an icon swallows it.
-void AppendScaled(Shape& into, const Shape& from, float scale, Color color) {
+// Copies the parts of a library shape into `into`, scaled about the centre, as one silhouette in
+// `color` (only the icon's fixed-colour highlights keep theirs), so it reads against the orb
+// whatever the renderer's colour is. Without `outlined` the copies have none: at item size a
+// dark outline round each stroke of an icon swallows it.
+void AppendScaled(Shape& into, const Shape& from, float scale, Color color, Vector2 offset = {},
+                  bool outlined = false) {
   for (const ShapePart& src : from.parts) {
     ShapePart p = src;
-    for (Vector2& v : p.vertices) v *= scale;
-    p.loops.clear();
-    p.outlineIsVertices = false;
-    if (!src.fixedColor)
-      p.tint = Color(color.r * src.tint.r, color.g * src.tint.g, color.b * src.tint.b, color.a * src.tint.a);
+    for (Vector2& v : p.vertices) v = v * scale + offset;
+    for (auto& loop : p.loops)
+      for (Vector2& v : loop) v = v * scale + offset;
+    if (!outlined) {
+      p.loops.clear();
+      p.outlineIsVertices = false;
+    }
+    if (!src.fixedColor) p.tint = color;
     p.fixedColor = true;
     into.parts.push_back(std::move(p));
   }
@@ -82,7 +92,14 @@ Shape ItemShape(const ItemLook& look) {
   const Color core = Color::Lerp(orb, Color::white(), 0.3f);
   s.AddPolygon(Circ({0.0f, -0.03f}, 0.33f, 36), core, false).fixedColor = true;
   s.AddPolygon(Ellipse({-0.17f, 0.2f}, 0.11f, 0.07f, 16), Color(1, 1, 1, 0.7f), false).fixedColor = true;
-  AppendScaled(s, engine::ShapeLibrary::Get(look.icon), 0.52f, Color::white());
+  const Shape& icon = engine::ShapeLibrary::Get(look.icon);
+  if (look.type == ItemType::AmmoRestore) {
+    // A clip of three cartridges says "ammunition" better than one; outlined, they stay three.
+    for (float dx : {-0.17f, 0.17f, 0.0f})
+      AppendScaled(s, icon, look.iconScale, Color::white(), {dx, dx == 0.0f ? 0.03f : -0.03f}, true);
+  } else {
+    AppendScaled(s, icon, look.iconScale, Color::white());
+  }
   return s;
 }
 
@@ -178,12 +195,40 @@ GameObject* BuildSpawnItem(Scene& scene, const Json&) {
   return o;
 }
 
-}  // namespace
+// Glowing streaks in the speed item's colour left behind the fighter's body: they stay where
+// they were born, so the faster the fighter runs the longer the streak.
+GameObject* BuildSpeedUpTrail(Scene& scene, const Json&) {
+  Scene::BuildScope build(scene);
+  GameObject* o = scene.CreateGameObject("SpeedUpTrail");
+  auto* ps = o->AddComponent<engine::ParticleSystem>();
+  ps->main.looping = true;
+  ps->main.startLifetime = engine::MinMaxCurve(0.4f, 0.6f);
+  ps->main.startSpeed = engine::MinMaxCurve(0.0f, 4.0f);
+  ps->main.startSize = engine::MinMaxCurve(3.2f, 4.6f);
+  ps->main.startColor = Color::Lerp(Color::FromHex(kSpeedColour), Color::white(), 0.35f);
+  ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+  ps->main.maxParticles = 160;
+  ps->emission.rateOverTime = 70.0f;
+  ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
+  ps->shape.radius = 6.0f;
+  ps->sizeOverLifetime.enabled = true;
+  ps->sizeOverLifetime.size = engine::MinMaxCurve::Linear(1.0f, 0.2f);
+  ps->colorOverLifetime.enabled = true;
+  ps->colorOverLifetime.color = engine::Gradient::Between(Color(1, 1, 1, 0.9f), Color(1, 1, 1, 0));
+  ps->renderer.glowWidth = 6.0f;
+  auto* trail = o->AddComponent<SpeedUpTrail>();
+  trail->trail = ps;
+  return o;
+}
+
+}  // namespace item_templates
 
 void RegisterItemTemplates(engine::TemplateRegistry& registry) {
+  using namespace item_templates;
   RegisterItemShapes();
   registry.Register(kInGameItemTemplate, BuildInGameItem, Json{{"type", 0}});
   registry.Register(kSpawnItemTemplate, BuildSpawnItem);
+  registry.Register(kSpeedUpTrailTemplate, BuildSpeedUpTrail);
 }
 
 }  // namespace game

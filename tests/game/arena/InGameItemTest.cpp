@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/arena/InGameItem.h"
 #include "game/arena/SpawnItem.h"
+#include "game/arena/SpeedUpTrail.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/SpiderPart.h"
 #include "game/match/GameController.h"
@@ -167,6 +168,27 @@ TEST_F(ItemTest, EachKindShowsItsOwnPictureAndABadKindIsReportedAndHeals) {
   EXPECT_EQ(bad->GetComponent<InGameItem>()->type, ItemType::Heal);
   EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.Contains("type"));
+}
+
+TEST_F(ItemTest, ASpeedItemLeavesOneStreakOnItsTakerForAsLongAsTheSpeedUpLasts) {
+  SpiderController* f = Fighter(0, true);
+  Seconds(1.0f);
+  for (int i = 0; i < 2; ++i) {  // a second speed item during the first
+    engine::Ref<InGameItem> item = Item(ItemType::MoveSpeed, Above(f));
+    Seconds(1.1f);
+    BringOnto(item.get(), f);
+    ASSERT_TRUE(item && item->taken());
+  }
+  std::vector<SpeedUpTrail*> trails = scene.FindObjectsOfType<SpeedUpTrail>();
+  ASSERT_EQ(trails.size(), 1u);
+  engine::Ref<SpeedUpTrail> trail = trails[0];
+  EXPECT_EQ(trail->spider.get(), f);
+  Seconds(0.5f);
+  EXPECT_LT(Vector2::Distance(trail->transform().position(), f->GetPosition()), 1.0f)
+      << "it follows the body";
+  Seconds(9.5f);  // the speed-up ends 10 s after the first item
+  EXPECT_FALSE(trail);
+  EXPECT_FLOAT_EQ(f->movementForceMultipliByTakeItem, 1.0f);
 }
 
 TEST(ItemsInAMatch, ThePlayersFreezeItemFreezesEveryEnemyForFiveSeconds) {
