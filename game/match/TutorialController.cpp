@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/arena/Map.h"
 #include "game/data/GameData.h"
@@ -146,7 +147,10 @@ void TutorialController::SpawnEnemy() {
   ++enemiesMade_;
   Adopt(e);
   enemy = e;
-  // The brain is never let loose, so the enemy stands and takes it.
+  // The brain is never let loose, so the enemy stands and takes it. Its hands stay empty too:
+  // an unarmed fighter takes up any weapon it touches, and a thrown tutorial weapon often lands
+  // at its feet, which would leave the player nothing to fight with.
+  if (e->weaponManager) e->weaponManager->SetEnabled(false);
   e->SetSkin(kEnemySkin);
   e->SetBaseHealth(kEnemyBaseHealth);
   e->RestoreHealth(100.0f);
@@ -192,17 +196,27 @@ void TutorialController::PlaceWeapons(bool active) {
 }
 
 bool TutorialController::AnyWeaponAvailable() const {
+  const engine::Bounds2D bounds = mapTutorial ? mapTutorial->GetLevelBound() : engine::Bounds2D{};
   for (const auto& w : weapons)
     if (w && w->gameObject().activeInHierarchy() && !w->equipped && w->CanPickUp && !w->isDissolving &&
-        w->CurrentAmmo() > 0.0f)
+        w->CurrentAmmo() > 0.0f && (!mapTutorial || bounds.Contains(w->GetPosition())))
       return true;
   return false;
 }
 
 void TutorialController::KeepWeaponsAvailable(SpiderController& p) {
-  const bool armed = p.weaponManager && p.weaponManager->equippedWeapon;
-  if (armed || AnyWeaponAvailable()) return;
+  const float now = engine::Time::time();
+  if (p.weaponManager && p.weaponManager->equippedWeapon) {
+    unarmedSince_ = -1.0f;
+    return;
+  }
+  if (unarmedSince_ < 0.0f) unarmedSince_ = now;
+  // A weapon that still counts may lie where nobody gets to it (on top of the web anchor, say):
+  // after a while unarmed the weapons come back to their places all the same.
+  const bool waitedLong = pickup && now - unarmedSince_ >= kUnarmedRestockSeconds;
+  if (AnyWeaponAvailable() && !waitedLong) return;
   ++weaponRestocks_;
+  unarmedSince_ = now;
   PlaceWeapons(true);
 }
 
@@ -234,6 +248,7 @@ bool TutorialController::HintShowing(const engine::Ref<engine::GameObject>& hint
 
 void TutorialController::Complete(Step step, const engine::Ref<engine::GameObject>& hint) {
   if (hint) hint->SetActive(false);
+  engine::Log::Info(std::string("tutorial: step ") + StepName(step) + " done");
   OnStepDone.Invoke(step);
 }
 

@@ -32,6 +32,9 @@ class TutorialController : public Singleton<TutorialController> {
   static constexpr float kPlayerBaseHealth = 1000.0f;
   static constexpr float kEnemyBaseHealth = 50.0f;
   static constexpr int kEnemySkin = 3;
+  /// Seconds unarmed in a weapon step after which the weapons are put back at their places,
+  /// even if one still lies somewhere.
+  static constexpr float kUnarmedRestockSeconds = 8.0f;
 
   /// A weapon of the tutorial map: where it lies and which catalogue weapon it is.
   struct WeaponSpot {
@@ -109,8 +112,9 @@ class TutorialController : public Singleton<TutorialController> {
   void RunStep(SpiderController& p);
   /// Makes the tutorial's weapons at their spots, active or not.
   void PlaceWeapons(bool active);
-  /// When no tutorial weapon is left to pick up (dissolved, emptied, lost) and the player holds
-  /// none, fresh ones with full ammunition are put back.
+  /// When no tutorial weapon is left to pick up (dissolved, emptied, out of the arena) and the
+  /// player holds none, or the player has been unarmed for a while, fresh ones with full
+  /// ammunition are put back.
   void KeepWeaponsAvailable(SpiderController& p);
   bool AnyWeaponAvailable() const;
   void SpawnEnemy();
@@ -120,6 +124,7 @@ class TutorialController : public Singleton<TutorialController> {
   void Adopt(SpiderController* spider);
 
   bool weaponsActive_ = false;
+  float unarmedSince_ = -1.0f;
   int enemiesMade_ = 0;
   int weaponRestocks_ = 0;
   engine::Subscription playerDieSub_, jumpSub_, webSub_, enemyDieSub_;

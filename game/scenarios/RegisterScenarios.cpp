@@ -21,6 +21,7 @@
 #include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SkinsScene.h"
 #include "game/scenarios/SpawnCheckScenario.h"
+#include "game/scenarios/VideoRunScenario.h"
 #include "game/scenarios/WeaponRange.h"
 #include "game/scenarios/WeaponRangeCheck.h"
 #include "game/scenes/GameScenes.h"
@@ -52,6 +53,7 @@ void RegisterScenarios() {
   RegisterAiScenarios();
   RegisterShopFlowScenario();
   RegisterScreensTour();
+  RegisterVideoRunScenario();
   RegisterSkinsScene();
   RegisterItemCheck();
 }

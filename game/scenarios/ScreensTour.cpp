@@ -10,11 +10,14 @@
 #include "game/fighter/SpiderController.h"
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/GameController.h"
+#include "game/match/TrainingModeController.h"
 #include "game/scenarios/MatchDriver.h"
 #include "game/scenarios/ScenarioShots.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/screens/EndgameUI.h"
 #include "game/screens/GameSettings.h"
+#include "game/screens/LoadUIAsync.h"
+#include "game/screens/MenuUI.h"
 #include "game/screens/MessageBoxManager.h"
 #include "game/screens/MessageBoxUI.h"
 #include "game/screens/SettingUI.h"
@@ -68,8 +71,7 @@ void TourMenuButtons(ScreenTourRun& t) {
                               {"Group/Left/Vip", "vip"},
                               {"Group/Right/BattlePass", "battle-pass"},
                               {"Group/Right/DailyReward", "daily-reward"},
-                              {"Group/Right/OnlineBonus", "online-bonus"},
-                              {"Group/Content/Training", "training"}};
+                              {"Group/Right/OnlineBonus", "online-bonus"}};
   for (auto& b : buttons) {
     bool tapped = t.driver.Tap("MenuUI", b[0]);
     t.driver.Run(0.4f);
@@ -83,6 +85,25 @@ void TourMenuButtons(ScreenTourRun& t) {
       t.driver.Run(0.4f);
     }
   }
+}
+
+// Training starts from its button and the pause panel's home button leads back to the menu.
+void TourTraining(ScreenTourRun& t) {
+  t.driver.Run(0.55f);
+  TrainingModeController* training = TrainingModeController::gInstance();
+  const bool tapped = t.driver.Tap("MenuUI", "Group/Content/Training");
+  const bool started =
+      tapped && training && t.driver.WaitUntil([training] { return training->IsPlaying() && training->player; }, 3);
+  t.driver.Run(0.5f);
+  t.Step("training", started);
+  // The loading screen that covered the way in has to be gone before the pause button takes a tap.
+  t.driver.WaitUntil([] { return !LoadUIAsync::gInstance() || !LoadUIAsync::gInstance()->IsShow; }, 3);
+  t.driver.Tap("InGameUI", "Group/Setting");
+  t.driver.Run(0.4f);
+  t.driver.Tap("SettingUI", "Group/Content/Home");
+  const bool home = t.driver.WaitUntil([] { return MenuUI::gInstance() && MenuUI::gInstance()->IsShow; }, 3);
+  t.driver.Run(0.6f);
+  t.Step("training-home", home && training && !training->IsPlaying());
 }
 
 void TourSettings(ScreenTourRun& t) {
@@ -177,8 +198,11 @@ Json ScreensTour(engine::ScenarioContext& ctx) {
   ctx.Step(2);
   ScreenTourRun t(ctx);
   t.driver.Run(1.5f);  // the first ad loads, the menu has faded in
+  // A fresh profile is greeted by the daily reward; it is taken on the way to the menu.
+  t.driver.TakeDailyReward();
   t.Step("menu", GameController::gInstance() != nullptr);
   TourMenuButtons(t);
+  TourTraining(t);
   TourSettings(t);
   Json summary = Json::object();
   const bool level = TourLevel(t, summary);

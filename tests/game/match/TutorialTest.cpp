@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../scenes/MatchSceneFixture.h"
+#include "engine/ui/Label.h"
 #include "game/ai/SpiderAI.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
@@ -116,6 +117,13 @@ TEST(Tutorial, StepsCompleteInOrderOnTheirOwnActionsOnly) {
   t.driver->Run(3.0f);
   ASSERT_TRUE(enemy->ai);
   EXPECT_FALSE(enemy->ai->canFight) << "the tutorial enemy never fights back";
+  // Nor does it take the weapon the player threw at its feet.
+  t.Player()->weaponManager->UnEquipWeapon();
+  ASSERT_TRUE(t.TutorialWeapon());
+  ASSERT_FALSE(t.TutorialWeapon()->equipped);
+  t.TutorialWeapon()->transform().SetPosition(enemy->GetPosition());
+  t.driver->Run(1.0f);
+  EXPECT_FALSE(enemy->weaponManager->equippedWeapon);
   EXPECT_FLOAT_EQ(t.Player()->health->CurrentHealth(), t.Player()->health->MaxHealth());
 }
 
@@ -183,6 +191,14 @@ TEST(Tutorial, LostWeaponsComeBackFullAndAVanishedEnemyIsReplaced) {
   const int restocks = t.tutorial().weaponRestocks();
   t.driver->Run(1.0f);
   EXPECT_EQ(t.tutorial().weaponRestocks(), restocks) << "one lying there is enough";
+  // However near one lies, a while unarmed brings the weapons back to their places (one may lie
+  // where the player does not get to it).
+  t.driver->Run(TutorialController::kUnarmedRestockSeconds);
+  EXPECT_EQ(t.tutorial().weaponRestocks(), restocks + 1);
+  // One that left the arena comes back at once.
+  t.TutorialWeapon()->transform().SetPosition({0.0f, 1000.0f});
+  t.Frames(2);
+  EXPECT_EQ(t.tutorial().weaponRestocks(), restocks + 2);
 
   t.AdvanceTo(Step::Kill);
   t.Frames(2);
