@@ -1,12 +1,21 @@
 #include "game/scenarios/LevelFight.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/ScenarioContext.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/arena/JumpPad.h"
+#include "game/arena/LaserTurret.h"
 #include "game/arena/Map.h"
 #include "game/arena/MapSpawnSwitches.h"
+#include "game/arena/PortalController.h"
+#include "game/data/GameData.h"
+#include "game/data/ProfileStorage.h"
 #include "game/data/UserData.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
@@ -88,6 +97,42 @@ void PlaceEnemyWithoutSpawner(GameController& g, engine::ScenarioContext& ctx) {
   if (g.SpawnEnemy(at, true)) ctx.Emit({{"placed", "an enemy (the map has no enemy spawner)"}});
 }
 
+// What the arena's hazards did so far in this level, to whoever met them.
+struct HazardsMet {
+  int jumpPadLaunches = 0;
+  int teleports = 0;
+  unsigned turretBurns = 0;
+  bool weightless = false;
+
+  void Look(engine::Scene& scene, const Map* map) {
+    if (engine::PhysicsWorld::Of(scene).gravity() == engine::Vector2{}) weightless = true;
+    if (!map) return;
+    int launches = 0, trips = 0;
+    unsigned burns = 0;
+    for (JumpPad* pad : map->GetComponentsInChildren<JumpPad>(true)) launches += pad->launches();
+    for (PortalController* pair : map->GetComponentsInChildren<PortalController>(true)) trips += pair->teleports();
+    for (LaserTurret* turret : map->GetComponentsInChildren<LaserTurret>(true)) burns += turret->burns();
+    jumpPadLaunches = std::max(jumpPadLaunches, launches);
+    teleports = std::max(teleports, trips);
+    turretBurns = std::max(turretBurns, burns);
+  }
+  Json ToJson() const {
+    return {{"jumpPadLaunches", jumpPadLaunches}, {"teleports", teleports}, {"turretBurns", turretBurns},
+            {"weightless", weightless}};
+  }
+};
+
+// Makes the level's arena draw land on `mapId`: the deal of the level's pool holds only it.
+bool DealArenaNext(int mapId, std::string* error) {
+  if (!GameData::GetMap(mapId)) {
+    *error = "no arena with id " + std::to_string(mapId);
+    return false;
+  }
+  const char* pool = UserData::CurrentLevel() < 10 ? "EasyMapLeft" : "MapLeft";
+  ProfileStorage::SetIntList(pool, {mapId}, '_');
+  return true;
+}
+
 }  // namespace
 
 Json LevelFight(engine::ScenarioContext& ctx) {
@@ -105,6 +150,8 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   MatchDriver driver(ctx.scene(), [&ctx](int n) { ctx.Step(n); });
   const int levelBefore = UserData::CurrentLevel();
   Json summary = {{"levelBefore", levelBefore}};
+  if (ctx.options().contains("map") && !DealArenaNext(ctx.options()["map"].get<int>(), &error))
+    return {{"ok", false}, {"error", error}};
   if (!driver.PlayToFight([](const std::string&) {}, &error)) {
     summary["ok"] = false;
     summary["error"] = error;
@@ -128,11 +175,13 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   int killsSeen = 0;
   bool revived = false;
   bool won = false;
+  HazardsMet hazards;
   while (engine::Time::unscaledTime() - start < maxSeconds) {
     ctx.Step(1);
     const float t = engine::Time::unscaledTime() - start;
     if (!game || !bot) break;
     if (t > 6.0f) PlaceEnemyWithoutSpawner(*game, ctx);
+    hazards.Look(ctx.scene(), game->currentPlayingMap.get());
     SpiderController* p = game->player.get();
     if (AnEnemyIsHurt()) hit.Happened();
     if (p && p->stat && p->stat->kill > killsSeen) {
@@ -180,6 +229,11 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   summary["kills"] = killsSeen;
   summary["playerAlive"] = p && p->health && !p->health->dead;
   summary["phase"] = MatchPhaseName(game->phase());
+  if (const Map* map = game->currentPlayingMap.get()) {
+    summary["map"] = map->id;
+    summary["mapName"] = map->gameObject().name;
+  }
+  summary["hazardsMet"] = hazards.ToJson();
   if (p && p->stat)
     summary["stat"] = {{"shoot", p->stat->shoot},
                        {"damage", p->stat->damage},
