@@ -77,12 +77,10 @@ struct ArenaFrame {
     for (int i = 0; i < n; ++i) engine::Input::TickScene(scene, 1.0f / 60.0f);
   }
 
+  // Through the real screens, the daily reward of a fresh profile included.
   bool StartFight() {
-    if (!driver->Tap("MenuUI", "Group/Content/Play")) return false;
-    if (!driver->WaitFor(game::MatchPhase::ChooseWeapon, 8)) return false;
-    driver->Run(0.6f);
-    if (!driver->Tap("ChooseWeaponPregameUI", "Group/Content/Fight")) return false;
-    return driver->WaitFor(game::MatchPhase::Fight, 5);
+    std::string error;
+    return driver->PlayToFight([](const std::string&) {}, &error);
   }
 
   void AddFighters() {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/SoftwareRasterizer.h"
 
 namespace engine {
 
@@ -74,6 +75,8 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height
 
 bool RenderDevice::InitRenderer() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   fonts_ = std::make_unique<FontCache>(renderer_);
   return true;
 }
@@ -159,6 +162,7 @@ void RenderDevice::RenderGeometry(const SDL_Vertex* vertices, int count, const i
 void RenderDevice::FillTriangles(const Vertex* vertices, int count) {
   count -= count % 3;
   if (count <= 0) return;
+  if (RasterizeInPlace(vertices, count, nullptr, 0)) return;
   static thread_local std::vector<SDL_Vertex> buf;
   bool opaque = ConvertVertices(vertices, count, buf);
   RenderGeometry(buf.data(), count, nullptr, 0, opaque);
@@ -168,9 +172,37 @@ void RenderDevice::FillTrianglesIndexed(const Vertex* vertices, int vertexCount,
                                         int indexCount) {
   indexCount -= indexCount % 3;
   if (indexCount <= 0 || vertexCount <= 0) return;
+  if (RasterizeInPlace(vertices, vertexCount, indices, indexCount)) return;
   static thread_local std::vector<SDL_Vertex> buf;
   bool opaque = ConvertVertices(vertices, vertexCount, buf);
   RenderGeometry(buf.data(), vertexCount, indices, indexCount, opaque);
+}
+
+SDL_Surface* RenderDevice::SoftwareTarget() const {
+  if (!software_) return nullptr;
+  SDL_Surface* s = surface_ ? surface_ : (window_ ? SDL_GetWindowSurface(window_) : nullptr);
+  if (!s || !s->pixels || s->format->BytesPerPixel != 4) return nullptr;
+  const Uint32 f = s->format->format;
+  return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888 ? s : nullptr;
+}
+
+// The software renderer's own triangles blend through a scratch surface per triangle; drawing
+// straight into its pixels gives the same picture at a fraction of the cost.
+bool RenderDevice::RasterizeInPlace(const Vertex* vertices, int vertexCount, const int* indices,
+                                    int indexCount) {
+  SDL_Surface* s = SoftwareTarget();
+  if (!s) return false;
+  SDL_RenderFlush(renderer_);  // whatever the renderer still holds was drawn first
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  const Rect clip = clipRect();
+  const int x0 = static_cast<int>(std::floor(clip.x)), y0 = static_cast<int>(std::floor(clip.y));
+  const int x1 = clip.w > 0 ? x0 + static_cast<int>(std::ceil(clip.w)) : x0;
+  const int y1 = clip.h > 0 ? y0 + static_cast<int>(std::ceil(clip.h)) : y0;
+  SoftwareRasterizer(static_cast<uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h, x0, y0, x1, y1)
+      .Fill(vertices, vertexCount, indices, indexCount);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  ++drawCalls_;
+  return true;
 }
 
 void RenderDevice::FillPolygon(const std::vector<Vector2>& points, Color color) {

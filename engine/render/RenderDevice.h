@@ -129,6 +129,8 @@ class RenderDevice {
   void ApplyClip();
   static bool ConvertVertices(const Vertex* vertices, int count, std::vector<SDL_Vertex>& out);
   void RenderGeometry(const SDL_Vertex* vertices, int count, const int* indices, int indexCount, bool opaque);
+  SDL_Surface* SoftwareTarget() const;
+  bool RasterizeInPlace(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -136,6 +138,7 @@ class RenderDevice {
   int width_ = 0;
   int height_ = 0;
   bool ownsVideo_ = false;
+  bool software_ = false;  // the renderer draws with the CPU into a surface we can reach
   int drawCalls_ = 0;
   std::vector<Rect> clips_;
   std::unique_ptr<FontCache> fonts_;

@@ -96,3 +96,20 @@ TEST_F(DeviceTest, HeadlessResizeChangesTheDrawingArea) {
   dev->Clear(Color::blue());
   ExpectColor(dev->ReadPixel(63, 47), Color::blue());
 }
+
+// Triangles go straight into the headless surface while boxes and text wait in the renderer's
+// queue: whatever was asked for later must still land on top.
+TEST_F(DeviceTest, TrianglesAndQueuedDrawingKeepTheirOrder) {
+  dev->Clear(Color::black());
+  dev->FillRect({0, 0, 100, 100}, Color::red());                      // queued
+  dev->FillPolygon({{10, 10}, {90, 10}, {90, 90}, {10, 90}}, Color::green());  // in place
+  dev->FillRect({40, 40, 20, 20}, Color::blue());                     // queued again
+  dev->PushClip({0, 0, 30, 100});
+  dev->FillPolygon({{0, 60}, {100, 60}, {100, 70}, {0, 70}}, Color::white());
+  dev->PopClip();
+  ExpectColor(dev->ReadPixel(5, 5), Color::red());
+  ExpectColor(dev->ReadPixel(20, 20), Color::green());
+  ExpectColor(dev->ReadPixel(50, 50), Color::blue());
+  ExpectColor(dev->ReadPixel(20, 65), Color::white());
+  ExpectColor(dev->ReadPixel(50, 65), Color::green());  // clipped away
+}

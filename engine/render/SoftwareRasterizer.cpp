@@ -1,0 +1,278 @@
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+inline uint32_t Channel8(float v) {
+  v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+  return static_cast<uint32_t>(v * 255.0f + 0.5f);
+}
+
+struct Rgba {
+  uint32_t r, g, b, a;
+  bool operator==(const Rgba&) const = default;
+  uint32_t Opaque() const { return 0xFF000000u | r << 16 | g << 8 | b; }
+};
+
+inline Rgba Rgba8(Color c) { return {Channel8(c.r), Channel8(c.g), Channel8(c.b), Channel8(c.a)}; }
+
+inline bool SameColor(const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; }
+
+// The four channels of an ARGB pixel in 16-bit lanes (0x00AA00RR00GG00BB) and back, so one
+// 64-bit multiply blends all of them.
+inline uint64_t Spread(uint32_t p) {
+  uint64_t v = p;
+  v = (v | v << 16) & 0x0000FFFF0000FFFFull;
+  return (v | v << 8) & 0x00FF00FF00FF00FFull;
+}
+inline uint32_t Pack(uint64_t v) {
+  v &= 0x00FF00FF00FF00FFull;
+  v = (v | v >> 8) & 0x0000FFFF0000FFFFull;
+  return static_cast<uint32_t>(v | v >> 16);
+}
+
+// Source over destination: colour = source * a + destination * (1 - a), and the destination's
+// alpha grows the same way. `weight` is the alpha on a 0..256 scale, `source` the opaque source
+// spread and already multiplied by it.
+inline uint32_t Over(uint32_t d, uint64_t source, uint32_t weight) {
+  return Pack((Spread(d) * (256 - weight) + source) >> 8);
+}
+inline uint32_t Weight(uint32_t alpha) { return alpha + (alpha >> 7); }
+
+// The renderer places triangle corners on whole pixels (dropping the fraction, towards zero);
+// keeping that keeps every edge where it was.
+inline float Snap(float v) { return static_cast<float>(static_cast<int>(std::clamp(v, -1e9f, 1e9f))); }
+inline int Truncated(float v) { return static_cast<int>(std::clamp(v, -1e9f, 1e9f)); }
+
+// One edge from its upper end `a` to its lower end: x at height y. Written only in terms of the
+// edge's two ends in their sorted order, so two triangles sharing the edge agree on every row to
+// the last bit.
+struct Edge {
+  Vector2 a;
+  float dxdy;
+  Edge(Vector2 top, Vector2 bottom)
+      : a(top), dxdy(bottom.y > top.y ? (bottom.x - top.x) / (bottom.y - top.y) : 0.0f) {}
+  float X(float y) const { return a.x + (y - a.y) * dxdy; }
+};
+
+// The first pixel whose centre is at or right of x (x - 0.5 rounded up), within [lo, hi].
+// Branch-free: it runs twice per row of every triangle.
+inline int FirstPixelFrom(float x, int lo, int hi) {
+  const float v = std::min(std::max(x - 0.5f, static_cast<float>(lo)), static_cast<float>(hi));
+  const int i = static_cast<int>(v);
+  return i + static_cast<int>(static_cast<float>(i) < v);
+}
+
+inline bool Above(Vector2 p, Vector2 q) { return p.y < q.y || (p.y == q.y && p.x < q.x); }
+
+// The renderer fills a pair of triangles that make an axis-aligned rectangle of one colour
+// (split along the diagonal from its top-left corner) as a rectangle instead, with its own
+// rounding; drawing them the same way keeps such pieces (bars, boxes) to the pixel.
+bool PairIsRect(const Vertex* t, float& minX, float& minY, float& maxX, float& maxY) {
+  const Vector2 a = t[0].position, b = t[1].position, c = t[2].position;
+  // A right angle on the axes: two corners share an x and two share a y.
+  if (!(a.x == b.x || a.x == c.x || b.x == c.x) || !(a.y == b.y || a.y == c.y || b.y == c.y)) return false;
+  for (int i = 1; i < 6; ++i)
+    if (!SameColor(t[i].color, t[0].color)) return false;
+  minX = maxX = a.x;
+  minY = maxY = a.y;
+  for (int i = 1; i < 6; ++i) {
+    minX = std::min(minX, t[i].position.x), maxX = std::max(maxX, t[i].position.x);
+    minY = std::min(minY, t[i].position.y), maxY = std::max(maxY, t[i].position.y);
+  }
+  if (!(minX < maxX && minY < maxY)) return false;
+  bool topRight[2] = {false, false};
+  for (int half = 0; half < 2; ++half) {
+    bool tl = false, br = false, tr = false, bl = false;
+    for (int i = 0; i < 3; ++i) {
+      const Vector2 p = t[half * 3 + i].position;
+      const bool left = p.x == minX, right = p.x == maxX, top = p.y == minY, bottom = p.y == maxY;
+      if (!(left || right) || !(top || bottom)) return false;
+      tl |= left && top, br |= right && bottom, tr |= right && top, bl |= left && bottom;
+    }
+    if (!tl || !br || tr == bl) return false;  // each half: the diagonal and one other corner
+    topRight[half] = tr;
+  }
+  return topRight[0] != topRight[1];
+}
+
+// A colour channel as a plane over the triangle: value at (x, y) = at0 + dx * x + dy * y.
+struct Plane {
+  float at0 = 0, dx = 0, dy = 0;
+  Plane() = default;
+  Plane(Vector2 p0, Vector2 p1, Vector2 p2, float c0, float c1, float c2, float det)
+      : dx(((c1 - c0) * (p2.y - p0.y) - (c2 - c0) * (p1.y - p0.y)) / det),
+        dy(((c2 - c0) * (p1.x - p0.x) - (c1 - c0) * (p2.x - p0.x)) / det) {
+    at0 = c0 - dx * p0.x - dy * p0.y;
+  }
+  float At(float x, float y) const { return at0 + dx * x + dy * y; }
+};
+
+// 16.16 fixed point, and back to a byte (rounded, held to 0..255).
+inline int32_t Fixed(float v) { return static_cast<int32_t>(std::clamp(v, -32000.0f, 32000.0f) * 65536.0f); }
+inline uint32_t Byte(int32_t v) {
+  v = (v + 0x8000) >> 16;
+  return static_cast<uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
+
+// How a triangle's pixels are painted.
+enum class Paint { Solid, Blend, Gradient };
+
+struct Spans {
+  uint32_t* pixels;
+  int stride, x0, x1;
+};
+
+struct Triangle {
+  Vector2 p0, p1, p2;  // top, middle, bottom
+  bool shortOnLeft;
+  Rgba color;                   // Solid, Blend
+  Plane r, g, b, a;             // Gradient
+};
+
+template <Paint kPaint>
+void PaintSpan(uint32_t* row, int xs, int xe, float yc, const Triangle& t, uint32_t solid, uint64_t source,
+               uint32_t weight) {
+  if constexpr (kPaint == Paint::Solid) {
+    std::fill(row + xs, row + xe, solid);
+  } else if constexpr (kPaint == Paint::Blend) {
+    for (int x = xs; x < xe; ++x) row[x] = Over(row[x], source, weight);
+  } else {
+    const float xc = static_cast<float>(xs) + 0.5f;
+    int32_t r = Fixed(t.r.At(xc, yc)), g = Fixed(t.g.At(xc, yc));
+    int32_t b = Fixed(t.b.At(xc, yc)), a = Fixed(t.a.At(xc, yc));
+    const int32_t dr = Fixed(t.r.dx), dg = Fixed(t.g.dx), db = Fixed(t.b.dx), da = Fixed(t.a.dx);
+    for (int x = xs; x < xe; ++x) {
+      const uint32_t w = Weight(Byte(a));
+      row[x] = Over(row[x], Spread(0xFF000000u | Byte(r) << 16 | Byte(g) << 8 | Byte(b)) * w, w);
+      r += dr, g += dg, b += db, a += da;
+    }
+  }
+}
+
+// Rows [rowStart, rowEnd) between the long edge and one short edge.
+template <Paint kPaint>
+void PaintRows(const Spans& out, const Triangle& t, const Edge& longEdge, const Edge& shortEdge, int rowStart,
+               int rowEnd) {
+  const uint32_t solid = t.color.Opaque();
+  const uint32_t weight = Weight(t.color.a);
+  const uint64_t source = Spread(solid) * weight;
+  const Edge& left = t.shortOnLeft ? shortEdge : longEdge;
+  const Edge& right = t.shortOnLeft ? longEdge : shortEdge;
+  for (int y = rowStart; y < rowEnd; ++y) {
+    const float yc = static_cast<float>(y) + 0.5f;
+    const int xs = FirstPixelFrom(left.X(yc), out.x0, out.x1);
+    const int xe = FirstPixelFrom(right.X(yc), out.x0, out.x1);
+    if (xs < xe)
+      PaintSpan<kPaint>(out.pixels + static_cast<ptrdiff_t>(y) * out.stride, xs, xe, yc, t, solid, source,
+                        weight);
+  }
+}
+
+// The upper part (centres above the middle corner) against the edge from the top to the
+// middle, the rest against the edge from the middle to the bottom.
+template <Paint kPaint>
+void PaintTriangle(const Spans& out, const Triangle& t, int rowStart, int rowEnd, int y0, int y1) {
+  const Edge longEdge(t.p0, t.p2);
+  const int rowMiddle = std::clamp(FirstPixelFrom(t.p1.y, y0, y1), rowStart, rowEnd);
+  PaintRows<kPaint>(out, t, longEdge, Edge(t.p0, t.p1), rowStart, rowMiddle);
+  PaintRows<kPaint>(out, t, longEdge, Edge(t.p1, t.p2), rowMiddle, rowEnd);
+}
+
+}  // namespace
+
+SoftwareRasterizer::SoftwareRasterizer(uint32_t* pixels, int stride, int width, int height, int clipX0,
+                                       int clipY0, int clipX1, int clipY1)
+    : pixels_(pixels),
+      stride_(stride),
+      x0_(std::clamp(clipX0, 0, width)),
+      y0_(std::clamp(clipY0, 0, height)),
+      x1_(std::clamp(clipX1, 0, width)),
+      y1_(std::clamp(clipY1, 0, height)) {}
+
+void SoftwareRasterizer::Fill(const Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+  if (!pixels_ || x0_ >= x1_ || y0_ >= y1_ || vertexCount <= 0) return;
+  if (!indices) {
+    for (int i = 0; i + 2 < vertexCount;) {
+      float x0, y0, x1, y1;
+      if (i + 5 < vertexCount && PairIsRect(vertices + i, x0, y0, x1, y1)) {
+        FillRect(Truncated(x0), Truncated(y0), std::max(Truncated(x1 - x0), 1), std::max(Truncated(y1 - y0), 1),
+                 vertices[i].color);
+        i += 6;
+        continue;
+      }
+      FillTriangle(vertices[i], vertices[i + 1], vertices[i + 2]);
+      i += 3;
+    }
+    return;
+  }
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= vertexCount) continue;
+    FillTriangle(vertices[a], vertices[b], vertices[c]);
+  }
+}
+
+void SoftwareRasterizer::FillRect(int x, int y, int w, int h, Color color) {
+  const int xs = std::max(x, x0_), xe = static_cast<int>(std::min<int64_t>(int64_t{x} + w, x1_));
+  const int ys = std::max(y, y0_), ye = static_cast<int>(std::min<int64_t>(int64_t{y} + h, y1_));
+  const Rgba c = Rgba8(color);
+  if (xs >= xe || ys >= ye || c.a == 0) return;
+  const uint32_t weight = Weight(c.a);
+  const uint64_t source = Spread(c.Opaque()) * weight;
+  for (int row = ys; row < ye; ++row) {
+    uint32_t* p = pixels_ + static_cast<ptrdiff_t>(row) * stride_;
+    if (c.a >= 255) {
+      std::fill(p + xs, p + xe, c.Opaque());
+      continue;
+    }
+    for (int px = xs; px < xe; ++px) p[px] = Over(p[px], source, weight);
+  }
+}
+
+void SoftwareRasterizer::FillTriangle(const Vertex& va, const Vertex& vb, const Vertex& vc) {
+  for (const Vertex* v : {&va, &vb, &vc})
+    if (!std::isfinite(v->position.x) || !std::isfinite(v->position.y)) return;
+  const Vertex* t = &va;
+  const Vertex* m = &vb;
+  const Vertex* o = &vc;
+  Vector2 p0{Snap(va.position.x), Snap(va.position.y)}, p1{Snap(vb.position.x), Snap(vb.position.y)},
+      p2{Snap(vc.position.x), Snap(vc.position.y)};
+  // Sorted top to bottom (then left to right), colours along.
+  if (Above(p1, p0)) std::swap(p0, p1), std::swap(t, m);
+  if (Above(p2, p1)) std::swap(p1, p2), std::swap(m, o);
+  if (Above(p1, p0)) std::swap(p0, p1), std::swap(t, m);
+  const float det = Vector2::Cross(p1 - p0, p2 - p0);
+  if (!(std::fabs(det) > 1e-6f)) return;
+  // Pixel centres at y + 0.5 from the top edge (in) to the bottom one (out).
+  const int rowStart = FirstPixelFrom(p0.y, y0_, y1_), rowEnd = FirstPixelFrom(p2.y, y0_, y1_);
+  if (rowStart >= rowEnd) return;
+  Triangle tri{p0, p1, p2, det < 0, Rgba8(t->color), {}, {}, {}, {}};
+  const Spans out{pixels_, stride_, x0_, x1_};
+  const bool uniform = SameColor(t->color, m->color) && SameColor(m->color, o->color);
+  if (!uniform) {
+    const Rgba c1 = Rgba8(m->color), c2 = Rgba8(o->color);
+    if (!(tri.color == c1 && c1 == c2)) {
+      const Rgba& c0 = tri.color;
+      tri.r = Plane(p0, p1, p2, float(c0.r), float(c1.r), float(c2.r), det);
+      tri.g = Plane(p0, p1, p2, float(c0.g), float(c1.g), float(c2.g), det);
+      tri.b = Plane(p0, p1, p2, float(c0.b), float(c1.b), float(c2.b), det);
+      tri.a = Plane(p0, p1, p2, float(c0.a), float(c1.a), float(c2.a), det);
+      PaintTriangle<Paint::Gradient>(out, tri, rowStart, rowEnd, y0_, y1_);
+      return;
+    }
+  }
+  if (tri.color.a == 0) return;
+  if (tri.color.a >= 255)
+    PaintTriangle<Paint::Solid>(out, tri, rowStart, rowEnd, y0_, y1_);
+  else
+    PaintTriangle<Paint::Blend>(out, tri, rowStart, rowEnd, y0_, y1_);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+/// Fills triangles straight into 32-bit ARGB pixels (alpha in the top byte), blending each pixel
+/// once. It stands in for the software renderer's own triangle path, which blends every
+/// triangle through a scratch surface the size of the triangle's bounding box (allocated,
+/// cleared, drawn and blitted whole), so thin or many small triangles cost far more than the
+/// pixels they cover. Same look: a pixel is covered when its centre lies inside (left and top
+/// edges in, right and bottom edges out, so triangles sharing an edge never blend a pixel
+/// twice); colours are interpolated between the corners; blending is "source over".
+class SoftwareRasterizer {
+ public:
+  /// Pixels to draw into: `stride` is the row length in pixels. The clip box (x0, y0 inclusive;
+  /// x1, y1 exclusive) is cut to the area.
+  SoftwareRasterizer(uint32_t* pixels, int stride, int width, int height, int clipX0, int clipY0, int clipX1,
+                     int clipY1);
+
+  /// Draws triangles of three consecutive vertices, or of three indices each when `indices` is
+  /// not null (a trailing partial triangle, a degenerate or non-finite one, and indices outside
+  /// the vertices are skipped).
+  void Fill(const Vertex* vertices, int vertexCount, const int* indices = nullptr, int indexCount = 0);
+
+ private:
+  void FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+  void FillRect(int x, int y, int w, int h, Color color);
+
+  uint32_t* pixels_;
+  int stride_;
+  int x0_, y0_, x1_, y1_;
+};
+
+}  // namespace engine

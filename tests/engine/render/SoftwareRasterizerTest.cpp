@@ -1,0 +1,144 @@
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 64, kH = 64;
+constexpr uint32_t kBlack = 0xFF000000u;
+
+struct Canvas {
+  std::vector<uint32_t> px = std::vector<uint32_t>(kW * kH, kBlack);
+  void Fill(const std::vector<Vertex>& v, int x0 = 0, int y0 = 0, int x1 = kW, int y1 = kH) {
+    SoftwareRasterizer(px.data(), kW, kW, kH, x0, y0, x1, y1).Fill(v.data(), static_cast<int>(v.size()));
+  }
+  uint32_t At(int x, int y) const { return px[y * kW + x]; }
+  int Channel(int x, int y, int shift) const { return static_cast<int>((At(x, y) >> shift) & 0xFF); }
+  int Covered() const {
+    int n = 0;
+    for (uint32_t p : px) n += p != kBlack;
+    return n;
+  }
+};
+
+// The same triangles through SDL's own software renderer, opaque white on black.
+std::vector<uint32_t> SdlCoverage(const std::vector<Vertex>& v) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  std::vector<SDL_Vertex> sv;
+  for (const Vertex& each : v) sv.push_back({{each.position.x, each.position.y}, {255, 255, 255, 255}, {0, 0}});
+  SDL_RenderGeometry(r, nullptr, sv.data(), static_cast<int>(sv.size()), nullptr, 0);
+  SDL_RenderFlush(r);
+  std::vector<uint32_t> out(static_cast<uint32_t*>(s->pixels), static_cast<uint32_t*>(s->pixels) + kW * kH);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(s);
+  return out;
+}
+
+std::vector<Vertex> Quad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color) {
+  return {{a, color}, {b, color}, {c, color}, {a, color}, {c, color}, {d, color}};
+}
+
+}  // namespace
+
+// Every edge and corner lands where the renderer's own triangles put it: whole-pixel corners,
+// centre sampling, and the rectangle rounding of axis-aligned pairs.
+TEST(SoftwareRasterizer, CoversThePixelsTheRenderersOwnTrianglesCover) {
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> at(-6.0f, 70.0f);
+  const Color white = Color::white();
+  int differing = 0, covered = 0;
+  for (int k = 0; k < 400; ++k) {
+    std::vector<Vertex> v;
+    if (k % 4 == 3) {  // a box at fractional corners, split from its top-left corner
+      float x0 = at(rng), y0 = at(rng), x1 = x0 + std::fabs(at(rng)) * 0.5f + 0.5f, y1 = y0 + 7.3f;
+      v = Quad({x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, white);
+    } else {
+      for (int i = 0; i < 3; ++i) v.push_back({{at(rng), at(rng)}, white});
+    }
+    Canvas mine;
+    mine.Fill(v);
+    std::vector<uint32_t> sdl = SdlCoverage(v);
+    for (int i = 0; i < kW * kH; ++i) {
+      covered += sdl[i] != kBlack;
+      differing += (sdl[i] != kBlack) != (mine.px[i] != kBlack);
+    }
+  }
+  ASSERT_GT(covered, 100000);
+  // Only centres exactly on an edge may go the other way.
+  EXPECT_LT(differing, covered / 1000);
+}
+
+// Neighbouring triangles must neither overlap (a darker seam where alpha piles up) nor leave a
+// gap: a translucent disc made of a fan and a box split the other way are one even tone.
+TEST(SoftwareRasterizer, TrianglesSharingAnEdgeBlendEachPixelOnce) {
+  const Color half(1, 1, 1, 0.5f);
+  std::vector<Vertex> fan;
+  const int n = 17;
+  for (int i = 0; i < n; ++i) {
+    float a0 = 2 * 3.14159265f * i / n, a1 = 2 * 3.14159265f * (i + 1) / n;
+    fan.push_back({{32.3f, 31.7f}, half});
+    fan.push_back({{32.3f + 25 * std::cos(a0), 31.7f + 25 * std::sin(a0)}, half});
+    fan.push_back({{32.3f + 25 * std::cos(a1), 31.7f + 25 * std::sin(a1)}, half});
+  }
+  // Split along the other diagonal, so it is drawn as two triangles.
+  const std::vector<Vertex> box = {{{5, 40}, half}, {{30, 40}, half}, {{5, 60}, half},
+                                   {{30, 40}, half}, {{30, 60}, half}, {{5, 60}, half}};
+  const std::vector<Vertex>* shapes[] = {&fan, &box};
+  for (const std::vector<Vertex>* shape : shapes) {
+    Canvas c;
+    c.Fill(*shape);
+    int tones[256] = {};
+    for (uint32_t p : c.px)
+      if (p != kBlack) ++tones[(p >> 16) & 0xFF];
+    int distinct = 0;
+    for (int t : tones) distinct += t > 0;
+    EXPECT_EQ(distinct, 1);
+    EXPECT_GT(c.Covered(), 300);
+  }
+}
+
+TEST(SoftwareRasterizer, BlendsSourceOverAndInterpolatesCorners) {
+  Canvas c;
+  c.Fill(Quad({0, 0}, {64, 0}, {64, 32}, {0, 32}, Color(1, 0, 0, 0.5f)));  // the rectangle path
+  EXPECT_NEAR(c.Channel(10, 10, 16), 128, 1);
+  EXPECT_EQ(c.Channel(10, 10, 8), 0);
+  c.Fill({{{0, 0}, Color::green()}, {{64, 0}, Color::green()}, {{0, 32}, Color::green()}});
+  EXPECT_EQ(c.At(5, 5), 0xFF00FF00u);  // opaque replaces
+  // A horizontal ramp from transparent to opaque white over black.
+  const Color clear(1, 1, 1, 0), white(1, 1, 1, 1);
+  c.Fill({{{0, 32}, clear}, {{64, 64}, white}, {{0, 64}, clear}, {{0, 32}, clear}, {{64, 32}, white}, {{64, 64}, white}});
+  EXPECT_LT(c.Channel(2, 50, 0), 20);
+  EXPECT_NEAR(c.Channel(32, 50, 0), 128, 4);
+  EXPECT_GT(c.Channel(61, 50, 0), 235);
+  for (int x = 1; x < 64; ++x) EXPECT_GE(c.Channel(x, 50, 0), c.Channel(x - 1, 50, 0));
+}
+
+TEST(SoftwareRasterizer, KeepsToTheClipAndSkipsWhatCannotBeDrawn) {
+  const Color red = Color::red();
+  const std::vector<Vertex> big = {{{-1e8f, -1e8f}, red}, {{1e8f, -1e8f}, red}, {{0, 1e8f}, red}};
+  Canvas c;
+  c.Fill(big, 10, 20, 30, 25);
+  EXPECT_EQ(c.Covered(), 20 * 5);
+  EXPECT_NE(c.At(10, 20), kBlack);
+  EXPECT_EQ(c.At(30, 22), kBlack);
+
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  Canvas bad;
+  bad.Fill({{{nan, 5}, red}, {{40, 5}, red}, {{5, 40}, red}, {{inf, 5}, red}, {{40, 5}, red}, {{5, 40}, red},
+            {{5, 5}, red}, {{40, 40}, red}, {{20, 20}, red}});  // non-finite, then a degenerate line
+  const int indices[] = {0, 1, 99, -1, 1, 2};
+  SoftwareRasterizer(bad.px.data(), kW, kW, kH, 0, 0, kW, kH).Fill(big.data(), 3, indices, 6);
+  EXPECT_EQ(bad.Covered(), 0);
+}
