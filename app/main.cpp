@@ -49,6 +49,7 @@ struct Flags {
   std::string scenario;
   std::string scene;
   bool autoplay = false;
+  bool video = false;
   bool showFps = false;
   int map = -1;
   int style = -1;
@@ -196,6 +197,9 @@ void AddFlags(CLI::App& app, Flags& f) {
       ->check(NotEmpty());
   app.add_option("--scene", f.scene, "Open a named scene instead of the game")->check(NotEmpty());
   app.add_flag("--autoplay", f.autoplay, "A bot plays the player's side");
+  app.add_flag("--video", f.video,
+               "Open the game as a video build: the video capture mode's buttons and keypad keys "
+               "(+ group fight, - stop it, 1 new weapon, 2 duel, 3 arena duel, 4 refill, 0 stop)");
   app.add_flag("--show-fps", f.showFps, "Show the frame time and frame rate in the top-left corner");
   app.add_option("--map", f.map, "Arena id for scenes and scenarios that take one")->check(NotNegative(true));
   app.add_option("--style", f.style, "Map style id for scenes that take one")->check(NotNegative(true));
@@ -286,6 +290,7 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
     o["height"] = f.height;
   }
   if (f.autoplay) o["autoplay"] = true;
+  if (f.video) o["video"] = true;
   if (f.showFps) o["showFps"] = true;
   if (f.seconds >= 0) o["seconds"] = f.seconds;
   if (!f.wavDir.empty()) o["wavDir"] = f.wavDir;
@@ -293,6 +298,20 @@ engine::LaunchOptions OptionsOf(const Flags& f) {
   if (!f.dataDir.empty()) o["dataDir"] = f.dataDir;
   o["seed"] = f.seed;
   return o;
+}
+
+// --video opens the game itself as a video build; a flag that runs or prints something else
+// instead is refused, naming it. Empty when the combination is fine.
+std::string VideoConflict(const Flags& f) {
+  if (!f.video) return "";
+  if (!f.scenario.empty()) return "--scenario";
+  if (!f.scene.empty() && f.scene != "Start" && f.scene != "Menu") return "--scene " + f.scene;
+  if (f.autoplay) return "--autoplay";
+  if (f.profile) return "--profile";
+  if (f.catalogue) return "--catalogue";
+  if (!f.screenshotMaps.empty()) return "--screenshot-maps";
+  if (f.listAll) return "--list";
+  return "";
 }
 
 int RunScenario(const Flags& f, engine::Runner& runner) {
@@ -351,6 +370,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   f.seedGiven = app.count("--seed") > 0;
+  if (const std::string other = VideoConflict(f); !other.empty()) {
+    std::fprintf(stderr,
+                 "silkstrike: error: --video opens the game in its video capture mode and cannot be "
+                 "combined with %s (see --help)\n",
+                 other.c_str());
+    return 2;
+  }
   engine::Log::SetVerbose(f.verbose);
   engine::Random::InitState(f.seed);
   engine::Time::Reset();

@@ -34,6 +34,8 @@ enum class Key : int {
   Keypad7 = SDL_SCANCODE_KP_7,
   Keypad8 = SDL_SCANCODE_KP_8,
   Keypad9 = SDL_SCANCODE_KP_9,
+  KeypadPlus = SDL_SCANCODE_KP_PLUS,
+  KeypadMinus = SDL_SCANCODE_KP_MINUS,
   F1 = SDL_SCANCODE_F1,
   F2 = SDL_SCANCODE_F2,
 };

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/common/IDisintegrateable.h"
@@ -29,8 +30,20 @@ void DeathZone::PauseParticles() {
 }
 
 void DeathZone::FixedUpdate() {
-  if (upSpeed != 0.0f) transform().SetPosition(transform().position() + transform().up() * upSpeed);
+  if (upSpeed != 0.0f) Rise(upSpeed * engine::Time::fixedDeltaTime() / engine::Time::kDefaultFixedDeltaTime);
   if (sizzleSound) sizzleSound->SetVolume(engine::Mathf::Lerp(sizzleSound->volume(), 0.0f, kVolumeFade));
+}
+
+void DeathZone::Rise(float step) {
+  if (riseLimit > 0.0f) {
+    if (_falling) step = -step;
+    const float next = std::clamp(_risen + step, 0.0f, riseLimit);
+    step = next - _risen;
+    if (next >= riseLimit) _falling = true;
+    if (next <= 0.0f) _falling = false;
+  }
+  _risen += step;
+  transform().SetPosition(transform().position() + transform().up() * step);
 }
 
 void DeathZone::OnTriggerEnter(engine::Collider2D& other) {

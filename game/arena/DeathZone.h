@@ -17,8 +17,14 @@ class DeathZone : public engine::Component {
  public:
   engine::Ref<engine::ParticleSystem> sizzleParticleSystem;
   engine::Ref<engine::AudioSource> sizzleSound;
-  /// Distance the zone rises per physics step along its up direction.
+  /// Distance the zone rises per normal (1/60 s) physics step along its up direction. Shorter
+  /// steps (slow motion) rise by their share, so the zone keeps pace with the game's clock.
   float upSpeed = 0.0f;
+  /// When above 0: the zone turns back down after rising this far and up again once back where
+  /// it started (a tide). 0 rises for good.
+  float riseLimit = 0.0f;
+  /// Distance risen from where it started.
+  float risen() const { return _risen; }
 
   /// Pauses the sizzle particles.
   void PauseParticles();
@@ -29,7 +35,10 @@ class DeathZone : public engine::Component {
   void OnTriggerStay(engine::Collider2D& other) override;
 
  private:
+  void Rise(float step);
   engine::Ref<engine::Collider2D> _collider2D;
+  float _risen = 0.0f;
+  bool _falling = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/arena/GroundPath.h"
+#include "game/arena/HazardDefinition.h"
 
 namespace game {
 
@@ -26,20 +27,10 @@ Vector2 ReadPoint(const JsonReader& r) {
   r.Fail("", "expected a point [x, y]");
 }
 
-// Hazards are built by their templates from the raw values; the fields every hazard shares
-// are checked here so that no template meets a wrong type.
+// Hazards are built by their templates from the raw values; each entry is read here once so
+// that a bad value fails the map's load with its field named and no template meets it.
 void CheckHazards(const JsonReader& r) {
-  for (const JsonReader& h : r.Array("hazards")) {
-    if (!h.json().is_object())
-      h.Fail("", "expected a hazard object {\"template\": ..., \"position\": [x, y]}");
-    h.String("template", "");
-    h.Vec2Within("position", {}, kLimit);
-    h.FloatIn("rotation", 0.0f, -3600.0f, 3600.0f);
-    if (h.Has("size")) {
-      const Vector2 size = h.Vec2Within("size", 2.0f * kLimit);
-      if (size.x <= 0.0f || size.y <= 0.0f) h.Fail("size", "width and height must be above 0");
-    }
-  }
+  for (const JsonReader& h : r.Array("hazards")) HazardDefinition::Read(h);
 }
 
 std::vector<Vector2> ReadPoints(const JsonReader& r, const std::string& field) {
@@ -87,6 +78,15 @@ void ReadMotion(const JsonReader& r, GroundDefinition& g) {
     g.mass = r.Float("mass", g.mass);
     if (g.mass <= 0.0f) r.Fail("mass", "must be above 0");
     g.gravityScale = r.Float("gravityScale", g.gravityScale);
+    if (r.Has("stabilizer")) {
+      JsonReader st = r.Object("stabilizer");
+      PlatformDamping d;
+      d.stabilizeForce = st.FloatIn("stabilizeForce", 0.0f, 0.0f, 100000.0f);
+      d.angularStabilizeForce = st.FloatIn("angularStabilizeForce", 0.0f, 0.0f, 100000.0f);
+      d.minVelocity = st.FloatIn("minVelocity", 0.0f, 0.0f, 10000.0f);
+      d.angularMinVelocity = st.FloatIn("angularMinVelocity", 0.0f, 0.0f, 100000.0f);
+      g.stabilizer = d;
+    }
     if (r.Has("hinge")) {
       JsonReader hinge = r.Object("hinge");
       g.hingePivot = hinge.Vec2Within("pivot", kLimit);

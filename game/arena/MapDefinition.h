@@ -14,6 +14,14 @@ enum class GroundBody { Static, Dynamic, Moving };
 /// The collider of a ground piece.
 enum class GroundShapeKind { Polygon, Box };
 
+/// Damping of a loose platform against drift and spin (see PlatfromStabilizer).
+struct PlatformDamping {
+  float stabilizeForce = 0.0f;
+  float angularStabilizeForce = 0.0f;
+  float minVelocity = 0.0f;
+  float angularMinVelocity = 0.0f;
+};
+
 /// One ground piece of a map file. Points are local to the piece's placement, in game units.
 struct GroundDefinition {
   std::string name;
@@ -29,6 +37,7 @@ struct GroundDefinition {
   float gravityScale = 1.0f;
   std::optional<engine::Vector2> hingePivot;   ///< world point the piece turns about
   std::optional<engine::Vector2> hingeLimits;  ///< lower/upper angle, degrees
+  std::optional<PlatformDamping> stabilizer;   ///< damped against drifting
   // Moving pieces: offsets from `position` visited in a loop, speed in units/s, pause in s.
   std::vector<engine::Vector2> waypoints;
   float speed = 20.0f;

@@ -6,7 +6,8 @@
 namespace game {
 
 void RandomChildRotation::Awake() {
-  for (engine::Transform* child : transform().children()) child->SetRotation(engine::Random::Range(0.0f, 180.0f));
+  for (engine::Transform* child : transform().children())
+    child->SetRotation(engine::Random::Range(0.0f, 180.0f));
 }
 
 }  // namespace game

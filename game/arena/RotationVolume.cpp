@@ -14,8 +14,8 @@ void RotationVolume::Configure(const engine::JsonReader& json) {
   rotationVariation = json.FloatIn("rotationVariation", rotationVariation, -1000.0f, 1000.0f);
 }
 
-float RotationVolume::TargetVolume(float original, float velocityBoost, float rotationVariation, float w, float v,
-                                   float rotation) {
+float RotationVolume::TargetVolume(float original, float velocityBoost, float rotationVariation, float w,
+                                   float v, float rotation) {
   w = std::clamp(std::fabs(w), 0.0f, kMaxSpin);
   const float r = std::fmod(std::fabs(rotation), 180.0f);
   const float base = original + velocityBoost * (original * 0.01f * (w / kMaxSpin + v / 200.0f));
@@ -30,8 +30,8 @@ void RotationVolume::Update() {
   engine::AudioSource* source = audioSource.get();
   engine::Rigidbody2D* body = rb2D.get();
   if (!source || !body || !source->isPlaying()) return;
-  const float target = TargetVolume(_originalVolume, velocityBoost, rotationVariation, body->angularVelocity(),
-                                    body->velocity().magnitude(), body->rotation());
+  const float target = TargetVolume(_originalVolume, velocityBoost, rotationVariation,
+                                    body->angularVelocity(), body->velocity().magnitude(), body->rotation());
   const float now = source->volume();
   source->SetVolume(now + (target - now) * 0.1f);
 }

@@ -23,6 +23,10 @@ struct SpiderSkinLook {
   std::string decal = "star";
   engine::Color decalColor = engine::Color::white();
 
+  /// Name of the shape a marking is drawn with ("Skin/Marking/stripes"); empty for "none".
+  static std::string MarkingShape(const std::string& marking) {
+    return marking.empty() || marking == "none" ? "" : "Skin/Marking/" + marking;
+  }
   /// The markings a skin can carry on its abdomen.
   static const std::vector<std::string>& MarkingNames() {
     static const std::vector<std::string> kNames = {"none",     "stripes", "spots", "hourglass",

@@ -165,7 +165,10 @@ void SpiderController::AirControl(Vector2 input) {
   const Vector2 v = bodyRigidbody->velocity();
   // Input against the motion brakes harder than input along it accelerates.
   const float k = v.magnitude() > (v + input).magnitude() ? 2.0f : 0.5f;
-  bodyRigidbody->AddForce({input.x * airControlForce * k, 0.0f});
+  // Weightless, the control steers up and down as well: nothing else would bring a floating
+  // fighter back to a surface.
+  const bool weightless = engine::Physics2D::gravity().sqrMagnitude() < 1e-6f;
+  bodyRigidbody->AddForce({input.x * airControlForce * k, weightless ? input.y * airControlForce * k : 0.0f});
 }
 
 void SpiderController::PlayJumpSound() {

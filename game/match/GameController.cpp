@@ -26,8 +26,8 @@
 #include "game/match/EnemySpawnManager.h"
 #include "game/match/MapStylePick.h"
 #include "game/match/MatchProgressFeed.h"
-#include "game/match/MatchStandIns.h"
 #include "game/match/TutorialController.h"
+#include "game/match/VideoBuilder.h"
 #include "game/match/WeaponSpawnedManager.h"
 #include "game/progression/BattlePassManager.h"
 #include "game/progression/MissionManager.h"
@@ -400,7 +400,8 @@ engine::Sequence GameController::EndGame(bool isWin) {
   GameSettings::EnterSlowTime();
   SetPhase(MatchPhase::Ending);
   co_await engine::WaitRealSeconds(2.0f);
-  if (VideoBuildStandIn::videoBuild) co_await engine::WaitRealSeconds(2.0f);
+  // Footage of a video build keeps the slow motion of the last blow a little longer.
+  if (VideoBuilder::IsVideoBuild()) co_await engine::WaitRealSeconds(2.0f);
 
   GameSettings::RestoreNormalTime();
   RecordLevelSummary();

@@ -16,6 +16,7 @@
 #include "game/progression/ShopItemUI_Weapon.h"
 #include "game/progression/ShopKit.h"
 #include "game/screens/ButtonTabUI.h"
+#include "game/screens/FighterPreviewUI.h"
 #include "game/screens/ScreenDirectory.h"
 #include "game/screens/ScreenKit.h"
 #include "game/screens/TabManagerUI.h"
@@ -142,6 +143,8 @@ ShopUI* ShopUI::Build(engine::GameObject* uiRoot) {
   for (int t = 0; t < 4; ++t) {
     const auto* list = GameData::GetEquipmentList(types[t]);
     if (!list) continue;
+    // Each outfit page opens on the player's fighter, wearing what it has on.
+    shop->fighterPreviews.emplace_back(FighterPreviewUI::BuildCard(&grids[static_cast<size_t>(Hats + t)]->gameObject()));
     for (const EquipmentProperty& piece : *list)
       if (piece.id != -1)
         shop->equipmentItems.emplace_back(ShopItemUI_Equipment::Build(

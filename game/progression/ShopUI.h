@@ -6,6 +6,7 @@
 
 namespace game {
 
+class FighterPreviewUI;
 class ShopItemUI_Equipment;
 class ShopItemUI_Free;
 class ShopItemUI_Weapon;
@@ -22,6 +23,8 @@ class ShopUI : public GameUI<ShopUI> {
   engine::Ref<TabManagerUI> tabManager;
   std::vector<engine::Ref<ShopItemUI_Weapon>> weaponItems;
   std::vector<engine::Ref<ShopItemUI_Equipment>> equipmentItems;
+  /// The player's fighter at the head of each outfit page.
+  std::vector<engine::Ref<FighterPreviewUI>> fighterPreviews;
   std::vector<engine::Ref<ShopItemUI_Free>> freeItems;
 
   /// Shows the shop on the tab it was left on.

@@ -29,7 +29,7 @@ using engine::Json;
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kBalanceStep = 1.0f / 60.0f;
 
 struct LevelResult {
   bool won = false;
@@ -65,7 +65,7 @@ struct EnemyWatch {
     if (!m) return;
     for (SpiderController* e : m->GetAliveEnemyList()) {
       const std::string kind = AiScenarioKit::HeldKind(*e);
-      if (!kind.empty()) r.held[kind] += kStep;
+      if (!kind.empty()) r.held[kind] += kBalanceStep;
       const float damage = e->stat ? e->stat->damage : 0.0f;
       auto [it, fresh] = lastDamage.emplace(e, damage);
       if (!fresh && damage > it->second) ++r.hits[kind.empty() ? "Unarmed" : kind];
@@ -79,7 +79,7 @@ LevelResult PlayLevel(int level, uint64_t seed, float maxSeconds) {
   FreshProfile(level, seed);
   engine::Scene scene{"Menu"};
   auto tick = [&scene](int n) {
-    for (int i = 0; i < n; ++i) engine::Input::TickScene(scene, kStep);
+    for (int i = 0; i < n; ++i) engine::Input::TickScene(scene, kBalanceStep);
   };
   BuildGameplayScene(scene, Json::object());
   tick(2);
@@ -94,7 +94,7 @@ LevelResult PlayLevel(int level, uint64_t seed, float maxSeconds) {
   EnemyWatch watch;
   engine::Ref<SpiderController> counted;  // the last player fighter whose death was counted
   bool revived = false;
-  for (float t = 0.0f; t < maxSeconds; t += kStep) {
+  for (float t = 0.0f; t < maxSeconds; t += kBalanceStep) {
     tick(1);
     watch.Step(r);
     SpiderController* p = game->player.get();

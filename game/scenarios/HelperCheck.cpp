@@ -59,7 +59,8 @@ Json KnockAndThump(engine::ScenarioContext& ctx) {
   SpiderController* fighter = FighterSandbox::SpawnFighter(scene, {30, 60});
   auto* knock = gun ? gun->GetComponent<CollisionSound>() : nullptr;
   auto* thump = fighter && fighter->health ? fighter->health->GetComponent<WorldCollisionSound>() : nullptr;
-  if (!knock || !thump) return {{"check", "knock and thump"}, {"ok", false}, {"error", "no sound on the templates"}};
+  if (!knock || !thump)
+    return {{"check", "knock and thump"}, {"ok", false}, {"error", "no sound on the templates"}};
   if (auto* body = gun->GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(1.0f);
   Heard gunHeard, bodyHeard;
   bool gunPlaying = false, bodyPlaying = false;
@@ -68,12 +69,9 @@ Json KnockAndThump(engine::ScenarioContext& ctx) {
     gunHeard.Watch(knock->audioSource.get(), gunPlaying);
     bodyHeard.Watch(thump->audioSource.get(), bodyPlaying);
   }
-  return {{"check", "knock and thump"},
-          {"ok", gunHeard.plays > 0 && bodyHeard.plays > 0},
-          {"gunKnocks", gunHeard.plays},
-          {"gunVolume", gunHeard.loudest},
-          {"bodyThumps", bodyHeard.plays},
-          {"bodyVolume", bodyHeard.loudest}};
+  return {{"check", "knock and thump"},    {"ok", gunHeard.plays > 0 && bodyHeard.plays > 0},
+          {"gunKnocks", gunHeard.plays},   {"gunVolume", gunHeard.loudest},
+          {"bodyThumps", bodyHeard.plays}, {"bodyVolume", bodyHeard.loudest}};
 }
 
 // A fighter arms a grenade and throws it along the floor: it rumbles, louder while it rolls,
@@ -144,7 +142,10 @@ Json Glint(engine::ScenarioContext& ctx, ScenarioShots& shot) {
     ctx.Step(40);
     shot("glint-" + std::to_string(i));
   }
-  return {{"check", "weapon glint"}, {"ok", weapons == 3 && masks >= weapons}, {"weapons", weapons}, {"masks", masks}};
+  return {{"check", "weapon glint"},
+          {"ok", weapons == 3 && masks >= weapons},
+          {"weapons", weapons},
+          {"masks", masks}};
 }
 
 Json FrameTime(engine::ScenarioContext& ctx) {
@@ -163,7 +164,8 @@ Json ListDrags() {
   auto count = [&](engine::GameObject& item) {
     ++items;
     auto* drag = item.GetComponent<engine::UIDragScrollView>();
-    wired += drag && drag->scrollView && drag->scrollView.get() == item.GetComponentInParent<engine::ScrollView>(true);
+    wired += drag && drag->scrollView &&
+             drag->scrollView.get() == item.GetComponentInParent<engine::ScrollView>(true);
   };
   if (ShopUI* shop = ShopUI::gInstance()) shop->SShow();
   if (AchievementUI* achievements = AchievementUI::gInstance()) achievements->SShow();
@@ -175,7 +177,10 @@ Json ListDrags() {
     for (auto& row : achievements->items)
       if (row) count(row->gameObject());
   menu.Clear();
-  return {{"check", "list items drag their lists"}, {"ok", items > 0 && wired == items}, {"items", items}, {"wired", wired}};
+  return {{"check", "list items drag their lists"},
+          {"ok", items > 0 && wired == items},
+          {"items", items},
+          {"wired", wired}};
 }
 
 Json HelperCheck(engine::ScenarioContext& ctx) {

@@ -99,7 +99,9 @@ bool TakeOne(const Round& r, ItemType type, const std::string& name) {
     r.step(1);
   }
   const bool taken = item && item->taken();
-  r.step(kFps / 4);  // the pop and the effect under way
+  // As when a fighter runs through an item: it stays where it floated while it dissolves.
+  if (item) item->transform().SetPosition(above);
+  r.step(kFps / 2);  // the pop and the effect under way
   if (r.shot) r.shot(name + "-taken");
   return taken;
 }

@@ -11,6 +11,7 @@
 #include "game/scenarios/FighterScenes.h"
 #include "game/scenarios/FighterSlope.h"
 #include "game/scenarios/FlameGunScenes.h"
+#include "game/scenarios/HazardCheck.h"
 #include "game/scenarios/HelperCheck.h"
 #include "game/scenarios/ItemCheck.h"
 #include "game/scenarios/MatchScenes.h"
@@ -20,6 +21,7 @@
 #include "game/scenarios/ShopFlowScenario.h"
 #include "game/scenarios/SkinsScene.h"
 #include "game/scenarios/SpawnCheckScenario.h"
+#include "game/scenarios/VideoRunScenario.h"
 #include "game/scenarios/WeaponRange.h"
 #include "game/scenarios/WeaponRangeCheck.h"
 #include "game/scenes/GameScenes.h"
@@ -44,12 +46,14 @@ void RegisterScenarios() {
   RegisterWeaponScenes();
   RegisterParticleGunScenarios();
   RegisterBlastCheck();
+  RegisterHazardCheck();
   RegisterHelperCheck();
   RegisterWeaponRangeCheck();
   demos::RegisterDemos();
   RegisterAiScenarios();
   RegisterShopFlowScenario();
   RegisterScreensTour();
+  RegisterVideoRunScenario();
   RegisterSkinsScene();
   RegisterItemCheck();
 }

@@ -1,5 +1,6 @@
 #include "game/scenarios/SkinsScene.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,12 +13,20 @@
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Registry.h"
 #include "engine/runtime/ScenarioContext.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "game/data/GameData.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderEquipmentRenderer.h"
 #include "game/fighter/SpiderEquipmentRendererPiece.h"
+#include "game/data/UserData.h"
+#include "game/progression/ShopItemUI_Equipment.h"
+#include "game/progression/ShopUI.h"
 #include "game/scenarios/FighterSandbox.h"
+#include "game/screens/FighterPreviewUI.h"
 #include "game/scenarios/SandboxCamera.h"
+#include "game/scenarios/ScenarioShots.h"
 #include "game/templates/FighterTemplate.h"
 
 namespace game {
@@ -129,6 +138,48 @@ std::string Hex(engine::Color c) {
   return b;
 }
 
+// Opens the shop over the lineup on each outfit tab (a picture of each with --shots) and checks
+// that every outfit item shows the very picture the body wears, in the piece's colour.
+// On a profile of its own (no --data-dir) the player is dressed as the lineup's player skin,
+// so that the shop's picture of the fighter shows the outfit on.
+bool TourOutfitShop(engine::ScenarioContext& ctx, ScenarioShots& shot, const std::vector<int>& playerOutfit) {
+  if (!ctx.options().contains("dataDir"))
+    for (int slot = 0; slot < 4; ++slot) {
+      UserData::UnlockEquipment(kSlots[slot], playerOutfit[static_cast<size_t>(slot)]);
+      UserData::SetEquippingEquipmentID(kSlots[slot], playerOutfit[static_cast<size_t>(slot)]);
+    }
+  engine::GameObject* ui = &engine::UIFactory::Root(ctx.scene(), "UI Root")->gameObject();
+  ShopUI* shop = ShopUI::Build(ui);
+  ctx.Step(2);
+  bool matches = !shop->equipmentItems.empty() && shop->fighterPreviews.size() == 4;
+  // The fighter's picture wears what the profile has on, in the pieces' own pictures.
+  for (const auto& preview : shop->fighterPreviews)
+    for (int slot = 0; preview && slot < 4; ++slot) {
+      const auto type = kSlots[slot];
+      const EquipmentProperty* piece = GameData::GetEquipmentProperty(type, UserData::EquippingEquipmentID(type));
+      for (const auto& sprite : preview->outfit[static_cast<size_t>(slot)]) {
+        const bool shown = sprite && sprite->gameObject().activeSelf();
+        if (shown != (piece && piece->id != -1) || (shown && sprite->spriteName != piece->equipmentSprite))
+          matches = false;
+      }
+    }
+  for (const auto& item : shop->equipmentItems) {
+    const EquipmentProperty* piece = item ? item->linkEquipmentProperty : nullptr;
+    if (!piece || !item->sprPicture || item->sprPicture->spriteName != piece->equipmentSprite ||
+        !(item->sprPicture->color == piece->color))
+      matches = false;
+  }
+  const std::pair<ShopUI::Tab, const char*> tabs[] = {
+      {ShopUI::Hats, "shop-hats"}, {ShopUI::Coats, "shop-coats"}, {ShopUI::Gloves, "shop-gloves"},
+      {ShopUI::Shoes, "shop-shoes"}};
+  for (const auto& [tab, name] : tabs) {
+    shop->ShowTab(tab);
+    ctx.Step(40);
+    shot(name);
+  }
+  return matches;
+}
+
 Json RunSkins(engine::ScenarioContext& ctx) {
   Lineup lineup = BuildLineup(ctx.scene());
   if (lineup.fighters.size() < GameData::skinDatas().size() || lineup.fighters.empty())
@@ -153,7 +204,13 @@ Json RunSkins(engine::ScenarioContext& ctx) {
     fighters.push_back(line);
   }
   const bool distinct = looks.size() == lineup.fighters.size();
-  return {{"ok", ok && distinct}, {"fighters", lineup.fighters.size()}, {"distinctLooks", distinct}};
+  ScenarioShots shot(ctx);
+  shot("lineup");
+  const bool shopMatches = TourOutfitShop(ctx, shot, lineup.outfits[std::min<size_t>(1, lineup.outfits.size() - 1)]);
+  return {{"ok", ok && distinct && shopMatches},
+          {"fighters", lineup.fighters.size()},
+          {"distinctLooks", distinct},
+          {"shopPicturesMatch", shopMatches}};
 }
 
 }  // namespace

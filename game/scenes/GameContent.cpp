@@ -8,6 +8,7 @@
 #include "game/arena/MapStyle.h"
 #include "game/data/GameData.h"
 #include "game/scenes/MatchValues.h"
+#include "game/scenes/VideoValues.h"
 #include "game/templates/FighterTemplate.h"
 #include "game/templates/MapTemplate.h"
 #include "game/templates/WeaponTemplate.h"
@@ -46,6 +47,7 @@ void GameContent::Load() {
   GameData::LoadContent(engine::Content::Root());
   RegisterArenas();
   MatchValues::Load();
+  VideoValues::Load();
   RegisterWeaponTemplates();
   RegisterFighterTemplates();
   BuildEachOnce();

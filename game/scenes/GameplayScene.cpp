@@ -41,6 +41,7 @@
 #include "game/scenes/AutoplayTapper.h"
 #include "game/scenes/LevelBot.h"
 #include "game/scenes/MatchValues.h"
+#include "game/scenes/VideoModeLayout.h"
 #include "game/screens/AdCardUI.h"
 #include "game/screens/App.h"
 #include "game/screens/ButtonCoinAndGemUI.h"
@@ -304,6 +305,10 @@ void BuildGameplayScene(engine::Scene& scene, const engine::Json& options) {
       else if (onHide)
         onHide();
     };
+  // `--video`: a build that records footage, with the video capture mode and its buttons. It
+  // comes before the tutorial: a video build marks the tutorial played when it is created.
+  const bool video = options.is_object() && options.value("video", false);
+  VideoModeLayout::Build(scene, scene.Find("UI Root"), video);
   scene.CreateGameObject("TrainingModeController")->AddComponent<TrainingModeController>();
   // The game's own start (the loading screen's) asks for the tutorial; a gameplay scene opened
   // for a scenario or a test goes straight to the menu.

@@ -24,10 +24,11 @@ std::string FPSDisplay::Text(float deltaTime) {
 void FPSDisplay::OnEnable() {
   // The pass is added after the screens' own, so the text is drawn over them.
   gPassOwner = this;
-  engine::Renderer::AddOverlayPass(kOverlayPass, [self = engine::Ref<FPSDisplay>(this)](engine::Scene&,
-                                                                                         engine::RenderDevice& d) {
-    if (const FPSDisplay* display = self.get(); display && display->isActiveAndEnabled()) display->Draw(d);
-  });
+  engine::Renderer::AddOverlayPass(
+      kOverlayPass, [self = engine::Ref<FPSDisplay>(this)](engine::Scene&, engine::RenderDevice& d) {
+        if (const FPSDisplay* display = self.get(); display && display->isActiveAndEnabled())
+          display->Draw(d);
+      });
 }
 
 void FPSDisplay::OnDisable() {

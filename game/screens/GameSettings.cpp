@@ -5,11 +5,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/runtime/WindowControl.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "game/arena/WeatherController.h"
+#include "game/arena/ZeroGravity.h"
 #include "game/data/UserData.h"
 #include "game/screens/InGameUI.h"
 #include "game/screens/SettingUI.h"
@@ -18,7 +20,11 @@
 namespace game {
 
 void GameSettings::LoadOnceTime() {
-  _defaultGravity = engine::Physics2D::gravity();
+  // A weightless arena built before the settings must not become the default.
+  const bool weightlessArena = ZeroGravity::CountIn(scene()) > 0;
+  _defaultGravity = weightlessArena ? engine::PhysicsSettings::Current().gravity : engine::Physics2D::gravity();
+  if (IsSingletonInstance()) SetCurrent(this);
+  if (weightlessArena || ZeroGravitySwitch()) SetZeroGravity(true);
   _defaultTimeScale = engine::Time::timeScale();
   CorvaneBridge::SetTargetFrameRate(60);
   ApplyGraphics(CurrentGraphic());
@@ -91,6 +97,17 @@ void GameSettings::SetZeroGravity(bool active) {
   _zeroGravity = active;
   engine::Physics2D::SetGravity(active ? engine::Vector2{} : _defaultGravity);
 }
+
+bool GameSettings::ZeroGravitySwitch() {
+  return engine::PreferenceStore::Current().GetInt(kZeroGravityKey, 0) != 0;
+}
+
+void GameSettings::SetZeroGravitySwitch(bool on) {
+  engine::PreferenceStore::Current().SetInt(kZeroGravityKey, on ? 1 : 0);
+  SetZeroGravity(on || ZeroGravity::CountIn(scene()) > 0);
+}
+
+void GameSettings::OnZeroGravityZones(bool anyActive) { SetZeroGravity(anyActive || ZeroGravitySwitch()); }
 
 // --- switches -------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/arena/IGravitySwitch.h"
 #include "game/common/Singleton.h"
 
 namespace engine {
@@ -16,8 +17,9 @@ namespace game {
 /// 2 HIGH). The graphics level changes what is drawn: LOW drops the weather and thins the
 /// decorative particles, HIGH adds drop shadows under the arena's ground. Desktop players also
 /// choose here whether the game pauses when its window loses focus ("PauseOnFocusLoss", on by
-/// default).
-class GameSettings : public Singleton<GameSettings> {
+/// default). Players may also switch every fight to zero gravity ("ZeroGravity", off by
+/// default); arenas built weightless are played without gravity either way.
+class GameSettings : public Singleton<GameSettings>, public IGravitySwitch {
  public:
   /// Time scale of slow motion, and its physics step (so physics still runs 60 steps per
   /// second of real time).
@@ -27,6 +29,7 @@ class GameSettings : public Singleton<GameSettings> {
   /// Preference keys and the graphics levels.
   static constexpr const char* kGraphicKey = "Graphic";
   static constexpr const char* kPauseOnFocusLossKey = "PauseOnFocusLoss";
+  static constexpr const char* kZeroGravityKey = "ZeroGravity";
   static constexpr int kLow = 0, kMedium = 1, kHigh = 2;
   /// Share of decorative particles drawn at LOW.
   static constexpr float kLowParticles = 0.35f;
@@ -55,6 +58,13 @@ class GameSettings : public Singleton<GameSettings> {
   /// Gravity off (zero) or back to the default.
   void SetZeroGravity(bool active);
   bool IsZeroGravity() const { return _zeroGravity; }
+  /// The player's zero-gravity switch (stored; off by default).
+  static bool ZeroGravitySwitch();
+  /// Stores the switch and applies it at once (gravity stays off on a weightless arena).
+  void SetZeroGravitySwitch(bool on);
+  /// Zero-gravity markers of the arena came or went: gravity is off while one lives or the
+  /// player's switch is on.
+  void OnZeroGravityZones(bool anyActive) override;
 
   /// Toggle the profile's switches; the labels follow the profile's change events.
   void ClickShowDamage();

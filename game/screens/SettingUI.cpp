@@ -32,7 +32,7 @@ void SettingUI::SShow(bool fromInGame) {
   if (lblTitle) lblTitle->text = fromInGame ? "PAUSED" : "SETTINGS";
   if (lblClose) lblClose->text = fromInGame ? "RESUME" : "CLOSE";
   if (btnHome) btnHome->SetActive(fromInGame);
-  if (btnClose) btnClose->transform().SetLocalPosition({fromInGame ? 190.0f : 0.0f, -410.0f});
+  if (btnClose) btnClose->transform().SetLocalPosition({fromInGame ? 190.0f : 0.0f, -475.0f});
   RefreshSwitches();
   if (fromInGame)
     if (GameSettings* settings = GameSettings::gInstance()) settings->PauseGame();
@@ -90,6 +90,7 @@ void SettingUI::RefreshSwitches() {
   show(switchVibration.get(), UserData::Vibration());
   show(switchPauseOnFocusLoss.get(), GameSettings::PauseOnFocusLoss());
   show(switchFullscreen.get(), engine::WindowControl::Fullscreen());
+  show(switchZeroGravity.get(), GameSettings::ZeroGravitySwitch());
   if (GameSettings* settings = GameSettings::gInstance()) {
     settings->ShowSwitchLabels();
     settings->ShowGraphicLabel();
@@ -161,7 +162,7 @@ SettingUI* SettingUI::Build(engine::GameObject* uiRoot) {
   auto* screen = parts.root->AddComponent<SettingUI>();
   ScreenKit::AddVeil(parts.group);
   engine::GameObject* content = UIFactory::Object(parts.group, "Content");
-  UIFactory::Box(content, "Back", {0, -10}, {1100, 960}, ScreenKit::kPanel)->depth = 0;
+  UIFactory::Box(content, "Back", {0, -35}, {1100, 1010}, ScreenKit::kPanel)->depth = 0;
   screen->lblTitle = UIFactory::Text(content, "Title", "SETTINGS", {0, 405}, 72);
   screen->lblTitle->depth = 2;
 
@@ -193,6 +194,11 @@ SettingUI* SettingUI::Build(engine::GameObject* uiRoot) {
     screen->RefreshSwitches();  // a headless run has no window to switch
   });
 
+  screen->switchZeroGravity = SwitchRow(content, "ZeroGravity", "Zero gravity", -394);
+  screen->switchZeroGravity->OnStateChange.Add([](OnOff s) {
+    if (auto* g = GameSettings::gInstance()) g->SetZeroGravitySwitch(s == OnOff::On);
+  });
+
   RowLabel(content, "Graphics", -306);
   engine::Label* graphic =
       UIFactory::Text(content, "GraphicValue", "MEDIUM", {kControlX, -306}, 42, ScreenKit::kGold);
@@ -204,11 +210,11 @@ SettingUI* SettingUI::Build(engine::GameObject* uiRoot) {
     if (auto* g = GameSettings::gInstance()) g->NextGraphics();
   });
 
-  engine::Button* close = ScreenKit::Button(content, "Close", "CLOSE", {190, -410}, {340, 110},
+  engine::Button* close = ScreenKit::Button(content, "Close", "CLOSE", {190, -475}, {340, 100},
                                             ScreenKit::kGreen, [screen] { screen->ClickClose(); });
   screen->btnClose = &close->gameObject();
   screen->lblClose = close->gameObject().FindChild("Label")->GetComponent<engine::Label>();
-  engine::Button* home = ScreenKit::Button(content, "Home", "HOME", {-190, -410}, {300, 110}, ScreenKit::kRed,
+  engine::Button* home = ScreenKit::Button(content, "Home", "HOME", {-190, -475}, {300, 100}, ScreenKit::kRed,
                                            [screen] { screen->ClickHome(); });
   screen->btnHome = &home->gameObject();
   screen->_group = parts.group;

@@ -14,7 +14,7 @@ class ButtonOnOff;
 
 /// The settings dialog, and the pause panel of a fight: sound, music and camera zoom (each a
 /// slider with - and + buttons for keys and pads), the damage-number, vibration,
-/// pause-when-away and full-screen switches, and the graphics level. Opened from the match it is
+/// pause-when-away, full-screen and zero-gravity switches, and the graphics level. Opened from the match it is
 /// titled "PAUSED", stops the game and offers the way home; the home sequence keeps the game
 /// stopped until the arena is gone.
 class SettingUI : public GameUI<SettingUI> {
@@ -29,6 +29,8 @@ class SettingUI : public GameUI<SettingUI> {
   /// `GameSettings`).
   engine::Ref<engine::Label> lblShowDamageState, lblVibrationState, lblGraphicValue;
   engine::Ref<ButtonOnOff> switchShowDamage, switchVibration, switchPauseOnFocusLoss, switchFullscreen;
+  /// Every fight without gravity.
+  engine::Ref<ButtonOnOff> switchZeroGravity;
 
   using GameUI<SettingUI>::SShow;
   /// Shows the dialog; from the match it pauses the game and shows the home button.

@@ -16,7 +16,8 @@
 namespace game {
 namespace {
 
-engine::AudioSource* ChildSource(engine::GameObject* body, const char* name, const engine::JsonReader& values) {
+engine::AudioSource* ChildSource(engine::GameObject* body, const char* name,
+                                 const engine::JsonReader& values) {
   engine::GameObject* o = body->scene().CreateGameObject(name, body);
   auto* source = o->AddComponent<engine::AudioSource>();
   source->Configure(values, engine::AudioLibrary::Game());

@@ -46,31 +46,36 @@ struct ItemLook {
   const char* shape;
   const char* icon;
   uint32_t orb;
+  float iconScale;  // of the orb's box
 };
 
 constexpr uint32_t kSpeedColour = 0x43C463;  // the speed item's, also its streak's
 
 // One colour per kind, far enough apart to tell at a glance, and an icon that says the effect.
 constexpr ItemLook kLooks[] = {
-    {ItemType::Heal, "item_heal", "heart", 0xFF4D6D},
-    {ItemType::Freeze, "item_freeze", "snowflake", 0x29B6F6},
-    {ItemType::AmmoRestore, "item_ammo", "ammo", 0xFF9800},
-    {ItemType::Immortal, "item_immortal", "shield", 0xAB47BC},
-    {ItemType::MoveSpeed, "item_speed", "lightning", kSpeedColour},
+    {ItemType::Heal, "item_heal", "heart", 0xFF4D6D, 0.52f},
+    {ItemType::Freeze, "item_freeze", "snowflake", 0x29B6F6, 0.56f},
+    {ItemType::AmmoRestore, "item_ammo", "ammo", 0xFF9800, 0.5f},
+    {ItemType::Immortal, "item_immortal", "shield", 0xAB47BC, 0.52f},
+    {ItemType::MoveSpeed, "item_speed", "lightning", kSpeedColour, 0.56f},
 };
 
-// Copies the parts of a library shape into `into`, scaled about the centre and in fixed colours
-// (the icon's own tints multiply `color`), so the composed picture keeps its look whatever the
-// renderer's colour is. The copies have no outline: at item size a dark outline round each
-// stroke of an icon swallows it.
-void AppendScaled(Shape& into, const Shape& from, float scale, Color color) {
+// Copies the parts of a library shape into `into`, scaled about the centre, as one silhouette in
+// `color` (only the icon's fixed-colour highlights keep theirs), so it reads against the orb
+// whatever the renderer's colour is. Without `outlined` the copies have none: at item size a
+// dark outline round each stroke of an icon swallows it.
+void AppendScaled(Shape& into, const Shape& from, float scale, Color color, Vector2 offset = {},
+                  bool outlined = false) {
   for (const ShapePart& src : from.parts) {
     ShapePart p = src;
-    for (Vector2& v : p.vertices) v *= scale;
-    p.loops.clear();
-    p.outlineIsVertices = false;
-    if (!src.fixedColor)
-      p.tint = Color(color.r * src.tint.r, color.g * src.tint.g, color.b * src.tint.b, color.a * src.tint.a);
+    for (Vector2& v : p.vertices) v = v * scale + offset;
+    for (auto& loop : p.loops)
+      for (Vector2& v : loop) v = v * scale + offset;
+    if (!outlined) {
+      p.loops.clear();
+      p.outlineIsVertices = false;
+    }
+    if (!src.fixedColor) p.tint = color;
     p.fixedColor = true;
     into.parts.push_back(std::move(p));
   }
@@ -87,7 +92,14 @@ Shape ItemShape(const ItemLook& look) {
   const Color core = Color::Lerp(orb, Color::white(), 0.3f);
   s.AddPolygon(Circ({0.0f, -0.03f}, 0.33f, 36), core, false).fixedColor = true;
   s.AddPolygon(Ellipse({-0.17f, 0.2f}, 0.11f, 0.07f, 16), Color(1, 1, 1, 0.7f), false).fixedColor = true;
-  AppendScaled(s, engine::ShapeLibrary::Get(look.icon), 0.52f, Color::white());
+  const Shape& icon = engine::ShapeLibrary::Get(look.icon);
+  if (look.type == ItemType::AmmoRestore) {
+    // A clip of three cartridges says "ammunition" better than one; outlined, they stay three.
+    for (float dx : {-0.17f, 0.17f, 0.0f})
+      AppendScaled(s, icon, look.iconScale, Color::white(), {dx, dx == 0.0f ? 0.03f : -0.03f}, true);
+  } else {
+    AppendScaled(s, icon, look.iconScale, Color::white());
+  }
   return s;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/arena/DynamicBoxGround.h"
 #include "game/arena/DynamicPolygonGround.h"
+#include "game/arena/PlatfromStabilizer.h"
 #include "game/arena/GroundMover.h"
 #include "game/arena/StaticPolygonGround.h"
 #include "game/templates/MapGroundLook.h"
@@ -48,6 +49,13 @@ void AddBody(GameObject* o, const GroundDefinition& g) {
     body->SetGravityScale(g.gravityScale);
     body->SetAngularDrag(0.5f);
     if (g.hingePivot) AddHinge(o, g);
+    if (g.stabilizer) {
+      auto* damping = o->AddComponent<PlatfromStabilizer>();
+      damping->stabilizeForce = g.stabilizer->stabilizeForce;
+      damping->angularStabilizeForce = g.stabilizer->angularStabilizeForce;
+      damping->minVelocity = g.stabilizer->minVelocity;
+      damping->angularMinVelocity = g.stabilizer->angularMinVelocity;
+    }
   }
 }
 

@@ -89,27 +89,25 @@ constexpr float kFloorZoneOverhang = 400.0f;  // on each side
 void BuildHazards(Scene& scene, GameObject* root, const MapDefinition& m) {
   GameObject* hazards = scene.CreateGameObject("Hazards", root);
   for (const Json& h : m.hazards) {
-    std::string name = h.value("template", "");
-    if (name.empty() || !scene.templates().Has(name)) {
-      engine::Log::Warn(m.file + ": hazard template \"" + name + "\" is not registered; left out");
+    const HazardDefinition def = HazardDefinition::Read(engine::JsonReader(h, m.file, "hazards"));
+    if (!scene.templates().Has(def.templateName)) {
+      engine::Log::Warn(m.file + ": hazard template \"" + def.templateName + "\" is not registered; left out");
       continue;
     }
-    Vector2 pos;
-    if (h.contains("position") && h["position"].is_array() && h["position"].size() == 2)
-      pos = {h["position"][0].get<float>(), h["position"][1].get<float>()};
-    scene.Instantiate(name, h, pos, h.value("rotation", 0.0f), hazards);
+    scene.Instantiate(def.templateName, h, def.position, def.rotation, hazards);
   }
 }
 
 // Whatever falls out of the playable area dissolves in a death zone a little below it, wider
-// than the arena, unless the map places its own.
+// than the arena, unless the map places its own still one (a rising zone moves on and is no
+// floor).
 void BuildFloorZone(Scene& scene, GameObject* root, const MapDefinition& m) {
   for (const Json& h : m.hazards)
-    if (h.value("template", "") == HazardTemplates::kDeathZone) return;
+    if (h.value("template", "") == HazardTemplates::kDeathZone && h.value("upSpeed", 0.0f) == 0.0f) return;
   const float width = m.boundsMax.x - m.boundsMin.x + 2.0f * kFloorZoneOverhang;
   const Vector2 centre{(m.boundsMin.x + m.boundsMax.x) * 0.5f,
                        m.boundsMin.y - kFloorZoneDrop - kFloorZoneDepth * 0.5f};
-  HazardTemplates::BuildDeathZone(scene, root, centre, {width, kFloorZoneDepth}, 0.0f);
+  HazardTemplates::BuildDeathZone(scene, root, centre, {width, kFloorZoneDepth}, 0.0f)->name = "FloorZone";
 }
 
 }  // namespace

@@ -101,11 +101,52 @@ Shape Named(Shape s, const std::string& marking) {
 
 }  // namespace
 
-std::string SkinMarkingShape(const std::string& marking) {
-  return marking.empty() || marking == "none" ? "" : "Skin/Marking/" + marking;
+std::string SkinMarkingShape(const std::string& marking) { return SpiderSkinLook::MarkingShape(marking); }
+
+namespace {
+
+// The legs and arms of a fighter standing as the template poses it, for pictures of a fighter on
+// screens (which draw no turned sprites). Units of the fighter, its body's centre in the middle
+// of a square box 34 units across; the legs' colour is the sprite's.
+constexpr float kPortraitSize = 34.0f;
+
+Vector2 PortraitPoint(Vector2 units) { return units / kPortraitSize; }
+
+engine::Shape PortraitLegs() {
+  engine::Shape s;
+  // Two legs each side, from the hips over the knees to the feet, the inner pair a little steeper.
+  const struct {
+    Vector2 hip, knee, foot;
+  } legs[] = {{{2.6f, 1.2f}, {10.8f, 5.0f}, {15.2f, -7.2f}}, {{1.6f, 0.6f}, {8.4f, 6.0f}, {10.6f, -7.2f}}};
+  for (float side : {-1.0f, 1.0f})
+    for (const auto& leg : legs) {
+      auto at = [side](Vector2 p) { return PortraitPoint({p.x * side, p.y}); };
+      s.AddStroke({at(leg.hip), at(leg.knee), at(leg.foot)}, 1.7f / kPortraitSize, engine::Color::white(), true);
+    }
+  return s;
 }
 
+// One arm hanging from the shoulder on the side `side` (+1 in front).
+engine::Shape PortraitArm(float side) {
+  engine::Shape s;
+  s.AddStroke({PortraitPoint({3.6f * side, -0.8f}), PortraitPoint({7.0f * side, -2.0f}),
+               PortraitPoint({7.4f * side, -5.4f})},
+              1.3f / kPortraitSize, engine::Color::white(), true);
+  return s;
+}
+
+}  // namespace
+
 void RegisterSkinMarkingShapes() {
+  engine::Shape legs = PortraitLegs();
+  legs.name = "Skin/Portrait/Legs";
+  engine::ShapeLibrary::Register(std::move(legs));
+  engine::Shape front = PortraitArm(1.0f);
+  front.name = "Skin/Portrait/FrontArm";
+  engine::ShapeLibrary::Register(std::move(front));
+  engine::Shape back = PortraitArm(-1.0f);
+  back.name = "Skin/Portrait/BackArm";
+  engine::ShapeLibrary::Register(std::move(back));
   engine::ShapeLibrary::Register(Named(Stripes(), "stripes"));
   engine::ShapeLibrary::Register(Named(Spots(), "spots"));
   engine::ShapeLibrary::Register(Named(Hourglass(), "hourglass"));

@@ -31,6 +31,7 @@
 #include "game/data/CatalogueLoader.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/MatchValues.h"
+#include "game/scenes/VideoValues.h"
 #include "game/templates/FighterTemplate.h"
 #include "game/templates/MapTemplate.h"
 #include "game/templates/WeaponTemplate.h"
@@ -41,11 +42,11 @@ namespace fs = std::filesystem;
 using engine::Json;
 using engine::JsonReader;
 
-enum class Kind { Map, Style, Skin, Weapon, Outfits, Curves, Physics, Match, Fighter, Count };
+enum class Kind { Map, Style, Skin, Weapon, Outfits, Curves, Physics, Match, Fighter, Video, Count };
 
 const char* KindName(Kind k) {
   static const char* names[] = {"map",    "style",   "skin",  "weapon", "outfits",
-                                "curves", "physics", "match", "fighter"};
+                                "curves", "physics", "match", "fighter", "video"};
   return names[static_cast<int>(k)];
 }
 
@@ -55,6 +56,7 @@ bool KindOf(const std::string& relative, Kind& kind) {
                                               {"curves.json", Kind::Curves},
                                               {"physics.json", Kind::Physics},
                                               {"match.json", Kind::Match},
+                                              {"video.json", Kind::Video},
                                               {"fighter.json", Kind::Fighter}};
   if (auto it = byFile.find(relative); it != byFile.end())
     kind = it->second;
@@ -135,6 +137,9 @@ void Load(Kind kind, const std::string& text) {
       break;
     case Kind::Fighter:
       BuildAndStep(game::kFighterTemplate, json);
+      break;
+    case Kind::Video:
+      game::VideoValues::Read(json, file);
       break;
     case Kind::Count:
       break;

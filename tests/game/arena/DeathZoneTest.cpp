@@ -51,10 +51,14 @@ TEST_F(DeathZoneTest, AFighterFallingInDiesCreditingItsLastAttackerAndAWeaponDis
 
 TEST_F(DeathZoneTest, EveryArenaHasOneBelowItsPlayableArea) {
   MapTemplate::RegisterAll(engine::TemplateRegistry::Global());
-  for (const char* name : {"Map/0", "Map/5", "Map/Training"}) {
+  // The Pit also has a lava tide in its pit and the station a closed hull: the floor zone is
+  // there as well.
+  for (const char* name : {"Map/0", "Map/5", "Map/11", "Map/Training"}) {
     engine::GameObject* o = scene.Instantiate(name, {}, 0.0f);
     ASSERT_NE(o, nullptr) << name;
-    auto* zone = o->GetComponentInChildren<DeathZone>(true);
+    DeathZone* zone = nullptr;
+    for (DeathZone* z : o->GetComponentsInChildren<DeathZone>(true))
+      if (!zone || z->transform().position().y < zone->transform().position().y) zone = z;
     ASSERT_NE(zone, nullptr) << name;
     auto* bounds = o->GetComponentInChildren<LevelBounds>(true);
     auto* box = zone->GetComponent<engine::BoxCollider2D>();

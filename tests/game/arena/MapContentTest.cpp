@@ -163,3 +163,43 @@ TEST(MapContent, StyleColoursDefaultToOpaqueBlack) {
   EXPECT_EQ(s.groundEdgeColor, engine::Color::black());
   EXPECT_EQ(s.groundFillColor, engine::Color::black());
 }
+
+TEST(MapContent, BadHazardsAreRefusedWithTheirField) {
+  struct Case {
+    const char* hazard;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"({"template": "Hazard/Jumppad", "position": [0, 0]})", "hazards[0].template: unknown hazard \"Hazard/Jumppad\""},
+      {R"({"template": "Hazard/JumpPad", "force": -5})", "hazards[0].force"},
+      {R"({"template": "Hazard/Obstacle", "size": [0, 10]})", "hazards[0].size: width and height must be above 0"},
+      {R"({"template": "Hazard/Obstacle", "shape": "blob"})", "hazards[0].shape: expected \"box\" or \"circle\""},
+      {R"({"template": "Hazard/DeathZone", "riseLimit": 20})", "hazards[0].riseLimit: a tide needs a positive"},
+      {R"({"template": "Hazard/Portal", "position": [0, 0]})", "hazards[0].exit: missing"},
+      {R"({"template": "Hazard/Portal", "position": [0, 0], "exit": [0, 5]})", "hazards[0].exit: the exit gate must stand clear"},
+      {R"({"template": "Hazard/LaserTurret", "damage": "lots"})", "hazards[0].damage"},
+      {R"("Hazard/JumpPad")", "hazards[0]: expected a hazard object"},
+  };
+  for (const Case& c : cases) {
+    Json map = ValidMap(3);
+    map["hazards"] = Json::array({Json::parse(c.hazard)});
+    std::string error = FirstError(map);
+    EXPECT_NE(error.find(c.expected), std::string::npos) << c.hazard << "\n  got: " << error;
+    EXPECT_NE(error.find("maps/test.json: map 3: "), std::string::npos) << error;
+  }
+}
+
+TEST(MapContent, ADynamicGroundMayBeDampedAgainstDrifting) {
+  Json map = ValidMap(3);
+  map["grounds"].push_back(Json::parse(R"({"body": "dynamic", "size": [30, 4], "position": [0, 50],
+      "stabilizer": {"stabilizeForce": 2, "angularStabilizeForce": 30, "minVelocity": 1}})"));
+  MapSet set;
+  set.Add(map, "maps/test.json");
+  ASSERT_TRUE(set.errors.empty()) << set.errors.front();
+  const auto& damping = set.maps.front().grounds.back().stabilizer;
+  ASSERT_TRUE(damping.has_value());
+  EXPECT_EQ(damping->stabilizeForce, 2.0f);
+  EXPECT_EQ(damping->angularMinVelocity, 0.0f);
+  map["grounds"].back()["stabilizer"]["minVelocity"] = -1;
+  EXPECT_NE(FirstError(map).find("grounds[2].stabilizer.minVelocity"), std::string::npos) << FirstError(map);
+}

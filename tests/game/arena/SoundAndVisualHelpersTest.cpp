@@ -121,9 +121,9 @@ TEST_F(HelperTest, AWorldContactPlaysOnlyForTheWorldsLayersAndAboveFortyUnitsASe
     bool plays;
     float volume;
   };
-  for (Case c : {Case{"World", 30.0f, false, 0}, Case{"World", 40.0f, false, 0}, Case{"World", 41.0f, true, 1.0f},
-                 Case{"DynamicWorld", 90.0f, true, 1.0f}, Case{"DynamicWorldLegCollider", 140.0f, true, 0.5f},
-                 Case{"Player", 90.0f, false, 0}}) {
+  for (Case c : {Case{"World", 30.0f, false, 0}, Case{"World", 40.0f, false, 0},
+                 Case{"World", 41.0f, true, 1.0f}, Case{"DynamicWorld", 90.0f, true, 1.0f},
+                 Case{"DynamicWorldLegCollider", 140.0f, true, 0.5f}, Case{"Player", 90.0f, false, 0}}) {
     GameObject* body = scene.CreateGameObject("Body");
     auto* contact = body->AddComponent<WorldCollisionSound>();
     contact->audioSource = Source(body);

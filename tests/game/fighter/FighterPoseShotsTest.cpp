@@ -1,5 +1,6 @@
 // Draws the fighter in each pose headless. The pictures go to $FIGHTER_SHOTS when it is set
-// (to look at them), else to a temporary folder.
+// (to look at them), else to a temporary folder of this run's own, removed afterwards: several
+// test runs on one machine must not write and measure each other's files.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -17,10 +18,21 @@ using namespace game::testing;
 namespace {
 struct PoseShots : FighterTest {
   std::string dir;
+  bool ownDir = false;
   void SetUp() override {
-    const char* env = std::getenv("FIGHTER_SHOTS");
-    dir = env ? env : (std::filesystem::temp_directory_path() / "fighter_poses").string();
-    std::filesystem::create_directories(dir);
+    if (const char* env = std::getenv("FIGHTER_SHOTS")) {
+      dir = env;
+      std::filesystem::create_directories(dir);
+      return;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "fighter-poses-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    ownDir = true;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (ownDir) std::filesystem::remove_all(dir, ec);
   }
   bool Shot(engine::Vector2 at, float distance, const std::string& name) {
     engine::Camera* cam = engine::Camera::main(scene);

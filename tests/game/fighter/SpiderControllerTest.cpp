@@ -63,17 +63,22 @@ TEST_F(BareFighter, ForwardMagnitudeIsTheProjectionWhenSmallElseTheSignedLength)
   }
 }
 
-TEST_F(BareFighter, AirControlBrakesFourTimesHarderThanItAcceleratesAndIgnoresVertical) {
+TEST_F(BareFighter, AirControlBrakesFourTimesHarderThanItAcceleratesAndSteersVerticallyOnlyWeightless) {
   struct Case {
     Vector2 input;
     float factor;
-  } cases[] = {{{-1, 0}, 2.0f}, {{1, 0}, 0.5f}, {{0, 1}, 0.0f}, {{0, -1}, 0.0f}};
+    bool weightless;
+  } cases[] = {{{-1, 0}, 2.0f, false}, {{1, 0}, 0.5f, false}, {{0, 1}, 0.5f, false}, {{0, -1}, 0.5f, false},
+               {{-1, 0}, 2.0f, true},  {{0, 1}, 0.5f, true},  {{0, -1}, 0.5f, true}};
+  const Vector2 gravity{0, -98.1f};
   for (const auto& k : cases) {
+    world.SetGravity(k.weightless ? Vector2{} : gravity);
     rb->SetVelocity({3, 0});
     Vector2 dv = DeltaV([&] { c->AirControl(k.input); });
-    const float expected = k.input.x * 60.0f * k.factor * engine::Time::fixedDeltaTime();
-    EXPECT_NEAR(dv.x, expected, 1e-3f) << k.input.x << "," << k.input.y;
-    EXPECT_NEAR(dv.y, 0.0f, 1e-5f);
+    if (!k.weightless) dv -= gravity * engine::Time::fixedDeltaTime();
+    const Vector2 expected = k.input * 60.0f * k.factor * engine::Time::fixedDeltaTime();
+    EXPECT_NEAR(dv.x, expected.x, 1e-3f) << k.input.x << "," << k.input.y;
+    EXPECT_NEAR(dv.y, k.weightless ? expected.y : 0.0f, 1e-3f) << k.input.x << "," << k.input.y;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../scenes/MatchSceneFixture.h"
+#include "engine/ui/Label.h"
 #include "game/ai/SpiderAI.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"

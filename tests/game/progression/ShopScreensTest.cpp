@@ -14,6 +14,7 @@
 #include "game/progression/ShopItemUI_Weapon.h"
 #include "game/progression/ShopUI.h"
 #include "game/progression/WeaponParameterUI.h"
+#include "game/progression/WeaponShop.h"
 #include "game/screens/MessageBoxManager.h"
 #include "game/screens/MessageBoxUI.h"
 #include "game/screens/ScreenDirectory.h"

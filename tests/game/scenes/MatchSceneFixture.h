@@ -15,7 +15,7 @@
 #include "game/fighter/SpiderController.h"
 #include "game/match/GameController.h"
 #include "game/match/MatchProgressFeed.h"
-#include "game/match/MatchStandIns.h"
+#include "game/match/VideoBuilder.h"
 #include "game/progression/DailyReward.h"
 #include "game/scenarios/MatchDriver.h"
 #include "game/scenes/GameplayScene.h"

@@ -67,7 +67,8 @@ TEST(AutoSetDragScrollView, AnItemDragsTheNearestListAboveItEvenPastAnotherDragT
   auto* taker = strip->AddComponent<DragTaker>();
   engine::Button* item = nullptr;
   for (int i = 0; i < 10; ++i) {
-    engine::Button* b = ui.MakeButton("Item" + std::to_string(i), {-200.0f + 200.0f * i, 0}, {200, 100}, strip);
+    engine::Button* b =
+        ui.MakeButton("Item" + std::to_string(i), {-200.0f + 200.0f * i, 0}, {200, 100}, strip);
     AutoSetDragScrollView::Attach(&b->gameObject());
     if (i == 0) item = b;
   }

@@ -3,6 +3,7 @@
 #include "../scenes/MatchSceneFixture.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/runtime/WindowControl.h"
 #include "engine/services/Services.h"
@@ -110,6 +111,39 @@ TEST(Settings, EscClosesTheDialogFromTheMenuAndTheSwitchesReachTheProfile) {
   PressKey(m, SDL_SCANCODE_ESCAPE);
   EXPECT_FALSE(settings->IsShow) << "Esc closes the settings in the menu too";
   EXPECT_TRUE(MenuUI::gInstance()->IsShow);
+}
+
+TEST(Settings, TheZeroGravitySwitchIsStoredAndAWeightlessArenaStaysWeightlessAcrossSwaps) {
+  MatchScene m;
+  auto gravity = [&] { return engine::PhysicsWorld::Of(m.scene).gravity(); };
+  const engine::Vector2 normal = gravity();
+  ASSERT_NE(normal, engine::Vector2{});
+  ASSERT_TRUE(m.driver->Tap("MenuUI", "Group/Setting"));
+  ASSERT_TRUE(m.driver->Tap("SettingUI", "Group/Content/ZeroGravity"));
+  EXPECT_EQ(engine::PreferenceStore::Current().GetInt(GameSettings::kZeroGravityKey, -1), 1);
+  EXPECT_EQ(gravity(), engine::Vector2{}) << "every fight weightless";
+  ASSERT_TRUE(m.driver->Tap("SettingUI", "Group/Content/ZeroGravity"));
+  EXPECT_EQ(gravity(), normal);
+
+  // Level swaps: the next map is built before the old one is freed.
+  auto swapTo = [&](engine::GameObject* old, const char* next) {
+    if (old) m.scene.Destroy(old);
+    engine::GameObject* map = m.scene.Instantiate(next, engine::Vector2{}, 0.0f);
+    m.Frames(1);
+    return map;
+  };
+  engine::GameObject* station = swapTo(nullptr, "Map/11");
+  ASSERT_NE(station, nullptr);
+  EXPECT_EQ(gravity(), engine::Vector2{});
+  engine::GameObject* again = swapTo(station, "Map/11");
+  EXPECT_EQ(gravity(), engine::Vector2{}) << "weightless to weightless";
+  ASSERT_TRUE(m.driver->Tap("SettingUI", "Group/Content/ZeroGravity"));
+  ASSERT_TRUE(m.driver->Tap("SettingUI", "Group/Content/ZeroGravity"));
+  EXPECT_EQ(gravity(), engine::Vector2{}) << "switching off keeps a weightless arena weightless";
+  engine::GameObject* pit = swapTo(again, "Map/5");
+  EXPECT_EQ(gravity(), normal) << "weightless to normal";
+  m.scene.Destroy(pit);
+  m.Frames(1);
 }
 
 TEST(Settings, EscPausesAFightAndTheHomeSequenceKeepsTimeStopped) {

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/common/IDamageable.h"
+#include "game/common/IDisintegrateable.h"
+
+namespace engine {
+class Rigidbody2D;
+}
+
+namespace game {
+
+class PhaseInEffect;
+
+/// A loose thing of the arena (a crate, a barrel) that hits and blasts shove and a death zone
+/// dissolves. Hits only push it: it has no health. Counts as a main body, so jump pads fling it.
+class PhysicsObstacle : public engine::Component, public IDamageable, public IDisintegrateable {
+ public:
+  /// Seconds from the start of a dissolve to the removal, and the dissolve's speed.
+  static constexpr float kDeleteDelay = 0.8f;
+  static constexpr float kDissolveSpeed = 4.0f;
+
+  /// What is removed when the obstacle goes (its own object when unset).
+  engine::Ref<engine::GameObject> rootObject;
+  /// Ignores dissolving.
+  bool indestructible = false;
+  engine::Ref<PhaseInEffect> _phaseInEffect;
+  engine::Ref<engine::Rigidbody2D> _rigidbody2D;
+
+  void Start() override;
+  bool wantsUpdates() const override { return false; }
+
+  /// Both push: an impulse of the record's force at its point (once per record).
+  void Impact(const DamageInformationPtr& info, SpiderController* attacker) override;
+  void Damage(const DamageInformationPtr& info, SpiderController* attacker) override;
+  SpiderController* Spider() override { return nullptr; }
+  bool IsMain() override { return true; }
+  /// Dissolves (unless indestructible): the body turns static and `Delete` follows. A death
+  /// zone calls this on every step the obstacle lies in it; only the first call counts.
+  void Disintegrate(bool isStatic) override;
+  /// Removes `rootObject`; a child named "Tracker" is detached first and survives.
+  void Delete();
+  bool dissolving() const { return _dissolving; }
+
+ private:
+  void Push(const DamageInformationPtr& info);
+  bool _dissolving = false;
+  std::vector<std::weak_ptr<DamageInformation>> _pushedBy;
+};
+
+}  // namespace game
