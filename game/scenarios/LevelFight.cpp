@@ -1,9 +1,15 @@
 #include "game/scenarios/LevelFight.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/ScenarioContext.h"
 #include "game/arena/Map.h"
 #include "game/arena/MapSpawnSwitches.h"
@@ -52,7 +58,35 @@ bool AnEnemyIsHurt() {
   return false;
 }
 
-Json Status(GameController& g, SpiderController* p, const LevelBot& bot, float fightTime) {
+// Height of the box round the fighter's colliders, units (0 when it has none).
+float ColliderHeight(SpiderController& p) {
+  bool first = true;
+  engine::Bounds2D box;
+  for (engine::Collider2D* c : p.GetComponentsInChildren<engine::Collider2D>()) {
+    if (!c->enabled() || c->isTrigger()) continue;
+    const engine::Bounds2D b = c->bounds();
+    if (first) box = b;
+    box.Encapsulate(b.min);
+    box.Encapsulate(b.max);
+    first = false;
+  }
+  return first ? 0.0f : box.size().y;
+}
+
+// How tall the player's fighter shows on screen: its height standing, taken the first time it
+// stands still, through the match camera's zoom now (pixels; 0 before it has stood).
+struct FighterOnScreen {
+  float standingHeight = 0.0f;
+  float Pixels(engine::Scene& scene, SpiderController& p) {
+    if (standingHeight <= 0.0f && p.IsStandingUpright() && !p.IsMoving() && p.bodyRigidbody &&
+        p.bodyRigidbody->velocity().magnitude() < 5.0f)
+      standingHeight = ColliderHeight(p);
+    engine::Camera* cam = engine::Camera::main(scene);
+    return cam ? standingHeight * cam->pixelsPerUnit() : 0.0f;
+  }
+};
+
+Json Status(GameController& g, SpiderController* p, const LevelBot& bot, float fightTime, float fighterPx) {
   EnemySpawnManager* enemies = EnemySpawnManager::gInstance();
   Json line = {{"t", static_cast<int>(fightTime + 0.5f)},
                {"doing", bot.doing()},
@@ -61,6 +95,7 @@ Json Status(GameController& g, SpiderController* p, const LevelBot& bot, float f
                {"enemiesAlive", enemies ? enemies->GetAliveEnemyCount() : 0},
                {"freeWeapons", FreeWeapons()}};
   if (p) {
+    if (fighterPx > 0.0f) line["fighterPx"] = static_cast<int>(fighterPx + 0.5f);
     line["x"] = static_cast<int>(p->GetPosition().x);
     line["y"] = static_cast<int>(p->GetPosition().y);
     Weapon* w = p->weaponManager ? p->weaponManager->equippedWeapon.get() : nullptr;
@@ -128,6 +163,9 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   int killsSeen = 0;
   bool revived = false;
   bool won = false;
+  float pixelsSum = 0.0f, pixelsMin = std::numeric_limits<float>::infinity();
+  int pixelsCount = 0;
+  FighterOnScreen onScreen;
   while (engine::Time::unscaledTime() - start < maxSeconds) {
     ctx.Step(1);
     const float t = engine::Time::unscaledTime() - start;
@@ -147,7 +185,14 @@ Json LevelFight(engine::ScenarioContext& ctx) {
         m->taken = true;
       }
     if (t >= nextStatus) {
-      ctx.Emit(Status(*game, p, *bot, t));
+      const float px = p && !p->IsDead() ? onScreen.Pixels(ctx.scene(), *p) : 0.0f;
+      Json line = Status(*game, p, *bot, t, px);
+      if (line.contains("fighterPx")) {
+        pixelsSum += px;
+        pixelsMin = std::min(pixelsMin, px);
+        ++pixelsCount;
+      }
+      ctx.Emit(line);
       nextStatus += 1.0f;
     }
     if (game->phase() == MatchPhase::EndScreen) {
@@ -178,6 +223,10 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   summary["pickups"] = pickups;
   summary["revived"] = revived;
   summary["kills"] = killsSeen;
+  // The player's fighter on screen, once a second while it lived: mean and smallest height, px.
+  if (pixelsCount > 0)
+    summary["fighterPx"] = {{"mean", static_cast<int>(pixelsSum / pixelsCount + 0.5f)},
+                            {"min", static_cast<int>(pixelsMin + 0.5f)}};
   summary["playerAlive"] = p && p->health && !p->health->dead;
   summary["phase"] = MatchPhaseName(game->phase());
   if (p && p->stat)

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/arena/CollisionSound.h"
 #include "game/arena/DeathZone.h"
 #include "game/arena/JumpPad.h"
 #include "game/arena/LaserTurret.h"
@@ -170,6 +172,43 @@ TEST_F(HazardTest, HitsPushAnObstacleOncePerRecord) {
   EXPECT_EQ(obstacle->_rigidbody2D->velocity().x, once.x) << "the same blast reaching it twice";
   EXPECT_EQ(obstacle->Spider(), nullptr);
   EXPECT_TRUE(obstacle->IsMain());
+}
+
+TEST_F(HazardTest, ACrateKnocksWhenItLandsAndABarrelRumblesOnlyWhileItRollsOnAGround) {
+  FighterSandbox::AddFloor(scene);
+  auto* crate = PlaceGet<PhysicsObstacle>({{"template", HazardTemplates::kObstacle}, {"position", {-100, 40}}});
+  auto* barrel = PlaceGet<PhysicsObstacle>(
+      {{"template", HazardTemplates::kObstacle}, {"position", {100, 40}}, {"size", {12, 12}}, {"shape", "circle"}});
+  ASSERT_TRUE(crate && barrel);
+  auto* knock = crate->GetComponent<CollisionSound>();
+  ASSERT_TRUE(knock && knock->audioSource);
+  EXPECT_FALSE(crate->rollSound) << "a crate does not roll";
+  ASSERT_TRUE(barrel->rollSound);
+  engine::Rigidbody2D* body = barrel->_rigidbody2D.get();
+  Frames(1);
+  body->SetAngularVelocity(400.0f);
+  Frames(2);
+  EXPECT_FALSE(barrel->rollSound->isPlaying()) << "spinning in the air is silent";
+
+  bool knocked = false;
+  for (int i = 0; i < 240 && !knocked; ++i) {
+    Frames(1);
+    knocked = knock->audioSource->isPlaying();
+  }
+  EXPECT_TRUE(knocked) << "the crate's landing is heard";
+
+  Seconds(1.0f);  // the barrel has landed too
+  body->SetAngularVelocity(0.0f);
+  body->SetVelocity({});
+  Frames(2);
+  EXPECT_FALSE(barrel->rollSound->isPlaying()) << "at rest";
+  body->SetVelocity({-60.0f, 0.0f});
+  body->SetAngularVelocity(300.0f);
+  Frames(2);
+  EXPECT_TRUE(barrel->rollSound->isPlaying()) << "rolling along the floor";
+  barrel->Disintegrate(false);
+  Frames(1);
+  EXPECT_FALSE(barrel->rollSound->isPlaying()) << "a dissolving barrel falls silent";
 }
 
 TEST_F(HazardTest, APortalSendsAFighterFromItsEntryToItsExitAndTheExitSendsNobody) {
