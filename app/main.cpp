@@ -204,7 +204,7 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_flag("--autoplay", f.autoplay, "A bot plays the player's side");
   app.add_flag("--video", f.video,
                "Open the game as a video build: the video capture mode's buttons and keypad keys "
-               "(+ group fight, - stop it, 1 new weapon, 2 duel, 3 arena duel, 4 refill, 0 stop)");
+               "(+ group fight, - stop it, 1 new weapon, 2 duel, 3 arena duel, 4 refill, 0 or Esc stop)");
   app.add_flag("--show-fps", f.showFps, "Show the frame time and frame rate in the top-left corner");
   app.add_flag("--frame-stats", f.frameStats,
                "In a window: at the end, print the frame rate and the main thread's work per frame");

@@ -76,7 +76,7 @@ SpiderFightingBaseState* SpiderAI::ChooseState() const {
   const SpiderController& self = *spiderController;
   if (!self.GetNearestEnemy()) return const_cast<IdleState*>(&idleState);
   if (!self.IsHaveWeapon()) {
-    if (self.GetNearestWeaponCanPickUp()) return const_cast<PickingUpWeaponState*>(&pickingUpWeaponState);
+    if (pickingUpWeaponState.WeaponToFetch()) return const_cast<PickingUpWeaponState*>(&pickingUpWeaponState);
     return const_cast<EscapingState*>(&escapingState);
   }
   const Weapon* held = weaponManager ? weaponManager->equippedWeapon.get() : nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/TargetGroup.h"
@@ -60,6 +61,24 @@ float CameraController::EnemyWeight(float distance) {
   return 0.8f * engine::Mathf::Clamp01(2.0f - distance / 300.0f);
 }
 
+float CameraController::FramedWeight(float distance, bool isFocus) const {
+  const float w = EnemyWeight(distance);
+  if (isFocus) return w;
+  const float closeness = crowdRange > 0.0f ? engine::Mathf::Clamp01(2.0f - distance / crowdRange) : 0.0f;
+  return w * closeness;
+}
+
+void CameraController::ReleaseSubTarget(engine::GameObject* target) {
+  if (target && !IsReleased(target)) _released.emplace_back(target);
+  if (target == _focus.get()) _focus = nullptr;
+}
+
+bool CameraController::IsReleased(const engine::GameObject* o) const {
+  for (const auto& r : _released)
+    if (r.get() == o) return true;
+  return false;
+}
+
 void CameraController::EnableOverviewCamera(const engine::Bounds2D& bounds) {
   if (AnchorPoint000) AnchorPoint000->transform().SetPosition(bounds.center());
   if (!_cameraTargetGroup || _cameraTargetGroup->targets.size() <= kAnchorEntry) return;
@@ -95,15 +114,40 @@ void CameraController::DisableChooseWeaponsView() {
   SetPlayerRadius(radiusPlaying);
 }
 
+void CameraController::PickFocus(engine::Vector2 from) {
+  const auto& targets = _cameraTargetGroup->targets;
+  engine::GameObject* nearest = nullptr;
+  float nearestDistance = 0.0f, focusDistance = -1.0f;
+  for (size_t i = kFirstEnemyEntry; i < targets.size(); ++i) {
+    engine::GameObject* o = targets[i].object.get();
+    if (IsReleased(o)) continue;
+    const float d = engine::Vector2::Distance(from, o->transform().position());
+    if (o == _focus.get()) focusDistance = d;
+    if (!nearest || d < nearestDistance) {
+      nearest = o;
+      nearestDistance = d;
+    }
+  }
+  if (focusDistance < 0.0f || nearestDistance < focusDistance - focusMargin) _focus = nearest;
+}
+
 void CameraController::Update() {
   CleanTargetArray();
+  std::erase_if(_released, [](const engine::Ref<engine::GameObject>& r) { return !r; });
   if (!_cameraTargetGroup) return;
   auto& targets = _cameraTargetGroup->targets;
-  if (targets.size() <= kFirstEnemyEntry) return;
+  if (targets.size() <= kFirstEnemyEntry) {
+    _focus = nullptr;
+    return;
+  }
   engine::Vector2 from = followTransform ? followTransform->transform().position() : engine::Vector2{};
+  PickFocus(from);
+  const float step = weightRate * engine::Time::deltaTime();
   for (size_t i = kFirstEnemyEntry; i < targets.size(); ++i) {
-    float d = engine::Vector2::Distance(from, targets[i].object->transform().position());
-    targets[i].weight = EnemyWeight(d);
+    engine::GameObject* o = targets[i].object.get();
+    const float d = engine::Vector2::Distance(from, o->transform().position());
+    const float wanted = IsReleased(o) ? 0.0f : FramedWeight(d, o == _focus.get());
+    targets[i].weight = engine::Mathf::MoveTowards(targets[i].weight, wanted, step);
   }
 }
 

@@ -1,9 +1,13 @@
 #include "game/arena/PhysicsObstacle.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/fighter/PhaseInEffect.h"
 
@@ -12,6 +16,17 @@ namespace game {
 void PhysicsObstacle::Start() {
   if (!_phaseInEffect) _phaseInEffect = GetComponentInChildren<PhaseInEffect>();
   if (!_rigidbody2D) _rigidbody2D = GetComponent<engine::Rigidbody2D>();
+}
+
+void PhysicsObstacle::Update() {
+  engine::AudioSource* roll = rollSound.get();
+  if (!roll || !_rigidbody2D) return;
+  const bool rolling = !_dissolving && std::fabs(_rigidbody2D->angularVelocity()) > kRollSpin &&
+                       _rigidbody2D->IsTouchingLayers(engine::LayerMask::GetMask("World", "DynamicWorld"));
+  if (rolling && !roll->isPlaying())
+    roll->Play();
+  else if (!rolling && roll->isPlaying())
+    roll->Stop();
 }
 
 void PhysicsObstacle::Push(const DamageInformationPtr& info) {

@@ -8,8 +8,9 @@
 #include "game/common/IDisintegrateable.h"
 
 namespace engine {
+class AudioSource;
 class Rigidbody2D;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -17,6 +18,7 @@ class PhaseInEffect;
 
 /// A loose thing of the arena (a crate, a barrel) that hits and blasts shove and a death zone
 /// dissolves. Hits only push it: it has no health. Counts as a main body, so jump pads fling it.
+/// A round one may rumble while it rolls along a ground.
 class PhysicsObstacle : public engine::Component, public IDamageable, public IDisintegrateable {
  public:
   /// Seconds from the start of a dissolve to the removal, and the dissolve's speed.
@@ -29,9 +31,16 @@ class PhysicsObstacle : public engine::Component, public IDamageable, public IDi
   bool indestructible = false;
   engine::Ref<PhaseInEffect> _phaseInEffect;
   engine::Ref<engine::Rigidbody2D> _rigidbody2D;
+  /// Looping rumble played while the obstacle rolls on a ground (none: silent). Its volume is
+  /// left to whatever drives it (a RotationVolume follows the spin).
+  engine::Ref<engine::AudioSource> rollSound;
+  /// Degrees a second of spin from which it counts as rolling.
+  static constexpr float kRollSpin = 45.0f;
 
   void Start() override;
-  bool wantsUpdates() const override { return false; }
+  /// Starts the rumble when it begins to roll on a ground and stops it when it halts, leaves
+  /// the ground or dissolves.
+  void Update() override;
 
   /// Both push: an impulse of the record's force at its point (once per record).
   void Impact(const DamageInformationPtr& info, SpiderController* attacker) override;

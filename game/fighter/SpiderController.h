@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -191,6 +192,8 @@ class SpiderController : public engine::Component {
   /// Of the weapons free to be picked up that still have ammunition, the one nearest to the
   /// fighter; null when there is none (or no spawned-weapon register).
   Weapon* GetNearestWeaponCanPickUp() const;
+  /// The same, leaving out the weapons for which `skip` is true.
+  Weapon* GetNearestWeaponCanPickUp(const std::function<bool(const Weapon*)>& skip) const;
   bool CheckRaycastHitLayer(engine::Vector2 start, engine::Vector2 end,
                             engine::LayerMask targetLayerMask) const;
 

@@ -114,7 +114,9 @@ Vector2 SpiderController::GetClosestPointGround() const {
   return ground && ground->col ? ground->col->ClosestPoint(p) : p;
 }
 
-Weapon* SpiderController::GetNearestWeaponCanPickUp() const {
+Weapon* SpiderController::GetNearestWeaponCanPickUp() const { return GetNearestWeaponCanPickUp(nullptr); }
+
+Weapon* SpiderController::GetNearestWeaponCanPickUp(const std::function<bool(const Weapon*)>& skip) const {
   const ISpawnedWeaponRegister* register_ = ISpawnedWeaponRegister::Current();
   if (!register_) return nullptr;
   Weapon* best = nullptr;
@@ -124,7 +126,7 @@ Weapon* SpiderController::GetNearestWeaponCanPickUp() const {
     auto* component = dynamic_cast<engine::Component*>(entry);
     Weapon* w = component ? component->GetComponent<Weapon>() : nullptr;
     // A weapon still waiting to appear (inactive) cannot be taken yet.
-    if (!w || w->currentAmmo <= 0.0f || !w->gameObject().activeInHierarchy()) continue;
+    if (!w || w->currentAmmo <= 0.0f || !w->gameObject().activeInHierarchy() || (skip && skip(w))) continue;
     const float d = Vector2::Distance(me, w->transform().position());
     if (d < bestDistance) {  // strict: the earlier entry wins a tie
       bestDistance = d;

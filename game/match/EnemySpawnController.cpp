@@ -60,7 +60,13 @@ engine::Sequence EnemySpawnController::SpawnEnemySequence(engine::Vector2 positi
 
   if (!enemy) co_return;
   enemy->gameObject().SetActive(true);
-  enemy->DeFreeze();
+  // "All enemies frozen" holds for one arriving in the middle of the freeze item too: it stays
+  // frozen with the others and thaws with them.
+  GameController* now = GameController::gInstance();
+  if (now && now->IsTimedFreezeOn())
+    enemy->Freeze(true);
+  else
+    enemy->DeFreeze();
   co_await engine::WaitSeconds(kReleaseDelay);
 
   if (enemy) ReleaseBrain(enemy.get());

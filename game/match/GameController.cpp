@@ -50,7 +50,6 @@ namespace {
 using EquipmentType = EquipmentProperty::EquipmentType;
 
 constexpr int kMapDrawLimit = 10;
-constexpr float kEnemyCameraRadius = 40.0f;
 
 std::optional<EquipmentProperty> CataloguePiece(EquipmentType type, int id) {
   const EquipmentProperty* piece = GameData::GetEquipmentProperty(type, id);
@@ -155,6 +154,8 @@ void GameController::OnSpiderDie(SpiderController* caller, SpiderController* att
   if (_isEndGame) return;
   SpiderController* current = player.get();
   if (caller && caller != current) {
+    // The camera lets go of a dead enemy at once (its body stays a while as it bursts apart).
+    if (CameraController* camera = CameraController::gInstance()) camera->ReleaseSubTarget(HealthNode(caller));
     bool byPlayer = attacker && attacker == current;
     SetCurrentMatchPoint(_currentMatchPoint + (byPlayer ? POINT_KILL : POINT_ASSIST));
     CheckEndGame();
@@ -597,7 +598,7 @@ SpiderController* GameController::SpawnEnemy(engine::Vector2 position, bool push
 
   if (pushEventDie) SubscribeDeath(e);
   if (CameraController* camera = CameraController::gInstance())
-    camera->AddSubTarget(HealthNode(e), kEnemyCameraRadius);
+    camera->AddSubTarget(HealthNode(e), camera->radiusEnemy);
   RegisterAsEnemies(e, player.get());
   return e;
 }

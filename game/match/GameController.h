@@ -106,6 +106,9 @@ class GameController : public Singleton<GameController> {
   void FreezeAllEnemy(float time);
   void FreezeAllEnemy();
   void DeFreezeAllEnemy();
+  /// A timed freeze of the enemies (the freeze item's) is running: an enemy that arrives now
+  /// joins it until the thaw.
+  bool IsTimedFreezeOn() const { return IsInvoking("DeFreezeAllEnemy"); }
   /// The profile's weapon choice changed: the player's fighter gets that weapon.
   void EquipWeaponForPlayer();
   /// The player's chosen weapon built from its template and put in the weapon hand; null when

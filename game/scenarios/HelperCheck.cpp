@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteMask.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "game/arena/CollisionSound.h"
+#include "game/arena/PhysicsObstacle.h"
 #include "game/arena/WorldCollisionSound.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
@@ -25,6 +27,7 @@
 #include "game/scenarios/ScenarioShots.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/screens/FPSDisplay.h"
+#include "game/templates/HazardTemplates.h"
 #include "game/templates/WeaponTemplate.h"
 #include "game/weapons/Grenade.h"
 
@@ -126,6 +129,53 @@ Json RollAndBang(engine::ScenarioContext& ctx, ScenarioShots& shot) {
           {"bangRemovedAfter", bangLasted}};
 }
 
+// A crate dropped onto the floor knocks; a barrel shoved along it (clear of the fighters the
+// checks before left lying) rumbles while it rolls and
+// falls silent once it has stopped or left the floor.
+Json CrateAndBarrel(engine::ScenarioContext& ctx) {
+  engine::Scene& scene = ctx.scene();
+  if (!scene.templates().Has(HazardTemplates::kObstacle)) HazardTemplates::Register(engine::TemplateRegistry::Global());
+  engine::GameObject* crate = scene.Instantiate(HazardTemplates::kObstacle, Json{{"size", {12, 12}}}, {110, 40}, 20.0f);
+  engine::GameObject* barrel = scene.Instantiate(
+      HazardTemplates::kObstacle, Json{{"size", {12, 12}}, {"shape", "circle"}, {"mass", 3}}, {160, 7}, 0.0f);
+  auto* knock = crate ? crate->GetComponent<CollisionSound>() : nullptr;
+  engine::Ref<PhysicsObstacle> obstacle(barrel ? barrel->GetComponent<PhysicsObstacle>() : nullptr);
+  if (!knock || !obstacle || !obstacle->rollSound)
+    return {{"check", "crate and barrel"}, {"ok", false}, {"error", "no sounds on the obstacle template"}};
+  engine::Ref<engine::AudioSource> roll = obstacle->rollSound;
+  const float ownVolume = roll->volume();
+  Heard crateHeard;
+  bool cratePlaying = false;
+  for (int f = 0; f < 90; ++f) {
+    ctx.Step(1);
+    crateHeard.Watch(knock->audioSource.get(), cratePlaying);
+  }
+  const bool quietAtRest = !roll->isPlaying();
+  obstacle->Damage(MakeDamageInformation("shove", 0.0f, {260.0f, 0.0f, 0.0f}, {160.0f, 10.0f, 0.0f}), nullptr);
+  int framesRolling = 0;
+  float loudest = 0.0f;
+  // Watched until it has rolled and gone quiet (it slows to a halt, or rolls off the floor's end).
+  for (int f = 0; f < 20 * 60 && roll && (framesRolling == 0 || roll->isPlaying()); ++f) {
+    ctx.Step(1);
+    if (roll && roll->isPlaying()) {
+      ++framesRolling;
+      loudest = std::max(loudest, roll->volume());
+    }
+  }
+  const bool quietAfter = roll && !roll->isPlaying();
+  const float barrelX = obstacle ? obstacle->transform().position().x : 0.0f;
+  return {{"check", "crate and barrel"},
+          {"ok", crateHeard.plays > 0 && quietAtRest && framesRolling > 0 && loudest > ownVolume && quietAfter},
+          {"crateKnocks", crateHeard.plays},
+          {"crateVolume", crateHeard.loudest},
+          {"barrelQuietAtRest", quietAtRest},
+          {"barrelRollingSeconds", framesRolling / 60.0f},
+          {"barrelOwnVolume", ownVolume},
+          {"barrelLoudest", loudest},
+          {"barrelQuietAfterRolling", quietAfter},
+          {"barrelEndX", barrelX}};
+}
+
 Json Glint(engine::ScenarioContext& ctx, ScenarioShots& shot) {
   engine::Scene& scene = ctx.scene();
   int weapons = 0, masks = 0;
@@ -192,7 +242,8 @@ Json HelperCheck(engine::ScenarioContext& ctx) {
   ScenarioShots shot(ctx);
   Json checks = Json::array();
   bool ok = true;
-  for (Json line : {KnockAndThump(ctx), RollAndBang(ctx, shot), Glint(ctx, shot), FrameTime(ctx)}) {
+  for (Json line : {KnockAndThump(ctx), RollAndBang(ctx, shot), CrateAndBarrel(ctx), Glint(ctx, shot),
+                    FrameTime(ctx)}) {
     ok = ok && line.value("ok", false);
     ctx.Emit(line);
     checks.push_back(line);

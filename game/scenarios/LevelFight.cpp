@@ -1,12 +1,25 @@
 #include "game/scenarios/LevelFight.h"
 
+#include <algorithm>
+#include <limits>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/ScenarioContext.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/arena/JumpPad.h"
+#include "game/arena/LaserTurret.h"
 #include "game/arena/Map.h"
 #include "game/arena/MapSpawnSwitches.h"
+#include "game/arena/PortalController.h"
+#include "game/data/GameData.h"
+#include "game/data/ProfileStorage.h"
 #include "game/data/UserData.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
@@ -52,7 +65,35 @@ bool AnEnemyIsHurt() {
   return false;
 }
 
-Json Status(GameController& g, SpiderController* p, const LevelBot& bot, float fightTime) {
+// Height of the box round the fighter's colliders, units (0 when it has none).
+float ColliderHeight(SpiderController& p) {
+  bool first = true;
+  engine::Bounds2D box;
+  for (engine::Collider2D* c : p.GetComponentsInChildren<engine::Collider2D>()) {
+    if (!c->enabled() || c->isTrigger()) continue;
+    const engine::Bounds2D b = c->bounds();
+    if (first) box = b;
+    box.Encapsulate(b.min);
+    box.Encapsulate(b.max);
+    first = false;
+  }
+  return first ? 0.0f : box.size().y;
+}
+
+// How tall the player's fighter shows on screen: its height standing, taken the first time it
+// stands still, through the match camera's zoom now (pixels; 0 before it has stood).
+struct FighterOnScreen {
+  float standingHeight = 0.0f;
+  float Pixels(engine::Scene& scene, SpiderController& p) {
+    if (standingHeight <= 0.0f && p.IsStandingUpright() && !p.IsMoving() && p.bodyRigidbody &&
+        p.bodyRigidbody->velocity().magnitude() < 5.0f)
+      standingHeight = ColliderHeight(p);
+    engine::Camera* cam = engine::Camera::main(scene);
+    return cam ? standingHeight * cam->pixelsPerUnit() : 0.0f;
+  }
+};
+
+Json Status(GameController& g, SpiderController* p, const LevelBot& bot, float fightTime, float fighterPx) {
   EnemySpawnManager* enemies = EnemySpawnManager::gInstance();
   Json line = {{"t", static_cast<int>(fightTime + 0.5f)},
                {"doing", bot.doing()},
@@ -61,6 +102,7 @@ Json Status(GameController& g, SpiderController* p, const LevelBot& bot, float f
                {"enemiesAlive", enemies ? enemies->GetAliveEnemyCount() : 0},
                {"freeWeapons", FreeWeapons()}};
   if (p) {
+    if (fighterPx > 0.0f) line["fighterPx"] = static_cast<int>(fighterPx + 0.5f);
     line["x"] = static_cast<int>(p->GetPosition().x);
     line["y"] = static_cast<int>(p->GetPosition().y);
     Weapon* w = p->weaponManager ? p->weaponManager->equippedWeapon.get() : nullptr;
@@ -88,6 +130,42 @@ void PlaceEnemyWithoutSpawner(GameController& g, engine::ScenarioContext& ctx) {
   if (g.SpawnEnemy(at, true)) ctx.Emit({{"placed", "an enemy (the map has no enemy spawner)"}});
 }
 
+// What the arena's hazards did so far in this level, to whoever met them.
+struct HazardsMet {
+  int jumpPadLaunches = 0;
+  int teleports = 0;
+  unsigned turretBurns = 0;
+  bool weightless = false;
+
+  void Look(engine::Scene& scene, const Map* map) {
+    if (engine::PhysicsWorld::Of(scene).gravity() == engine::Vector2{}) weightless = true;
+    if (!map) return;
+    int launches = 0, trips = 0;
+    unsigned burns = 0;
+    for (JumpPad* pad : map->GetComponentsInChildren<JumpPad>(true)) launches += pad->launches();
+    for (PortalController* pair : map->GetComponentsInChildren<PortalController>(true)) trips += pair->teleports();
+    for (LaserTurret* turret : map->GetComponentsInChildren<LaserTurret>(true)) burns += turret->burns();
+    jumpPadLaunches = std::max(jumpPadLaunches, launches);
+    teleports = std::max(teleports, trips);
+    turretBurns = std::max(turretBurns, burns);
+  }
+  Json ToJson() const {
+    return {{"jumpPadLaunches", jumpPadLaunches}, {"teleports", teleports}, {"turretBurns", turretBurns},
+            {"weightless", weightless}};
+  }
+};
+
+// Makes the level's arena draw land on `mapId`: the deal of the level's pool holds only it.
+bool DealArenaNext(int mapId, std::string* error) {
+  if (!GameData::GetMap(mapId)) {
+    *error = "no arena with id " + std::to_string(mapId);
+    return false;
+  }
+  const char* pool = UserData::CurrentLevel() < 10 ? "EasyMapLeft" : "MapLeft";
+  ProfileStorage::SetIntList(pool, {mapId}, '_');
+  return true;
+}
+
 }  // namespace
 
 Json LevelFight(engine::ScenarioContext& ctx) {
@@ -105,6 +183,8 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   MatchDriver driver(ctx.scene(), [&ctx](int n) { ctx.Step(n); });
   const int levelBefore = UserData::CurrentLevel();
   Json summary = {{"levelBefore", levelBefore}};
+  if (ctx.options().contains("map") && !DealArenaNext(ctx.options()["map"].get<int>(), &error))
+    return {{"ok", false}, {"error", error}};
   if (!driver.PlayToFight([](const std::string&) {}, &error)) {
     summary["ok"] = false;
     summary["error"] = error;
@@ -128,11 +208,16 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   int killsSeen = 0;
   bool revived = false;
   bool won = false;
+  HazardsMet hazards;
+  float pixelsSum = 0.0f, pixelsMin = std::numeric_limits<float>::infinity();
+  int pixelsCount = 0;
+  FighterOnScreen onScreen;
   while (engine::Time::unscaledTime() - start < maxSeconds) {
     ctx.Step(1);
     const float t = engine::Time::unscaledTime() - start;
     if (!game || !bot) break;
     if (t > 6.0f) PlaceEnemyWithoutSpawner(*game, ctx);
+    hazards.Look(ctx.scene(), game->currentPlayingMap.get());
     SpiderController* p = game->player.get();
     if (AnEnemyIsHurt()) hit.Happened();
     if (p && p->stat && p->stat->kill > killsSeen) {
@@ -147,7 +232,14 @@ Json LevelFight(engine::ScenarioContext& ctx) {
         m->taken = true;
       }
     if (t >= nextStatus) {
-      ctx.Emit(Status(*game, p, *bot, t));
+      const float px = p && !p->IsDead() ? onScreen.Pixels(ctx.scene(), *p) : 0.0f;
+      Json line = Status(*game, p, *bot, t, px);
+      if (line.contains("fighterPx")) {
+        pixelsSum += px;
+        pixelsMin = std::min(pixelsMin, px);
+        ++pixelsCount;
+      }
+      ctx.Emit(line);
       nextStatus += 1.0f;
     }
     if (game->phase() == MatchPhase::EndScreen) {
@@ -178,8 +270,17 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   summary["pickups"] = pickups;
   summary["revived"] = revived;
   summary["kills"] = killsSeen;
+  // The player's fighter on screen, once a second while it lived: mean and smallest height, px.
+  if (pixelsCount > 0)
+    summary["fighterPx"] = {{"mean", static_cast<int>(pixelsSum / pixelsCount + 0.5f)},
+                            {"min", static_cast<int>(pixelsMin + 0.5f)}};
   summary["playerAlive"] = p && p->health && !p->health->dead;
   summary["phase"] = MatchPhaseName(game->phase());
+  if (const Map* map = game->currentPlayingMap.get()) {
+    summary["map"] = map->id;
+    summary["mapName"] = map->gameObject().name;
+  }
+  summary["hazardsMet"] = hazards.ToJson();
   if (p && p->stat)
     summary["stat"] = {{"shoot", p->stat->shoot},
                        {"damage", p->stat->damage},

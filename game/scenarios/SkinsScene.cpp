@@ -177,6 +177,9 @@ bool TourOutfitShop(engine::ScenarioContext& ctx, ScenarioShots& shot, const std
     ctx.Step(40);
     shot(name);
   }
+  // The run ends on the lineup again, so a --screenshot of it shows every skin.
+  shop->HHide();
+  ctx.Step(40);
   return matches;
 }
 

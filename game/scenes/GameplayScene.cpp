@@ -114,6 +114,10 @@ CameraParts BuildCamera(engine::Scene& scene, const MatchValues::Camera& values)
   controller->radiusPlaying = values.radiusPlaying;
   controller->minFOV = values.minFOV;
   controller->maxFOV = values.maxFOV;
+  controller->crowdRange = values.crowdRange;
+  controller->focusMargin = values.focusMargin;
+  controller->weightRate = values.weightRate;
+  controller->radiusEnemy = values.radiusEnemy;
   group->AddMember(anchor, 0.0f, 10.0f);
   group->AddMember(follower, 1.0f, controller->radiusPlaying);
 

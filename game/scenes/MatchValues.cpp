@@ -19,6 +19,10 @@ void ReadCamera(const engine::JsonReader& r, MatchValues::Camera& c) {
   c.shakeAmplitude = r.FloatIn("shakeAmplitude", c.shakeAmplitude, 0.0f, 100.0f);
   c.shakeFrequency = r.FloatIn("shakeFrequency", c.shakeFrequency, 0.0f, 100.0f);
   c.shakeDuration = r.FloatIn("shakeDuration", c.shakeDuration, 0.0f, 10.0f);
+  c.crowdRange = r.FloatIn("crowdRange", c.crowdRange, 0.0f, 1000.0f);
+  c.focusMargin = r.FloatIn("focusMargin", c.focusMargin, 0.0f, 1000.0f);
+  c.weightRate = r.FloatIn("weightRate", c.weightRate, 0.01f, 100.0f);
+  c.radiusEnemy = r.FloatIn("radiusEnemy", c.radiusEnemy, 1.0f, 1000.0f);
 }
 
 // The same reads GameController::Configure makes, so that a wrong value stops start-up.

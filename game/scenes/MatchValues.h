@@ -20,6 +20,10 @@ struct MatchValues {
     float shakeAmplitude = 0.4f;
     float shakeFrequency = 2.0f;
     float shakeDuration = 0.45f;
+    float crowdRange = 90.0f;
+    float focusMargin = 20.0f;
+    float weightRate = 1.5f;
+    float radiusEnemy = 28.0f;
   } camera;
   /// The match controller's section, for GameController::Configure (already read once here).
   engine::Json gameController = engine::Json::object();

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -23,6 +24,7 @@
 #include "game/arena/PortalController.h"
 #include "game/arena/ZeroGravity.h"
 #include "game/fighter/PhaseInEffect.h"
+#include "game/templates/HelperSounds.h"
 
 namespace game::HazardTemplates {
 
@@ -196,6 +198,20 @@ GameObject* BuildLaserTurret(engine::Scene& scene, const HazardDefinition& h) {
 
 // --- obstacle ---------------------------------------------------------------------------------
 
+// A heavy thing knocks lower and duller than a weapon: a deeper pitch, full volume up to a
+// harder hit, a longer pause so a crate settling on a ground does not rattle.
+engine::Json ObstacleKnock() {
+  return {{"clip", "thud_impact"}, {"volume", 0.6f},          {"pitch", 0.7f},
+          {"coolDown", 0.3f},      {"pitchVariance", 0.12f},  {"scaleWithVelocity", true},
+          {"maxVelocity", 90.0f}};
+}
+
+// A barrel's rumble: the grenade's roll, deeper, quiet at a crawl and louder as it spins up.
+engine::Json BarrelRoll() {
+  return {{"clip", "roll"},          {"volume", 0.1f},          {"pitch", 0.6f},
+          {"loop", true},            {"velocityBoost", 120.0f}, {"rotationVariation", 15.0f}};
+}
+
 GameObject* BuildObstacle(engine::Scene& scene, const HazardDefinition& h) {
   GameObject* o = scene.CreateGameObject("Obstacle");
   const int layer = engine::LayerMask::NameToLayer("DynamicWorld");
@@ -224,6 +240,8 @@ GameObject* BuildObstacle(engine::Scene& scene, const HazardDefinition& h) {
   obstacle->rootObject = o;
   obstacle->_phaseInEffect = dissolve;
   obstacle->_rigidbody2D = body;
+  AddImpactSound(o, engine::JsonReader(ObstacleKnock(), "obstacle template", "knock"));
+  if (h.round) obstacle->rollSound = AddRollSound(o, body, engine::JsonReader(BarrelRoll(), "obstacle template", "roll"));
   return o;
 }
 

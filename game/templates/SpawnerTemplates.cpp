@@ -57,7 +57,9 @@ GameObject* BuildItemSpawner(Scene& scene, const Json& values) {
   GameObject* o = scene.CreateGameObject("ItemSpawner");
   auto* s = o->AddComponent<ItemSpawnController>();
   ReadValues(values, "item", [s](const JsonReader& r) {
-    s->spawnDelay = r.Float("spawnDelay", s->spawnDelay);
+    // Items come at most once a second: a delay of 0 would make one (and dissolve the oldest)
+    // every frame.
+    s->spawnDelay = r.FloatIn("spawnDelay", s->spawnDelay, 1.0f, 600.0f);
     s->itemPrefab = r.String("itemPrefab", s->itemPrefab);
     s->preSpawnFX = r.String("preSpawnFX", s->preSpawnFX);
   });

@@ -1,8 +1,12 @@
 // The brain on real physics: level scaling, when a gun volley starts and how it works the
 // trigger, going for a free weapon, keeping away unarmed, closing in behind a wall, and the
 // volley's checks on its target and shooter.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "game/common/Vector2Extension.h"
+#include "game/fighter/WebMaker.h"
 #include "game/weapons/Grenade.h"
 #include "game/weapons/ParticleBlade.h"
 #include "tests/game/ai/AiTestScene.h"
@@ -178,6 +182,54 @@ TEST_F(BrainTest, GoesForAFreeWeaponAndKeepsAwayWithoutOne) {
   Seconds(6.0f);
   EXPECT_EQ(shooter->weaponManager->equippedWeapon.get(), free);
   EXPECT_EQ(shooter->ai->SpiderState(), "GunFightState");
+}
+
+// An unarmed fighter under a platform whose top holds the nearest weapon, shut in a cage so that
+// no plan reaches it: the fighter gives that weapon up within seconds, then takes the one on the
+// floor when there is one, or else keeps away unarmed; either way it does not hang on a web
+// under the platform for long.
+TEST(BrainCases, GivesUpAWeaponItCannotReachAndDoesNotHangUnderItsPlatform) {
+  for (bool second : {true, false}) {
+    BrainCase t;
+    t.WeaponRegister();
+    t.Floor();
+    t.Platform({0, 40}, {60, 7});      // underside 36.5, top 43.5
+    t.Platform({0, 58}, {84, 6});      // the cage's lid
+    t.Platform({-36, 49}, {4, 12});    // and its posts
+    t.Platform({36, 49}, {4, 12});
+    t.shooter = t.Computer({0, 0}, 1, false);
+    t.target = t.Dummy({300, 0});
+    AiTest::Enemies(t.shooter, t.target);
+    t.Seconds(1.0f);
+    BaseGun* caged = t.MakeGun(WeaponTest::GunContent("RifleGun", 1.0f, 50.0f, 8.0f), {0, 47});
+    BaseGun* free = second ? t.MakeGun(WeaponTest::GunContent("RifleGun", 1.0f, 50.0f, 8.0f), {-160, 4}) : nullptr;
+    if (free) free->GetComponent<engine::Rigidbody2D>()->SetGravityScale(1.0f);
+    t.shooter->ai->StartFighting();
+    t.Frames(2);
+    ASSERT_EQ(t.shooter->ai->SpiderState(), "PickingUpWeaponState") << second;
+
+    // Seconds on a web under the platform, from a second after the give-up on.
+    float gaveUpAt = -1.0f, hangingAfter = 0.0f;
+    for (int i = 0; i < 15 * 60; ++i) {
+      t.Frames(1);
+      const float now = static_cast<float>(i) / 60.0f;
+      const Vector2 at = t.shooter->GetPosition();
+      const bool under = std::abs(at.x) < 32.0f && at.y < 36.5f && at.y > 5.0f;
+      if (gaveUpAt >= 0.0f && now > gaveUpAt + 1.0f && under && t.shooter->webMaker->WebConnected())
+        hangingAfter += 1.0f / 60.0f;
+      if (gaveUpAt < 0.0f && t.shooter->ai->pickingUpWeaponState.GaveUp(caged)) gaveUpAt = now;
+    }
+    EXPECT_GE(gaveUpAt, 0.0f) << second;
+    EXPECT_LT(gaveUpAt, PickingUpWeaponState::kGiveUpAfter + 3.0f) << second;
+    EXPECT_LT(hangingAfter, 0.5f) << second;
+    EXPECT_NE(t.shooter->weaponManager->equippedWeapon.get(), caged) << second;
+    if (second) {
+      EXPECT_EQ(t.shooter->weaponManager->equippedWeapon.get(), free);
+    } else {
+      EXPECT_EQ(t.shooter->ai->SpiderState(), "EscapingState");
+      EXPECT_FALSE(t.shooter->webMaker->WebConnected());
+    }
+  }
 }
 
 TEST_F(BrainTest, ThrowsAGrenadeAtItsTargetWhenInRange) {

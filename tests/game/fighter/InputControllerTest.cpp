@@ -9,6 +9,7 @@
 #include "game/fighter/KeyHintCard.h"
 #include "game/fighter/PickUpVacuum.h"
 #include "game/fighter/WeaponManager.h"
+#include "game/fighter/WebMaker.h"
 #include "tests/game/fighter/FakeWeapon.h"
 #include "tests/game/fighter/FighterTestScene.h"
 
@@ -223,6 +224,41 @@ TEST_F(OverlayFixture, KeysAimInEightDirectionsSoAWebGoesDiagonallyAndOnlySpaceJ
     EXPECT_FALSE(s->jumpQueued());  // W and up aim; they do not jump
     for (engine::Key k : c.keys) Input::ReleaseKey(k);
     Frames(1);
+  }
+}
+
+// The whole key path: held direction keys, Space to jump, Space again in the air shoots the
+// web along the keys' direction (open sky, so the web misses and its end shows the direction).
+TEST_F(OverlayFixture, KeysShootTheWebInTheirDirectionInTheAir) {
+  struct Case {
+    std::vector<engine::Key> keys;
+    float degrees;
+  } cases[] = {{{engine::Key::W, engine::Key::D}, 45.0f},
+               {{engine::Key::W, engine::Key::A}, 135.0f},
+               {{engine::Key::W}, 90.0f}};
+  FighterSandbox::AddFloor(scene);
+  SpiderController* s = Spawn();
+  Seconds(1.0f);
+  input->EnableController(s);
+  for (const Case& c : cases) {
+    ASSERT_TRUE(s->IsGrounded());
+    for (engine::Key k : c.keys) Input::PressKey(k);
+    Input::PressKey(engine::Key::Space);
+    Frames(2);
+    Input::ReleaseKey(engine::Key::Space);
+    Seconds(0.6f);
+    ASSERT_FALSE(s->IsGrounded()) << "the jump left the ground";
+    const int websBefore = s->stat->webMaker;
+    Input::PressKey(engine::Key::Space);
+    Frames(2);  // the press is read after a frame's physics step, the web goes at the next
+    ASSERT_EQ(s->stat->webMaker, websBefore + 1) << "one web shot, keys " << c.keys.size();
+    ASSERT_TRUE(s->webMaker->anchor());
+    const Vector2 from = s->webMaker->transform().position();
+    const Vector2 to = s->webMaker->anchor()->transform().position();
+    EXPECT_NEAR(Vector2::SignedAngle({1, 0}, to - from), c.degrees, 1.0f) << "keys " << c.keys.size();
+    for (engine::Key k : c.keys) Input::ReleaseKey(k);
+    Input::ReleaseKey(engine::Key::Space);
+    Seconds(2.5f);  // down again and steady
   }
 }
 

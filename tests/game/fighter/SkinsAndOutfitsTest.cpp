@@ -158,9 +158,9 @@ TEST_F(SkinTest, TheWornOutfitIsDrawnOnTheBodyAndStaysOnTheFallenBody) {
 TEST_F(SkinTest, EveryShippedOutfitPieceAndMarkingHasItsOwnPicture) {
   for (EquipmentType t : {EquipmentType::Hat, EquipmentType::Coat, EquipmentType::Gloves, EquipmentType::Shoes})
     for (const EquipmentProperty& p : *GameData::GetEquipmentList(t))
-      if (p.id != -1) EXPECT_TRUE(engine::ShapeLibrary::Find(p.equipmentSprite)) << p.equipmentSprite;
+      if (p.id != -1) { EXPECT_TRUE(engine::ShapeLibrary::Find(p.equipmentSprite)) << p.equipmentSprite; }
   for (const std::string& m : SpiderSkinLook::MarkingNames())
-    if (m != "none") EXPECT_TRUE(engine::ShapeLibrary::Find(SkinMarkingShape(m))) << m;
+    if (m != "none") { EXPECT_TRUE(engine::ShapeLibrary::Find(SkinMarkingShape(m))) << m; }
   // Six skins, and no two alike in their main colours and marking.
   std::set<std::string> looks;
   for (const SpiderSkinData& s : GameData::skinDatas())

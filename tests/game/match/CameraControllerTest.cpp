@@ -67,23 +67,84 @@ TEST(CameraController, EnemyWeightFallsFromThreeHundredToSixHundredUnits) {
     EXPECT_NEAR(CameraController::EnemyWeight(d), w, 1e-5f) << d;
 }
 
-TEST(CameraController, EnemyEntriesAreWeightedEveryFrameAndGoneOnesDropped) {
+// Runs the scene for `seconds` at 60 frames a second.
+void RunFor(CameraScene& s, float seconds) {
+  for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) s.scene.Tick(1.0f / 60.0f);
+}
+
+engine::GameObject* EnemyAt(CameraScene& s, const char* name, engine::Vector2 at) {
+  auto* o = s.scene.CreateGameObject(name);
+  o->transform().SetPosition(at);
+  s.controller->AddSubTarget(o, 40);
+  return o;
+}
+
+TEST(CameraController, EnemyWeightsGlideToTheirDistanceWeightAndGoneOnesDrop) {
   CameraScene s;
-  auto* near = s.scene.CreateGameObject("Near");
-  auto* far = s.scene.CreateGameObject("Far");
-  auto* gone = s.scene.CreateGameObject("Gone");
-  near->transform().SetPosition({450, 0});
-  far->transform().SetPosition({0, 700});
-  s.controller->AddSubTarget(near, 40);
-  s.controller->AddSubTarget(far, 40);
-  s.controller->AddSubTarget(gone, 40);
+  auto* near = EnemyAt(s, "Near", {450, 0});
+  EnemyAt(s, "Far", {0, 700});
+  auto* gone = EnemyAt(s, "Gone", {10, 0});
   EXPECT_FLOAT_EQ(s.group->targets[2].weight, 0.6f);
   engine::Destroy(gone);
   s.scene.Tick(1.0f / 60.0f);
   ASSERT_EQ(s.group->targets.size(), 4u);
-  EXPECT_NEAR(s.group->targets[2].weight, 0.4f, 1e-5f);
-  EXPECT_NEAR(s.group->targets[3].weight, 0.0f, 1e-5f);
+  // One frame moves a weight by weightRate / 60 at most: no jump in the zoom.
+  EXPECT_NEAR(s.group->targets[2].weight, 0.6f - s.controller->weightRate / 60.0f, 1e-5f);
+  EXPECT_EQ(s.controller->focus(), near) << "the nearest living enemy";
+  RunFor(s, 1.0f);
+  EXPECT_NEAR(s.group->targets[2].weight, 0.4f, 1e-5f) << "450 units: 0.4";
+  EXPECT_NEAR(s.group->targets[3].weight, 0.0f, 1e-5f) << "700 units: out of the framing";
   EXPECT_FLOAT_EQ(s.group->targets[1].weight, 1.0f) << "entries 0 and 1 are not distance-weighted";
+}
+
+// Enemies spread over the arena: the framing holds the nearest and those close around the
+// player, not the ones across the arena that would zoom the view to its widest.
+TEST(CameraController, OnlyTheNearestEnemyAndThoseCloseAroundAreFramed) {
+  {
+    CameraScene s;
+    s.controller->crowdRange = 90.0f;
+    auto* focus = EnemyAt(s, "Focus", {60, 0});
+    EnemyAt(s, "Close", {-80, 0});     // within crowdRange: framed fully
+    EnemyAt(s, "Between", {0, 135});  // half way to twice crowdRange: half
+    EnemyAt(s, "Across", {250, 0});   // beyond twice crowdRange, still under 300: out
+    RunFor(s, 1.0f);
+    EXPECT_EQ(s.controller->focus(), focus);
+    EXPECT_NEAR(s.group->targets[2].weight, 0.8f, 1e-5f);
+    EXPECT_NEAR(s.group->targets[3].weight, 0.8f, 1e-5f);
+    EXPECT_NEAR(s.group->targets[4].weight, 0.4f, 1e-5f);
+    EXPECT_NEAR(s.group->targets[5].weight, 0.0f, 1e-5f);
+  }
+  // Alone at 250 units the enemy is the focus and framed as its distance says.
+  CameraScene alone;
+  EnemyAt(alone, "Across", {250, 0});
+  RunFor(alone, 1.0f);
+  EXPECT_NEAR(alone.group->targets[2].weight, 0.8f, 1e-5f);
+}
+
+TEST(CameraController, FocusTurnsOnlyToAClearlyNearerEnemyAndLeavesTheDead) {
+  CameraScene s;
+  s.controller->focusMargin = 20.0f;
+  s.controller->crowdRange = 10.0f;
+  auto* a = EnemyAt(s, "A", {100, 0});
+  auto* b = EnemyAt(s, "B", {-110, 0});
+  s.scene.Tick(1.0f / 60.0f);
+  ASSERT_EQ(s.controller->focus(), a);
+  b->transform().SetPosition({-90, 0});  // nearer, but by less than the margin
+  s.scene.Tick(1.0f / 60.0f);
+  EXPECT_EQ(s.controller->focus(), a) << "no swapping back and forth between two about as near";
+  b->transform().SetPosition({-70, 0});
+  s.scene.Tick(1.0f / 60.0f);
+  EXPECT_EQ(s.controller->focus(), b);
+  // B dies: the camera lets go at once although its body is still there.
+  s.controller->ReleaseSubTarget(b);
+  s.scene.Tick(1.0f / 60.0f);
+  EXPECT_EQ(s.controller->focus(), a);
+  RunFor(s, 1.0f);
+  EXPECT_NEAR(s.group->targets[3].weight, 0.0f, 1e-5f);
+  EXPECT_NEAR(s.group->targets[2].weight, 0.8f, 1e-5f);
+  s.controller->ReleaseSubTarget(a);
+  s.scene.Tick(1.0f / 60.0f);
+  EXPECT_EQ(s.controller->focus(), nullptr) << "no living enemy, no focus";
 }
 
 TEST(CameraController, OverviewFramesTheArenaWithTheAnchor) {

@@ -132,6 +132,21 @@ TEST_F(SpawnerTest, AnEnemyWaitsInactiveAndFrozenForThreeSecondsThenComesAliveAn
   EXPECT_TRUE(e->ai->canFight) << "the brain is released a second after the enemy comes alive";
 }
 
+TEST_F(SpawnerTest, AnEnemyArrivingDuringTheFreezeItemStaysFrozenAndThawsWithTheOthers) {
+  auto* spawner = Spawner<EnemySpawnController>({{-80, 10}, {80, 10}});
+  spawner->StartSpawn(true);
+  Seconds(3.0f);  // the first enemy is in its three seconds of waiting
+  ASSERT_EQ(enemies->GetEnemyList().size(), 1u);
+  engine::Ref<SpiderController> e = enemies->GetEnemyList()[0];
+  game->FreezeAllEnemy(5.0f);
+  Seconds(2.2f);
+  ASSERT_TRUE(e);
+  EXPECT_TRUE(e->gameObject().activeSelf());
+  EXPECT_TRUE(e->IsFreeze()) << "it came alive in the middle of the freeze";
+  Seconds(3.0f);
+  EXPECT_FALSE(e->IsFreeze()) << "and thaws when the freeze ends";
+}
+
 TEST_F(SpawnerTest, NoEnemySpawnsOnceThePointsReachTheTarget) {
   auto* spawner = Spawner<EnemySpawnController>({{-80, 10}, {80, 10}});
   game->SetCurrentMatchPoint(game->TargetPoint());
@@ -425,6 +440,15 @@ TEST(SpawnerTemplates, MapsBuildTheirSpawnersWithTheFileValuesAndTheEffectClears
   ASSERT_TRUE(enemy && weapon && item && stand);
   EXPECT_FALSE(enemy->pushEventDie);
   EXPECT_FLOAT_EQ(item->spawnDelay, 7.0f);
+  {
+    engine::Log::Capture log;
+    GameObject* fast = scene.Instantiate("Spawner/Item", engine::Json{{"spawnDelay", 0}}, {0, 0}, 0.0f);
+    ASSERT_NE(fast, nullptr);
+    EXPECT_FLOAT_EQ(fast->GetComponent<ItemSpawnController>()->spawnDelay, 10.0f)
+        << "an item every frame is refused; the default stays";
+    EXPECT_TRUE(log.Contains("spawnDelay"));
+    scene.Destroy(fast);
+  }
   EXPECT_EQ(stand->weaponID, 5);
   EXPECT_FLOAT_EQ(stand->distanceRespawn, 25.0f);
   EXPECT_EQ(weapon->bag.pointCount(), 2);

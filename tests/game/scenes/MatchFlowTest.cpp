@@ -296,7 +296,7 @@ TEST(MatchFlow, FightersAreConfiguredByTheLevel) {
   auto* group = camera->_cameraTargetGroup.get();
   int entry = group->FindMember(&e->health->gameObject());
   ASSERT_GE(entry, 2);
-  EXPECT_FLOAT_EQ(group->targets[entry].radius, 40.0f);
+  EXPECT_FLOAT_EQ(group->targets[entry].radius, 28.0f) << "content/match.json's radiusEnemy";
 
   // A new player fighter replaces the old one and meets the living enemies.
   engine::Ref<SpiderController> old = p;

@@ -29,10 +29,10 @@ TEST(FighterPreview, WearsTheSkinsColoursAndFollowsTheOutfitPutOn) {
 
   for (const auto& part : preview->parts) {
     SCOPED_TRACE(part.category);
-    if (part.category == "Legs") EXPECT_EQ(part.sprite->color, skin.look.legs);
-    if (part.category == "Body" || part.category == "Head") EXPECT_EQ(part.sprite->color, skin.look.body);
-    if (part.category == "FrontArm") EXPECT_EQ(part.sprite->color, skin.tayPhaiMaterial);
-    if (part.category == "Marking") EXPECT_EQ(part.sprite->spriteName, SpiderSkinLook::MarkingShape(skin.look.marking));
+    if (part.category == "Legs") { EXPECT_EQ(part.sprite->color, skin.look.legs); }
+    if (part.category == "Body" || part.category == "Head") { EXPECT_EQ(part.sprite->color, skin.look.body); }
+    if (part.category == "FrontArm") { EXPECT_EQ(part.sprite->color, skin.tayPhaiMaterial); }
+    if (part.category == "Marking") { EXPECT_EQ(part.sprite->spriteName, SpiderSkinLook::MarkingShape(skin.look.marking)); }
   }
   auto shown = [&](EquipmentType type) {
     std::vector<std::string> names;

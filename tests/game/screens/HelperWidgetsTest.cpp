@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Renderer.h"
+#include "engine/runtime/FrameLimiter.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIDragScrollView.h"
@@ -116,9 +117,13 @@ TEST(FPSDisplay, TheTextShowsMillisecondsAndFramesASecond) {
 TEST(FPSDisplay, ItSmoothsTheFrameTimeAndWritesItInRedAtTheTopLeftOverEverything) {
   rendertest::DrawnScene s(800, 600);
   s.Sprite("square", {0, 0}, {1000, 1000}, engine::Color::blue(), 50);
+  const int chosenRate = engine::FrameLimiter::gameTarget();
+  engine::FrameLimiter::SetGameTarget(120);
   auto* fps = s.scene.CreateGameObject("FPSDisplay")->AddComponent<FPSDisplay>();
   for (int i = 0; i < 120; ++i) s.scene.Tick(1.0f / 30.0f);
   EXPECT_NEAR(fps->deltaTime, 1.0f / 30.0f, 1e-4f);
+  EXPECT_EQ(engine::FrameLimiter::gameTarget(), 120) << "the player's frame rate is kept";
+  engine::FrameLimiter::SetGameTarget(chosenRate);
   auto redIn = [&](int x0, int y0, int x1, int y1) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
