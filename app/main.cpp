@@ -400,6 +400,9 @@ int main(int argc, char** argv) {
   // Everything else plays or shows content, so all of it is checked first. Headless, a broken
   // file ends the run with one line; in a window the start screen shows the same message.
   bool headless = f.headless || !f.scenario.empty();
+  // Checking the content builds a fighter, and with it the game's sounds: headless nothing is
+  // heard, so they are made as silence from the start instead of synthesized for nothing.
+  if (headless) engine::AudioLibrary::SetSilent(true);
   std::string contentError;
   if (!game::GameContent::TryLoad(contentError)) {
     if (headless || f.catalogue || !f.screenshotMaps.empty()) {

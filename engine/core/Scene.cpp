@@ -103,6 +103,7 @@ void Scene::RegisterComponent(Component* c) {
   components_.push_back(c);
   if (c->wantsUpdates()) updaters_.push_back(c);
   pendingStart_.push_back(c);
+  startsDirty_ = true;
   if (buildDepth_ > 0) {
     pendingAwake_.push_back(c);
     return;
@@ -111,6 +112,7 @@ void Scene::RegisterComponent(Component* c) {
 }
 
 void Scene::Awaken(Component* c) {
+  startsDirty_ = true;
   if (!c->awoken_) {
     c->awoken_ = true;
     c->Awake();
@@ -123,6 +125,7 @@ void Scene::Awaken(Component* c) {
 
 void Scene::OnObjectActivated(GameObject& obj) {
   if (!obj.activeSelf_ || !obj.alive()) return;
+  startsDirty_ = true;
   // Components of this object first, then the children that are active themselves.
   std::vector<Component*> comps;
   for (auto& c : obj.components_) comps.push_back(c.get());
@@ -347,7 +350,9 @@ void Scene::FixedStep() {
 }
 
 void Scene::RunStarts() {
-  if (pendingStart_.empty()) return;
+  // Nothing was added, woken, enabled or activated since the last scan: nobody waiting is ready.
+  if (pendingStart_.empty() || !startsDirty_) return;
+  startsDirty_ = false;
   // Start runs once, when the component is first active and enabled; others wait their turn.
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];

@@ -131,6 +131,8 @@ class Scene {
   void RegisterComponent(Component* c);
   void Awaken(Component* c);
   void OnObjectActivated(GameObject& obj);
+  /// A waiting component may now be ready to start (it was enabled).
+  void NoteMayStart() { startsDirty_ = true; }
   void OnObjectDeactivated(GameObject& obj);
   uint64_t AddInvoke(Component* owner, const std::string& name, float delay, float rate,
                      std::function<void()> fn);
@@ -188,6 +190,9 @@ class Scene {
   std::vector<Component*> components_;
   std::vector<Component*> updaters_;  // the components that want the per-frame hooks
   std::vector<Component*> pendingStart_;
+  // Set whenever a waiting component may have become ready to start (one was added, woken,
+  // enabled or its object activated); while it is clear the waiting list needs no scan.
+  bool startsDirty_ = true;
   std::vector<Component*> pendingAwake_;
   std::vector<GameObject*> toRemove_;
   std::vector<Component*> componentsToRemove_;

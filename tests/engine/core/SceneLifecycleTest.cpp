@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -152,4 +155,35 @@ TEST_F(SceneTest, TransformParentingKeepsOrResetsWorldPlacement) {
   c->transform().SetLocalRotation(30);
   EXPECT_NEAR(c->transform().rotation(), -30, 1e-4);
   EXPECT_NEAR(c->transform().position().x, 9, 1e-4);
+}
+
+// Components that wait to start (made on an inactive object, or disabled) are not looked at
+// while nothing changes, and still start on the very next step once their object is shown or
+// they are enabled, however long they waited.
+TEST_F(SceneTest, AWaitingComponentStartsOnTheStepAfterItBecomesReady) {
+  Recorder* hiddenParent = Make("hp");
+  Recorder* child = Make("c", &hiddenParent->gameObject());
+  Recorder* hidden = Make("h");
+  Recorder* disabled = Make("d");
+  hiddenParent->gameObject().SetActive(false);
+  hidden->gameObject().SetActive(false);
+  disabled->SetEnabled(false);
+  for (int i = 0; i < 20; ++i) scene.Tick(1.0f / 60.0f);
+  auto started = [&](const std::string& id) {
+    return std::count(log.begin(), log.end(), id + ":Start");
+  };
+  EXPECT_EQ(started("c") + started("h") + started("d"), 0);
+  struct Step {
+    const char* id;
+    std::function<void()> ready;
+  } steps[] = {{"h", [&] { hidden->gameObject().SetActive(true); }},
+               {"d", [&] { disabled->SetEnabled(true); }},
+               {"c", [&] { hiddenParent->gameObject().SetActive(true); }}};
+  for (const Step& s : steps) {
+    s.ready();
+    scene.Tick(1.0f / 60.0f);
+    EXPECT_EQ(started(s.id), 1) << s.id;
+  }
+  EXPECT_EQ(started("hp"), 1);
+  (void)child;
 }
