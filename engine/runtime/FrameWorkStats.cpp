@@ -5,18 +5,13 @@
 
 namespace engine {
 
-void FrameWorkStats::Add(double workSeconds, uint64_t endTicks, uint64_t ticksPerSecond) {
-  if (work_.empty()) firstTicks_ = endTicks;
-  lastTicks_ = endTicks;
-  ticksPerSecond_ = ticksPerSecond > 0 ? ticksPerSecond : 1;
+void FrameWorkStats::Add(double workSeconds, double frameSeconds) {
   work_.push_back(workSeconds);
+  seconds_ += std::max(frameSeconds, 0.0);
 }
 
 double FrameWorkStats::framesPerSecond() const {
-  if (work_.size() < 2 || lastTicks_ <= firstTicks_) return 0;
-  const double span = static_cast<double>(lastTicks_ - firstTicks_) / static_cast<double>(ticksPerSecond_);
-  // The span runs from the end of the first frame to the end of the last one.
-  return static_cast<double>(work_.size() - 1) / span;
+  return seconds_ > 0 ? static_cast<double>(work_.size()) / seconds_ : 0.0;
 }
 
 double FrameWorkStats::WorkMs(double p) const {
@@ -28,9 +23,10 @@ double FrameWorkStats::WorkMs(double p) const {
 }
 
 std::string FrameWorkStats::Summary() const {
-  char line[160];
+  char line[192];
   std::snprintf(line, sizeof line,
-                "frames %lld, %.1f fps, main-thread work per frame: median %.2f ms, p99 %.2f ms, max %.2f ms",
+                "frames at the game's rate %lld, %.1f fps, main-thread work per frame: median %.2f ms, p99 "
+                "%.2f ms, max %.2f ms",
                 static_cast<long long>(frames()), framesPerSecond(), WorkMs(0.5), WorkMs(0.99), WorkMs(1.0));
   return line;
 }

@@ -6,15 +6,16 @@
 namespace engine {
 
 /// What a windowed run's frames cost the main thread: the work of each frame (events, logic,
-/// drawing and presenting, everything but the frame limiter's wait) and how many frames a
-/// second were shown. The runner fills it when asked to (`--frame-stats`) and prints Summary()
-/// at the end, so the game's own speed can be checked on a given machine.
+/// drawing and presenting, everything but the frame limiter's wait) and the time from one
+/// frame to the next. The runner fills it when asked to (`--frame-stats`), with the frames
+/// that ran at the game's own rate (not the restful rate of a still screen), and prints
+/// Summary() at the end, so the game's speed in play can be checked on a given machine.
 class FrameWorkStats {
  public:
-  /// One frame: its work (seconds) and the moment it ended (performance counter ticks).
-  void Add(double workSeconds, uint64_t endTicks, uint64_t ticksPerSecond);
+  /// One frame: its work and the time since the previous frame ended (seconds).
+  void Add(double workSeconds, double frameSeconds);
   int64_t frames() const { return static_cast<int64_t>(work_.size()); }
-  /// Frames shown per second over the run (0 with fewer than two frames).
+  /// Frames per second over the frames added (0 without any).
   double framesPerSecond() const;
   /// The p-quantile of the frame work in milliseconds (p in 0..1; 0 without frames).
   double WorkMs(double p) const;
@@ -23,9 +24,7 @@ class FrameWorkStats {
 
  private:
   std::vector<double> work_;
-  uint64_t firstTicks_ = 0;
-  uint64_t lastTicks_ = 0;
-  uint64_t ticksPerSecond_ = 1;
+  double seconds_ = 0;
 };
 
 }  // namespace engine

@@ -42,6 +42,7 @@ bool Runner::Frame() {
     // In the background or hidden: nothing advances and nothing is drawn; look for events a
     // few times a second.
     lastTicks_ = 0;
+    lastFrameEnd_ = 0;
     SDL_Delay(50);
     return true;
   }
@@ -64,19 +65,27 @@ bool Runner::Frame() {
   MaybeScreenshot(false);
   if (presenter_->hasWindow()) {
     presenter_->Draw(sm.current());
-    if (options_.frameStats) {
-      const uint64_t now = SDL_GetPerformanceCounter();
-      const uint64_t freq = SDL_GetPerformanceFrequency();
-      frameStats_.Add(static_cast<double>(now - workStart) / static_cast<double>(freq), now, freq);
-    }
-    if (Restful())
+    const uint64_t workEnd = SDL_GetPerformanceCounter();
+    const bool restful = Restful();
+    if (restful)
       limiter_.Wait(FrameLimiter::kRestfulTarget, true);
     else
       limiter_.Wait(FrameLimiter::gameTarget());
+    if (options_.frameStats) NoteFrame(workStart, workEnd, restful);
   }
   if (options_.frames >= 0 && frames_ >= options_.frames) return false;
   if (options_.seconds >= 0 && elapsed_ + 1e-6 >= options_.seconds) return false;
   return true;
+}
+
+// Frames at the game's rate only, each with the time since the previous such frame ended.
+void Runner::NoteFrame(uint64_t workStart, uint64_t workEnd, bool restful) {
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (!restful && lastFrameEnd_ != 0)
+    frameStats_.Add(static_cast<double>(workEnd - workStart) / freq,
+                    static_cast<double>(now - lastFrameEnd_) / freq);
+  lastFrameEnd_ = restful ? 0 : now;
 }
 
 bool Runner::Restful() {

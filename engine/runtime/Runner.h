@@ -57,6 +57,7 @@ class Runner {
   /// Nobody has touched the game for a while and nothing in it moves: the window can draw at
   /// the restful rate.
   bool Restful();
+  void NoteFrame(uint64_t workStart, uint64_t workEnd, bool restful);
 
   RunnerOptions options_;
   std::unique_ptr<Presenter> presenter_;
@@ -68,6 +69,7 @@ class Runner {
   bool quit_ = false;
   FrameLimiter limiter_;
   FrameWorkStats frameStats_;
+  uint64_t lastFrameEnd_ = 0;  // 0: the previous frame was restful (or there was none)
 };
 
 }  // namespace engine
