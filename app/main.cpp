@@ -199,7 +199,7 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_flag("--autoplay", f.autoplay, "A bot plays the player's side");
   app.add_flag("--video", f.video,
                "Open the game as a video build: the video capture mode's buttons and keypad keys "
-               "(+ group fight, - stop it, 1 new weapon, 2 duel, 3 arena duel, 4 refill, 0 stop)");
+               "(+ group fight, - stop it, 1 new weapon, 2 duel, 3 arena duel, 4 refill, 0 or Esc stop)");
   app.add_flag("--show-fps", f.showFps, "Show the frame time and frame rate in the top-left corner");
   app.add_option("--map", f.map, "Arena id for scenes and scenarios that take one")->check(NotNegative(true));
   app.add_option("--style", f.style, "Map style id for scenes that take one")->check(NotNegative(true));

@@ -195,9 +195,13 @@ void SpiderHealthSystem::Bleed(const DamageInformation& info, float healthBefore
 
 void SpiderHealthSystem::ShowDamageNumber(const DamageInformation& info) {
   if (_textShowDamage.empty() || !UserData::ShowDamage()) return;
+  // The number shows whole points: a burn of a fraction a step (a turret's beam) would write a
+  // "0" every step, a stack of noughts that says nothing.
+  const int points = static_cast<int>(info.damage);
+  if (points < 1) return;
   engine::GameObject* o = scene().Instantiate(_textShowDamage, transform().position(), 0.0f);
   if (auto* text = o ? o->GetComponent<TextShowDamage>() : nullptr)
-    text->SetText(static_cast<int>(info.damage), engine::Vector3(transform().position()),
+    text->SetText(points, engine::Vector3(transform().position()),
                   engine::Vector3(Vector2(info.force.x, info.force.y).normalized()), info.critical);
 }
 

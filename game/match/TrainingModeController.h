@@ -47,6 +47,8 @@ class TrainingModeController : public Singleton<TrainingModeController> {
   bool IsPlaying() const { return playing_; }
   /// Player fighters made since training started (the first one included).
   int spawnCount() const { return spawnCount_; }
+  /// A new player fighter is due (the 2 s after the last one went are running).
+  bool RespawnPending() const { return IsInvoking("SpawnPlayer"); }
 
   /// Registers the menu's training button.
   void Start() override;

@@ -132,7 +132,9 @@ void TutorialController::SpawnPlayer() {
 }
 
 void TutorialController::PlayerDie(SpiderController* /*victim*/, SpiderController* /*attacker*/) {
-  if (!start) return;
+  // Once the enemy is down the closing screen is up and the controls are off: a fighter that
+  // falls then (to a grenade thrown before the kill) stays down.
+  if (!start || kill) return;
   CancelInvoke("SpawnPlayer");
   Invoke("SpawnPlayer", kRespawnDelay, [this] {
     if (start) SpawnPlayer();

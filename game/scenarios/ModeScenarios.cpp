@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -95,8 +96,21 @@ Json TutorialRun(engine::ScenarioContext& ctx) {
     ctx.Emit({{"step", TutorialController::StepName(step)}, {"t", t}});
     shot(std::string("done-") + TutorialController::StepName(step));
   });
+  // A picture of each step a third of a second after it became current, its hint on screen.
+  TutorialController::Step shownStep = TutorialController::Step::Done;
+  int framesInStep = 0;
   const bool completed = ctx.RunUntil(
-      [] { return TutorialCompleteUI::gInstance() && TutorialCompleteUI::gInstance()->IsShow; }, 240.0f);
+      [&] {
+        if (tutorial && shot.enabled()) {
+          const TutorialController::Step now = tutorial->CurrentStep();
+          framesInStep = now == shownStep ? framesInStep + 1 : 0;
+          shownStep = now;
+          if (framesInStep == 20 && now != TutorialController::Step::Done)
+            shot(std::string("step-") + TutorialController::StepName(now));
+        }
+        return TutorialCompleteUI::gInstance() && TutorialCompleteUI::gInstance()->IsShow;
+      },
+      240.0f);
   summary["steps"] = steps;
   summary["tutorialSeconds"] = engine::Time::time() - startedAt;
   if (tutorial) {
@@ -140,7 +154,9 @@ Json TutorialRun(engine::ScenarioContext& ctx) {
 // What the training run counts, frame by frame.
 struct TrainingWatch {
   engine::Ref<SpiderController> counted;  // the last dead player fighter counted
+  std::vector<engine::Ref<SpiderController>> deadEnemies;  // dead enemies not yet removed
   int deaths = 0;
+  int enemyDeaths = 0;
   int maxAlive = 0;
   int standRefills = 0;
   std::map<const AutoSpawnWeapon*, const void*> lastStandWeapon;
@@ -152,8 +168,10 @@ struct TrainingWatch {
       counted = p;
       ++deaths;
     }
-    if (EnemySpawnManager* enemies = EnemySpawnManager::gInstance())
+    if (EnemySpawnManager* enemies = EnemySpawnManager::gInstance()) {
       maxAlive = std::max(maxAlive, enemies->GetAliveEnemyCount());
+      CountEnemyDeaths(*enemies);
+    }
     for (AutoSpawnWeapon* stand : scene.FindObjectsOfType<AutoSpawnWeapon>()) {
       const void* w = stand->lastWeapon.get();
       auto [it, fresh] = lastStandWeapon.emplace(stand, w);
@@ -162,6 +180,19 @@ struct TrainingWatch {
     }
     const MatchPhase phase = game.phase();
     revivalOrEnd |= phase == MatchPhase::RevivalOffer || phase == MatchPhase::Ending || phase == MatchPhase::EndScreen;
+  }
+
+  // Each enemy counted once when it dies; its entry goes when the body is removed.
+  void CountEnemyDeaths(const EnemySpawnManager& enemies) {
+    std::erase_if(deadEnemies, [](const engine::Ref<SpiderController>& e) { return !e; });
+    for (const auto& e : enemies.GetEnemyList()) {
+      if (!e || !e->IsDead()) continue;
+      const bool known = std::any_of(deadEnemies.begin(), deadEnemies.end(),
+                                     [&](const engine::Ref<SpiderController>& d) { return d.get() == e.get(); });
+      if (known) continue;
+      deadEnemies.push_back(e);
+      ++enemyDeaths;
+    }
   }
 };
 
@@ -192,6 +223,7 @@ Json TrainingRun(engine::ScenarioContext& ctx) {
   const float seconds = ctx.SecondsOr(60.0f);
   const int frames = static_cast<int>(seconds * 60.0f);
   TrainingWatch watch;
+  const size_t objectsAtStart = scene.objectCount();
   int forcedDeaths = 0, bursts = 0;
   for (int frame = 1; frame <= frames && game && training; ++frame) {
     ctx.Step(1);
@@ -212,13 +244,21 @@ Json TrainingRun(engine::ScenarioContext& ctx) {
                 {"deaths", watch.deaths},
                 {"respawns", training->spawnCount() - 1},
                 {"alive", EnemySpawnManager::gInstance() ? EnemySpawnManager::gInstance()->GetAliveEnemyCount() : 0},
+                {"enemyDeaths", watch.enemyDeaths},
+                {"objects", scene.objectCount()},
                 {"points", game->currentMatchPoint()}});
     if (frame == frames / 2) shot("training");
   }
   if (!game || !training) return fail("the gameplay scene went away");
   const int respawns = training->spawnCount() - 1;
+  // A fighter that went in the last 2 s is still waiting for its successor.
+  const bool respawnPending = training->RespawnPending();
   summary["seconds"] = seconds;
   summary["deaths"] = watch.deaths;
+  summary["respawnPending"] = respawnPending;
+  summary["enemyDeaths"] = watch.enemyDeaths;
+  summary["objectsAtStart"] = objectsAtStart;
+  summary["objectsAtEnd"] = scene.objectCount();
   summary["forcedDeaths"] = forcedDeaths;
   summary["burstsWithoutDeath"] = bursts;
   summary["respawns"] = respawns;
@@ -249,8 +289,8 @@ Json TrainingRun(engine::ScenarioContext& ctx) {
   shot("home");
   summary["ok"] = menu && cleared && !watch.revivalOrEnd && summary["levelUnchanged"] == true &&
                   game->currentMatchPoint() == 0.0f && watch.maxAlive <= TrainingModeController::kMaxEnemy &&
-                  watch.maxAlive > 2 && respawns >= watch.deaths + bursts && watch.deaths >= 1 &&
-                  watch.standRefills > 0;
+                  watch.maxAlive > 2 && respawns + (respawnPending ? 1 : 0) >= watch.deaths + bursts &&
+                  watch.deaths >= 1 && watch.standRefills > 0;
   return summary;
 }
 

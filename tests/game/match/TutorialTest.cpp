@@ -3,6 +3,7 @@
 #include "../scenes/MatchSceneFixture.h"
 #include "engine/ui/Label.h"
 #include "game/ai/SpiderAI.h"
+#include "game/fighter/InputController.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/match/TutorialController.h"
@@ -140,6 +141,13 @@ TEST(Tutorial, TheKillStoresCompletionPaysOnceAndLeadsToTheMenu) {
   ASSERT_TRUE(TutorialCompleteUI::gInstance()->IsShow);
   EXPECT_FALSE(InGameUI::gInstance()->IsShow);
   EXPECT_EQ(UserData::Coin(), coins + TutorialCompleteUI::kRewardCoins);
+  // A fighter that falls behind the closing screen (a grenade thrown before the kill) stays
+  // fallen: no new fighter with live controls under the screen.
+  engine::Ref<SpiderController> finisher = t.Player();
+  MatchDriver::Kill(finisher.get(), nullptr);
+  t.driver->Run(2.5f);
+  EXPECT_FALSE(t.Player() && !t.Player()->IsDead()) << "no fighter came back";
+  EXPECT_FALSE(InputController::instance()->canControl());
   t.driver->Run(0.6f);
   ASSERT_TRUE(t.driver->Tap("TutorialCompleteUI", "Group/Content/Menu"));
   t.driver->Tap("TutorialCompleteUI", "Group/Content/Menu");  // a second tap while it closes

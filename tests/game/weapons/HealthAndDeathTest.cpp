@@ -95,6 +95,17 @@ TEST_F(HealthTest, AHeadShotDealsHalfAgainWithARedEnlargedNumber) {
   EXPECT_TRUE(white);
 }
 
+TEST_F(HealthTest, AFractionOfAPointHurtsButWritesNoNumber) {
+  UserData::SetShowDamage(true);
+  SpiderController* victim = SettledOnFloor();
+  Frames(1);
+  victim->RestoreHealth(100);
+  const float before = victim->health->CurrentHealth();
+  victim->health->Damage(MakeDamageInformation("beam", 0.5f), nullptr);
+  EXPECT_FLOAT_EQ(victim->health->CurrentHealth(), before - 0.5f);
+  EXPECT_EQ(scene.FindObjectOfType<TextShowDamage>(), nullptr) << "no 0 written";
+}
+
 TEST_F(HealthTest, AnOverKillEmptiesHealthCreditsTheFullDamageAndComesApart) {
   SpiderController* victim = SettledOnFloor();
   SpiderController* shooter = Spawn({200, 0});
