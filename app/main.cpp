@@ -51,6 +51,7 @@ struct Flags {
   bool autoplay = false;
   bool video = false;
   bool showFps = false;
+  bool frameStats = false;
   int map = -1;
   int style = -1;
   int weapon = -1;
@@ -124,16 +125,20 @@ CLI::Validator NotNegative(bool whole, double most = kMaxId) {
       whole ? "UINT" : "NUMBER>=0");
 }
 
-// The window's frame rate: the flag, else the stored setting (30, 60, 120 or 0 for unlimited).
+// The window's frame rate: the flag, else the stored setting (30, 60, 120 or 0 for unlimited),
+// else the rate the game asks the platform for (60). A stored value that is none of those is
+// left in the store untouched and not used.
 void ApplyFrameRate(int flag) {
-  int fps = flag;
-  if (fps < 0) {
-    fps = engine::PreferenceStore::Current().GetInt(engine::kFrameRateKey, 60);
-    if (fps != 0 && fps != 30 && fps != 60 && fps != 120) {
-      engine::Log::Warn("stored frame rate " + std::to_string(fps) +
-                        " is not one of 30, 60, 120 or 0; using 60");
-      fps = 60;
-    }
+  if (flag >= 0) {
+    engine::FrameLimiter::SetGameTarget(flag);
+    return;
+  }
+  engine::PreferenceStore& store = engine::PreferenceStore::Current();
+  if (!store.HasKey(engine::kFrameRateKey)) return;
+  const int fps = store.GetInt(engine::kFrameRateKey, 60);
+  if (fps != 0 && fps != 30 && fps != 60 && fps != 120) {
+    engine::Log::Warn("stored frame rate " + std::to_string(fps) + " is not one of 30, 60, 120 or 0; using 60");
+    return;
   }
   engine::FrameLimiter::SetGameTarget(fps);
 }
@@ -199,8 +204,10 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_flag("--autoplay", f.autoplay, "A bot plays the player's side");
   app.add_flag("--video", f.video,
                "Open the game as a video build: the video capture mode's buttons and keypad keys "
-               "(+ group fight, - stop it, 1 new weapon, 2 duel, 3 arena duel, 4 refill, 0 stop)");
+               "(+ group fight, - stop it, 1 new weapon, 2 duel, 3 arena duel, 4 refill, 0 or Esc stop)");
   app.add_flag("--show-fps", f.showFps, "Show the frame time and frame rate in the top-left corner");
+  app.add_flag("--frame-stats", f.frameStats,
+               "In a window: at the end, print the frame rate and the main thread's work per frame");
   app.add_option("--map", f.map, "Arena id for scenes and scenarios that take one")->check(NotNegative(true));
   app.add_option("--style", f.style, "Map style id for scenes that take one")->check(NotNegative(true));
   app.add_option("--weapon", f.weapon, "Catalogue weapon id for the gun scenarios (default: every gun)")
@@ -466,6 +473,7 @@ int main(int argc, char** argv) {
   if (headless && f.scenario.empty() && ro.frames < 0 && ro.seconds < 0) ro.seconds = 10;
   ro.screenshot = f.screenshot;
   ro.screenshotAt = f.at;
+  ro.frameStats = f.frameStats;
   engine::Runner runner(ro, std::move(presenter));
 
   int code = 0;

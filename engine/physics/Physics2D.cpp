@@ -370,6 +370,20 @@ Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, Laye
   return all.empty() ? nullptr : all.front();
 }
 
+void Physics2D::SolidBoundsIn(const Bounds2D& area, LayerMask mask, std::vector<Bounds2D>& out) {
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return;
+  b2AABB box;
+  box.lowerBound = ToB2(area.min);
+  box.upperBound = ToB2(area.max);
+  const Filter solid{mask, false};
+  for (b2Fixture* f : QueryBox(*w, box, solid))
+    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      const b2AABB& a = f->GetAABB(child);
+      out.push_back({FromB2(a.lowerBound), FromB2(a.upperBound)});
+    }
+}
+
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle, LayerMask mask) {
   std::vector<Collider2D*> out;
   if (PhysicsWorld* w = PhysicsWorld::Active()) BoxOverlaps(*w, point, size, angle, mask, out);

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/render/Bounds2D.h"
 
 namespace engine {
 
@@ -71,6 +72,10 @@ class Physics2D {
                                 LayerMask mask = DefaultRaycastLayers());
   static std::vector<Collider2D*> OverlapBoxAll(Vector2 point, Vector2 size, float angle,
                                                 LayerMask mask = DefaultRaycastLayers());
+  /// Appends the broad-phase box (a little larger than the shape, never smaller) of every
+  /// solid (non-trigger) collider on the mask whose box touches `area`: no exact shape tests,
+  /// for sparing casts that could not hit anything.
+  static void SolidBoundsIn(const Bounds2D& area, LayerMask mask, std::vector<Bounds2D>& out);
 
   // --- collision switches ---
   /// Stops (or restores) collisions between two colliders; kept until either is destroyed.

@@ -25,6 +25,11 @@ bool ParticleCollisionWorld::IsUnder(const GameObject& object, std::span<const G
   return false;
 }
 
+void ParticleCollisionWorld::ColliderBoxes(const Bounds2D&, int, std::vector<Bounds2D>& out) {
+  constexpr float kEverywhere = 1e30f;
+  out.push_back({{-kEverywhere, -kEverywhere}, {kEverywhere, kEverywhere}});
+}
+
 void ParticleCollisionSystem::SetFactory(Factory factory) { TheFactory() = std::move(factory); }
 
 }  // namespace engine

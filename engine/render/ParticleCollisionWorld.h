@@ -2,9 +2,11 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Bounds2D.h"
 
 namespace engine {
 
@@ -30,6 +32,10 @@ class ParticleCollisionWorld {
   /// passing through every collider whose object is one of `passThrough` or below one of them.
   virtual bool CircleCast(Vector2 from, Vector2 to, float radius, int layerMask, ParticleCollisionHit& hit,
                           std::span<const GameObject* const> passThrough) = 0;
+  /// Boxes that hold every collider on `layerMask` a sweep inside `area` could touch: a
+  /// sweep whose box overlaps none of them hits nothing, so it need not be cast. Appends to
+  /// `out`. The default is one box over everything (every sweep is cast).
+  virtual void ColliderBoxes(const Bounds2D& area, int layerMask, std::vector<Bounds2D>& out);
   /// True when `object` is one of `roots` or a descendant of one.
   static bool IsUnder(const GameObject& object, std::span<const GameObject* const> roots);
   /// The world's gravity in units per second squared.

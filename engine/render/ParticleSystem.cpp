@@ -259,6 +259,7 @@ void ParticleSystem::StepParticles(float dt) {
                          ? std::pow(1.0f - Mathf::Clamp01(limitVelocityOverLifetime.dampen), dt * 60.0f)
                          : 1.0f;
   size_t alive = 0;
+  targets_.clear();
   for (size_t i = 0; i < particles_.size(); ++i) {
     Particle p = particles_[i];
     p.remainingLifetime -= dt;
@@ -274,12 +275,49 @@ void ParticleSystem::StepParticles(float dt) {
         (rotationOverLifetime.enabled ? rotationOverLifetime.angularVelocity.Evaluate(age, p.randomSeed)
                                       : p.angularVelocity) *
         dt;
-    Vector2 to = p.position + p.velocity * dt;
-    if (!(collide && Collide(p, p.position, to))) p.position = to;
-    if (p.remainingLifetime <= 0) continue;
+    targets_.push_back(p.position + p.velocity * dt);
     particles_[alive++] = p;
   }
   particles_.resize(alive);
+  if (collide) FindSweepsThatMayHit();
+  size_t kept = 0;
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    Particle p = particles_[i];
+    const Vector2 to = targets_[i];
+    if (!(collide && mayHit_[i] && Collide(p, p.position, to))) p.position = to;
+    if (p.remainingLifetime <= 0) continue;
+    particles_[kept++] = p;
+  }
+  particles_.resize(kept);
+}
+
+// Most particles fly through open air: one query for the colliders near all of them, and only
+// the sweeps whose box meets one of those are cast.
+void ParticleSystem::FindSweepsThatMayHit() {
+  mayHit_.assign(particles_.size(), 0);
+  sweepBoxes_.clear();
+  Bounds2D area{};
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    const Particle& p = particles_[i];
+    const float radius = std::max(CurrentSize(p) * 0.5f * collision.radiusScale, 0.01f);
+    const Vector2 wf = ToWorld(p.position), wt = ToWorld(targets_[i]);
+    const Bounds2D box = Bounds2D{Vector2::Min(wf, wt), Vector2::Max(wf, wt)}.Expanded(radius + kSweepMargin);
+    sweepBoxes_.push_back(box);
+    if (i == 0)
+      area = box;
+    else
+      area.Encapsulate(box.min), area.Encapsulate(box.max);
+  }
+  if (sweepBoxes_.empty()) return;
+  colliderBoxes_.clear();
+  scene().System<ParticleCollisionSystem>().world()->ColliderBoxes(area, collision.collidesWith,
+                                                                   colliderBoxes_);
+  for (size_t i = 0; i < sweepBoxes_.size(); ++i)
+    for (const Bounds2D& c : colliderBoxes_)
+      if (c.Overlaps(sweepBoxes_[i])) {
+        mayHit_[i] = 1;
+        break;
+      }
 }
 
 bool ParticleSystem::Collide(Particle& p, Vector2 from, Vector2 to) {

@@ -78,6 +78,9 @@ class ParticleSystem : public Renderable {
   void RunEmission(float from, float to);
   void StepParticles(float dt);
   bool Collide(Particle& p, Vector2 from, Vector2 to);
+  void FindSweepsThatMayHit();
+  /// Slack around a sweep's box, in units, for the rounding of the colliders' boxes.
+  static constexpr float kSweepMargin = 0.05f;
   void DeliverCollisions();
   void Finish();
   template <class F>
@@ -87,6 +90,10 @@ class ParticleSystem : public Renderable {
   std::vector<int> burstCycles_;
   std::vector<ParticleCollisionEvent> events_;
   std::vector<const GameObject*> passThrough_;  // the live collision.passThrough objects, per step
+  // Per step: where each particle moves to, its sweep's box, whether that box meets a collider's.
+  std::vector<Vector2> targets_;
+  std::vector<Bounds2D> sweepBoxes_, colliderBoxes_;
+  std::vector<char> mayHit_;
   float time_ = 0.0f;
   float rateAccumulator_ = 0.0f;
   bool playing_ = false;

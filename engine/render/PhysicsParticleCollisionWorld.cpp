@@ -42,6 +42,16 @@ bool PhysicsParticleCollisionWorld::CircleCast(Vector2 from, Vector2 to, float r
   return true;
 }
 
+void PhysicsParticleCollisionWorld::ColliderBoxes(const Bounds2D& area, int layerMask,
+                                                  std::vector<Bounds2D>& out) {
+  PhysicsWorld* world = scene_.FindSystem<PhysicsWorld>();
+  if (!world) return;
+  PhysicsWorld* previous = PhysicsWorld::Active();
+  world->MakeActive();
+  Physics2D::SolidBoundsIn(area, LayerMask(static_cast<uint32_t>(layerMask)), out);
+  if (previous && previous != world) previous->MakeActive();
+}
+
 Vector2 PhysicsParticleCollisionWorld::gravity() const {
   PhysicsWorld* world = scene_.FindSystem<PhysicsWorld>();
   return world ? world->gravity() : ParticleCollisionSystem::kDefaultGravity;

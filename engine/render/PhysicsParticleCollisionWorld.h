@@ -12,6 +12,8 @@ class PhysicsParticleCollisionWorld : public ParticleCollisionWorld {
   explicit PhysicsParticleCollisionWorld(Scene& scene) : scene_(scene) {}
   bool CircleCast(Vector2 from, Vector2 to, float radius, int layerMask, ParticleCollisionHit& hit,
                   std::span<const GameObject* const> passThrough) override;
+  /// The broad-phase boxes of the solid colliders on the mask near `area`.
+  void ColliderBoxes(const Bounds2D& area, int layerMask, std::vector<Bounds2D>& out) override;
   Vector2 gravity() const override;
 
  private:

@@ -117,6 +117,12 @@ Bounds2D Shape::bounds() const {
   return b;
 }
 
+bool Shape::opaque() const {
+  for (const auto& p : parts)
+    if (p.tint.a < 1.0f) return false;
+  return true;
+}
+
 void Shape::AppendFill(const Affine2& map, Color color, std::vector<Vertex>& out) const {
   for (const auto& p : parts) {
     Color c = PartColor(p, color);
@@ -177,6 +183,7 @@ void Shape::AppendTriangles(const Affine2& map, const ShapeStyle& style, std::ve
     for (const auto& p : parts) halo(p, style.outlineWidth, oc);
   for (const auto& p : parts) {
     if (!outlineFirst) halo(p, style.outlineWidth, oc);
+    if (!style.fill) continue;
     Color c = PartColor(p, style.color);
     for (int i : p.triangles) out.push_back({map(p.vertices[i]), c});
   }

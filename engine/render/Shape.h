@@ -33,6 +33,9 @@ struct ShapeStyle {
   Color outlineColor = Color(0.08f, 0.08f, 0.12f, 1.0f);
   /// Glow halo width in pixels (0: none), drawn under the shape in the shape's colour.
   float glowWidth = 0.0f;
+  /// False: only the glow and the outlines are drawn, not the parts' fills (for a silhouette
+  /// that an opaque copy of the same shape will cover inside).
+  bool fill = true;
 };
 
 /// A named vector picture made of filled parts, drawn back to front. Built in code by the shape
@@ -75,6 +78,8 @@ class Shape {
   const Shape& ForScreenSize(float pixels) const;
   /// Box around every part (shape space).
   Bounds2D bounds() const;
+  /// True when every part is drawn fully opaque in an opaque colour (no part's tint has alpha).
+  bool opaque() const;
 
   /// Appends the screen triangles of the shape mapped through `map` in the given style.
   void AppendTriangles(const Affine2& map, const ShapeStyle& style, std::vector<Vertex>& out) const;

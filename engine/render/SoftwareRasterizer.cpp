@@ -121,8 +121,9 @@ inline uint32_t Byte(int32_t v) {
   return static_cast<uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
 }
 
-// How a triangle's pixels are painted.
-enum class Paint { Solid, Blend, Gradient };
+// How a triangle's pixels are painted: one opaque colour, one translucent colour, one colour
+// whose alpha alone varies over the triangle (soft edges, glows, fog), or everything varying.
+enum class Paint { Solid, Blend, AlphaRamp, Gradient };
 
 struct Spans {
   uint32_t* pixels;
@@ -132,8 +133,8 @@ struct Spans {
 struct Triangle {
   Vector2 p0, p1, p2;  // top, middle, bottom
   bool shortOnLeft;
-  Rgba color;                   // Solid, Blend
-  Plane r, g, b, a;             // Gradient
+  Rgba color;        // Solid, Blend
+  Plane r, g, b, a;  // Gradient
 };
 
 template <Paint kPaint>
@@ -143,6 +144,17 @@ void PaintSpan(uint32_t* row, int xs, int xe, float yc, const Triangle& t, uint3
     std::fill(row + xs, row + xe, solid);
   } else if constexpr (kPaint == Paint::Blend) {
     for (int x = xs; x < xe; ++x) row[x] = Over(row[x], source, weight);
+  } else if constexpr (kPaint == Paint::AlphaRamp) {
+    // The same pixels as the general gradient gives for an unvarying colour, with only the
+    // alpha stepped along the row.
+    const uint64_t colour = Spread(solid);
+    int32_t a = Fixed(t.a.At(static_cast<float>(xs) + 0.5f, yc));
+    const int32_t da = Fixed(t.a.dx);
+    for (int x = xs; x < xe; ++x) {
+      const uint32_t w = Weight(Byte(a));
+      row[x] = Over(row[x], colour * w, w);
+      a += da;
+    }
   } else {
     const float xc = static_cast<float>(xs) + 0.5f;
     int32_t r = Fixed(t.r.At(xc, yc)), g = Fixed(t.g.At(xc, yc));
@@ -202,8 +214,8 @@ void SoftwareRasterizer::Fill(const Vertex* vertices, int vertexCount, const int
     for (int i = 0; i + 2 < vertexCount;) {
       float x0, y0, x1, y1;
       if (i + 5 < vertexCount && PairIsRect(vertices + i, x0, y0, x1, y1)) {
-        FillRect(Truncated(x0), Truncated(y0), std::max(Truncated(x1 - x0), 1), std::max(Truncated(y1 - y0), 1),
-                 vertices[i].color);
+        FillRect(Truncated(x0), Truncated(y0), std::max(Truncated(x1 - x0), 1),
+                 std::max(Truncated(y1 - y0), 1), vertices[i].color);
         i += 6;
         continue;
       }
@@ -260,6 +272,11 @@ void SoftwareRasterizer::FillTriangle(const Vertex& va, const Vertex& vb, const 
     const Rgba c1 = Rgba8(m->color), c2 = Rgba8(o->color);
     if (!(tri.color == c1 && c1 == c2)) {
       const Rgba& c0 = tri.color;
+      if (c0.r == c1.r && c0.r == c2.r && c0.g == c1.g && c0.g == c2.g && c0.b == c1.b && c0.b == c2.b) {
+        tri.a = Plane(p0, p1, p2, float(c0.a), float(c1.a), float(c2.a), det);
+        PaintTriangle<Paint::AlphaRamp>(out, tri, rowStart, rowEnd, y0_, y1_);
+        return;
+      }
       tri.r = Plane(p0, p1, p2, float(c0.r), float(c1.r), float(c2.r), det);
       tri.g = Plane(p0, p1, p2, float(c0.g), float(c1.g), float(c2.g), det);
       tri.b = Plane(p0, p1, p2, float(c0.b), float(c1.b), float(c2.b), det);

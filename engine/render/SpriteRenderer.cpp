@@ -60,6 +60,9 @@ void SpriteRenderer::DrawStyled(DrawContext& ctx, const Color* silhouette, float
     style.color = style.outlineColor = silhouette->WithAlpha(silhouette->a * c.a);
     style.outlineWidth += growPixels * k;
     style.glowWidth = 0.0f;
+    // Inside, an opaque picture drawn over the silhouette hides it: only the rim past the
+    // picture's edge shows, so the inside is not painted at all.
+    style.fill = c.a < 1.0f || !shape.opaque();
   }
   ctx.scratch.clear();
   shape.AppendTriangles(map, style, ctx.scratch);

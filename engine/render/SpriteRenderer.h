@@ -37,7 +37,8 @@ class SpriteRenderer : public Renderable {
 
   void Draw(DrawContext& ctx) override;
   /// Draws the picture's silhouette in one colour, grown by `growPixels` (at 720p) beyond its
-  /// outline (a rim drawn underneath it; see RimRenderer).
+  /// outline (a rim drawn underneath it; see RimRenderer). Under an opaque picture only the
+  /// part past the picture's edge is painted.
   void DrawSilhouette(DrawContext& ctx, Color silhouette, float growPixels);
   bool GetWorldBounds(Bounds2D& out) const override;
 

@@ -7,12 +7,19 @@
 namespace engine {
 
 namespace {
-int gTarget = 60;
+int gPlatformTarget = 60;
+int gChosenTarget = -1;  // -1: the player has not chosen
+
+int Usable(int fps) { return fps <= 0 ? 0 : std::clamp(fps, 10, 240); }
 }  // namespace
 
-void FrameLimiter::SetGameTarget(int fps) { gTarget = fps <= 0 ? 0 : std::clamp(fps, 10, 240); }
+void FrameLimiter::SetGameTarget(int fps) { gChosenTarget = Usable(fps); }
 
-int FrameLimiter::gameTarget() { return gTarget; }
+void FrameLimiter::SetPlatformTarget(int fps) { gPlatformTarget = Usable(fps); }
+
+void FrameLimiter::ClearGameTarget() { gChosenTarget = -1; }
+
+int FrameLimiter::gameTarget() { return gChosenTarget >= 0 ? gChosenTarget : gPlatformTarget; }
 
 void FrameLimiter::Wait(int fps, bool wakeOnEvent) {
   const uint64_t now = SDL_GetPerformanceCounter();

@@ -12,9 +12,16 @@ inline constexpr const char* kFrameRateKey = "FrameRate";
 /// never wait.
 class FrameLimiter {
  public:
-  /// The game's frame rate (frames per second; 0 = as fast as the machine goes). Values other
-  /// than 0 are clamped to 10..240. Process-wide: the settings change it live.
+  /// The player's frame rate (frames per second; 0 = as fast as the machine goes), from the
+  /// `--fps` flag or the stored setting. Values other than 0 are clamped to 10..240.
+  /// Process-wide: the settings change it live. It wins over the platform target.
   static void SetGameTarget(int fps);
+  /// The rate the game asks the platform for (same units and clamping); in force while the
+  /// player has chosen none.
+  static void SetPlatformTarget(int fps);
+  /// Forgets the player's choice, so the platform target is in force again.
+  static void ClearGameTarget();
+  /// The rate the window is held to: the player's choice, else the platform target (60).
   static int gameTarget();
   /// Frame rate while nothing moves and nobody touches the game (menus, the pause panel). Low,
   /// since a restful wait ends the moment an event arrives.

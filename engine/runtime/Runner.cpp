@@ -45,6 +45,7 @@ bool Runner::Frame() {
     SDL_Delay(50);
     return true;
   }
+  const uint64_t workStart = SDL_GetPerformanceCounter();
   float dt = NextFrameSeconds();
   SceneManager& sm = SceneManager::Instance();
   presenter_->BeginFrame();
@@ -63,6 +64,11 @@ bool Runner::Frame() {
   MaybeScreenshot(false);
   if (presenter_->hasWindow()) {
     presenter_->Draw(sm.current());
+    if (options_.frameStats) {
+      const uint64_t now = SDL_GetPerformanceCounter();
+      const uint64_t freq = SDL_GetPerformanceFrequency();
+      frameStats_.Add(static_cast<double>(now - workStart) / static_cast<double>(freq), now, freq);
+    }
     if (Restful())
       limiter_.Wait(FrameLimiter::kRestfulTarget, true);
     else
@@ -100,6 +106,7 @@ int Runner::Run() {
   while (Frame()) {
   }
   FinishScreenshot();
+  if (options_.frameStats && frameStats_.frames() > 0) Log::Say(frameStats_.Summary());
   return screenshotFailed_ ? 1 : 0;
 }
 

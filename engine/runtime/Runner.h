@@ -5,6 +5,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/runtime/FrameLimiter.h"
+#include "engine/runtime/FrameWorkStats.h"
 #include "engine/runtime/Presenter.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ struct RunnerOptions {
   std::string screenshot;                     ///< PNG to write...
   float screenshotAt = -1.0f;                 ///< ...at this real time (-1: at the end)
   float headlessFrameSeconds = 1.0f / 60.0f;  ///< real time one headless frame stands for
+  bool frameStats = false;                    ///< a window prints its frames' cost at the end
 };
 
 /// The frame loop: events, the scene's frame, drawing, screenshots, stop conditions. Headless,
@@ -46,6 +48,8 @@ class Runner {
   void FinishScreenshot();
   /// True when a screenshot was asked for and could not be written.
   bool screenshotFailed() const { return screenshotFailed_; }
+  /// The frames' cost so far (filled in a window when `frameStats` is set).
+  const FrameWorkStats& frameStats() const { return frameStats_; }
 
  private:
   float NextFrameSeconds();
@@ -63,6 +67,7 @@ class Runner {
   bool screenshotFailed_ = false;
   bool quit_ = false;
   FrameLimiter limiter_;
+  FrameWorkStats frameStats_;
 };
 
 }  // namespace engine

@@ -41,6 +41,7 @@ void JumpPad::TryLaunch(engine::Collider2D& other) {
   if (impulseSource) impulseSource->GenerateImpulse();
   if (jumpAudio) jumpAudio->Play();
   _readyAt = engine::Time::time() + kCooldown;
+  ++_launches;
 }
 
 }  // namespace game

@@ -34,9 +34,12 @@ class JumpPad : public engine::Component {
   void OnTriggerEnter(engine::Collider2D& other) override { TryLaunch(other); }
   void OnTriggerStay(engine::Collider2D& other) override { TryLaunch(other); }
   bool wantsUpdates() const override { return false; }
+  /// Launches so far (for checks and the scenario log).
+  int launches() const { return _launches; }
 
  private:
   void TryLaunch(engine::Collider2D& other);
+  int _launches = 0;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@ bool gShownThisRun = false;
 }  // namespace
 
 void KeyHintCard::ResetForRun() { gShownThisRun = false; }
+void KeyHintCard::HoldBackForRun() { gShownThisRun = true; }
 
 void KeyHintCard::Start() {
   if (card) card->gameObject().SetActive(false);

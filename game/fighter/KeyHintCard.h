@@ -29,6 +29,8 @@ class KeyHintCard : public engine::Component {
 
   /// Lets the next control in this run show the card again (tests).
   static void ResetForRun();
+  /// The card stays away for the rest of the run (footage is filmed without it).
+  static void HoldBackForRun();
 
  private:
   void Hide();

@@ -97,8 +97,12 @@ void SpiderHealthSystem::SetCurrentHealth(float value) {
 void SpiderHealthSystem::RestoreHealth(float percent) { SetCurrentHealth(percent / 100.0f * MaxHealth()); }
 
 bool SpiderHealthSystem::CentreInGround() const {
-  return static_cast<bool>(
-      engine::Physics2D::Raycast(transform().position(), Vector2::up(), kStuckRay, worldLayers));
+  const Vector2 p = transform().position();
+  // The stabilizer's ground check has usually just looked at everything around the body.
+  bool inside = false;
+  if (_stabilizer && _stabilizer->CentreInsideFromGroundCheck(p, worldLayers, kStuckRay, inside))
+    return inside;
+  return static_cast<bool>(engine::Physics2D::Raycast(p, Vector2::up(), kStuckRay, worldLayers));
 }
 
 void SpiderHealthSystem::FixedUpdate() {

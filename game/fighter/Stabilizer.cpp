@@ -132,10 +132,8 @@ void Stabilizer::HoldAtRest(Rigidbody2D& rb) {
 
 void Stabilizer::GroundCheck(Rigidbody2D& rb, float radius, engine::LayerMask worldLm) {
   const Vector2 p = rb.position();
-  // A fresh buffer each step; at most kGroundCheckCapacity colliders are seen.
-  std::array<engine::Collider2D*, kGroundCheckCapacity> results{};
-  const int count =
-      engine::Physics2D::OverlapCircle(p, radius, std::span<engine::Collider2D*>(results), worldLm);
+  const std::vector<engine::Collider2D*>& results = GroundNear(p, radius, worldLm);
+  const int count = static_cast<int>(results.size());
   engine::Collider2D* closest = nullptr;
   Vector2 closestPoint;
   float closestDistance = std::numeric_limits<float>::infinity();
@@ -162,6 +160,50 @@ void Stabilizer::GroundCheck(Rigidbody2D& rb, float radius, engine::LayerMask wo
   }
   _heightFromGround = closestDistance;
   grounded = _heightFromGround <= targetHeight + heightOffsetTolerance;
+}
+
+const std::vector<engine::Collider2D*>& Stabilizer::GroundNear(Vector2 p, float radius,
+                                                               engine::LayerMask mask) {
+  const bool fresh = Time::inFixedTimeStep() && groundSeenTime_ == Time::fixedTime() && groundSeenAt_ == p &&
+                     groundSeenRadius_ == radius && groundSeenMask_.value == mask.value;
+  if (fresh) return groundSeen_;
+  // At most kGroundCheckCapacity colliders are seen.
+  std::array<engine::Collider2D*, kGroundCheckCapacity> results{};
+  const int count =
+      engine::Physics2D::OverlapCircle(p, radius, std::span<engine::Collider2D*>(results), mask);
+  groundSeen_.assign(results.begin(), results.begin() + count);
+  groundSeenAt_ = p;
+  groundSeenTime_ = Time::inFixedTimeStep() ? Time::fixedTime() : -1.0f;
+  groundSeenRadius_ = radius;
+  groundSeenMask_ = mask;
+  return groundSeen_;
+}
+
+bool Stabilizer::ChecksGroundThisStep() const {
+  const SpiderController* controller = _spiderController.get();
+  return isActiveAndEnabled() && targetRigidBody && !_stunned &&
+         !(controller && (controller->IsDead() || controller->freeze));
+}
+
+bool Stabilizer::CentreInsideFromGroundCheck(Vector2 point, engine::LayerMask mask, float upReach,
+                                             bool& inside) {
+  if (!Time::inFixedTimeStep() || !ChecksGroundThisStep() || (mask & ~worldLayers).value != 0 ||
+      !engine::Physics2D::queriesStartInColliders())
+    return false;
+  const Vector2 centre = targetRigidBody->position();
+  // The check sees a circle round the body's centre; the point and its reach must lie well inside.
+  if (Vector2::Distance(point, centre) + upReach > groundedCheckRadius * 0.5f) return false;
+  const std::vector<engine::Collider2D*>& seen = GroundNear(centre, groundedCheckRadius, worldLayers);
+  if (static_cast<int>(seen.size()) >= kGroundCheckCapacity) return false;  // it may have missed some
+  inside = false;
+  const Vector2 above = point + Vector2::up() * upReach;
+  for (engine::Collider2D* c : seen)
+    if (c && c->enabled() && mask.Contains(c->gameObject().layer()) &&
+        (c->OverlapPoint(point) || c->OverlapPoint(above))) {
+      inside = true;
+      break;
+    }
+  return true;
 }
 
 void Stabilizer::FixRotation(Rigidbody2D& rb, Vector2 direction, float force) {

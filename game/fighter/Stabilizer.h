@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -101,6 +102,14 @@ class Stabilizer : public engine::Component {
   /// Most colliders the ground check looks at.
   static constexpr int kGroundCheckCapacity = 10;
 
+  /// Answers "is the point inside a collider on `mask`, or under its surface by less than
+  /// `upReach`?" from this physics step's ground check (running it now when this step's check
+  /// is still to come), so the health system's stuck watch needs no query of its own. Returns
+  /// false, leaving `inside`, when the check does not run this step, did not see every
+  /// collider near the body, or does not cover `mask`.
+  bool CentreInsideFromGroundCheck(engine::Vector2 point, engine::LayerMask mask, float upReach,
+                                   bool& inside);
+
  private:
   /// Keeps a fighter that has come to rest on fixed ground where it stopped: a spring to the
   /// spot it stopped at, with damping, so that it neither creeps down a slope nor drifts.
@@ -112,6 +121,15 @@ class Stabilizer : public engine::Component {
   float _heightFromGround = 0.0f;
   engine::Ref<engine::Rigidbody2D> _groundRigidBody;
   bool _stunned = false;
+  /// The colliders near `p` on the mask, found once per physics step and position.
+  const std::vector<engine::Collider2D*>& GroundNear(engine::Vector2 p, float radius, engine::LayerMask mask);
+  /// True when FixedUpdate will run the ground check this step.
+  bool ChecksGroundThisStep() const;
+  // What this step's ground check saw (kept for the rest of the step only).
+  std::vector<engine::Collider2D*> groundSeen_;
+  engine::Vector2 groundSeenAt_;
+  float groundSeenTime_ = -1.0f, groundSeenRadius_ = 0.0f;
+  engine::LayerMask groundSeenMask_;
 };
 
 }  // namespace game

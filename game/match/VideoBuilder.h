@@ -13,6 +13,10 @@ namespace game {
 /// fixed list, and the end of a level lingers a little longer.
 class VideoBuilder : public Singleton<VideoBuilder> {
  public:
+  /// Draw depth of the extra buttons: above the menu and the HUD, below the weapon choice, the
+  /// end screen and every dialog.
+  static constexpr int kButtonsDepth = 12;
+
   // --- template values ---
   /// This build records footage.
   bool videoBuild = false;

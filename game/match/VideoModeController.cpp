@@ -13,8 +13,10 @@
 #include "game/arena/CameraController.h"
 #include "game/arena/DecalManager.h"
 #include "game/arena/Map.h"
+#include "game/arena/WeatherController.h"
 #include "game/data/GameData.h"
 #include "game/fighter/InputController.h"
+#include "game/fighter/KeyHintCard.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
@@ -92,16 +94,37 @@ void VideoModeController::Awake() {
   spawnedList.clear();
 }
 
-void VideoModeController::Update() {
+void VideoModeController::Update() { ReadKeys(); }
+
+void VideoModeController::ReadKeys() {
   using engine::Input;
-  if (Input::GetKeyDown(engine::Key::KeypadPlus)) StartGame3();
-  if (Input::GetKeyDown(engine::Key::KeypadMinus)) StopGame3();
-  if (Input::GetKeyDown(engine::Key::Keypad1)) SwitchWeapon();
-  if (Input::GetKeyDown(engine::Key::Keypad2)) StartGame();
-  if (Input::GetKeyDown(engine::Key::Keypad3)) StartGame2();
-  if (Input::GetKeyDown(engine::Key::Keypad4)) CheckSpawnEnemy();
-  if (Input::GetKeyDown(engine::Key::Keypad0)) StopPlaying();
+  using engine::Key;
+  if (Input::GetKeyDown(Key::KeypadMinus)) StopGame3();
+  if (Input::GetKeyDown(Key::Keypad0)) StopPlaying();
+  // A dialog over the buttons takes the clicks; the keys that build something wait for it too.
+  if (ScreenBack::AnyShownAbove(VideoBuilder::kButtonsDepth)) {
+    for (Key key : {Key::KeypadPlus, Key::Keypad1, Key::Keypad2, Key::Keypad3, Key::Keypad4})
+      if (Input::GetKeyDown(key)) {
+        engine::Log::Info("the video mode's keys wait while a dialog is open");
+        break;
+      }
+    return;
+  }
+  if (Input::GetKeyDown(Key::KeypadPlus)) StartGame3();
+  if (Input::GetKeyDown(Key::Keypad1)) SwitchWeapon();
+  if (Input::GetKeyDown(Key::Keypad2)) StartGame();
+  if (Input::GetKeyDown(Key::Keypad3)) StartGame2();
+  if (Input::GetKeyDown(Key::Keypad4)) CheckSpawnEnemy();
 }
+
+// Esc and a gamepad's Start stop the set-up; a gamepad's B picks weapons up in the fight.
+bool VideoModeController::BackHook::OnBackKey(BackKey key) {
+  if (key == BackKey::GamepadB) return false;
+  mode->StopPlaying();
+  return true;
+}
+
+int VideoModeController::BackHook::BackDepth() const { return VideoBuilder::kButtonsDepth; }
 
 // --- the set-ups ----------------------------------------------------------------------------
 
@@ -136,6 +159,8 @@ void VideoModeController::StartGame2At(int index) {
       index < static_cast<int>(mapsStyle.size()) ? mapsStyle[static_cast<size_t>(index)] : -1;
   if (Map* map = arena.GetComponent<Map>(); map && styleIndex >= 0)
     if (auto style = MapStylePick::Catalogue(styleIndex)) map->SetStyle(*style);
+  // An arena draws its weather when it first starts; one shown again draws it here.
+  if (WeatherController* weather = WeatherController::Find(scene())) weather->RandomWeather();
 
   SetUpDuelPair(400.0f);
   for (SpiderController* f : {player.get(), enemy.get()})
@@ -210,6 +235,9 @@ bool VideoModeController::BeginSetUp(SetUp which) {
   if (MenuUI* menu = MenuUI::gInstance()) menu->HHide();
   if (VideoBuilder* builder = VideoBuilder::gInstance()) builder->ShowButton(false);
   ShowPurse(false);
+  // Nor the card that teaches the keys: it would sit over the footage (and its Esc pauses
+  // nothing here).
+  KeyHintCard::HoldBackForRun();
   if (SoundAndMusicController* sound = SoundAndMusicController::gInstance()) sound->StopMusic();
   _running = which;
   return true;
@@ -234,8 +262,12 @@ void VideoModeController::TearDown() {
   if (InputController* input = InputController::instance()) input->DisableController();
   if (playingMap) engine::Destroy(&playingMap->gameObject());
   playingMap = nullptr;
+  // A prepared arena is only put away, not destroyed: its weather would go on over the menu.
   for (auto& arena : maps)
-    if (arena) arena->SetActive(false);
+    if (arena && arena->activeSelf()) {
+      arena->SetActive(false);
+      if (WeatherController* weather = WeatherController::Find(scene())) weather->DisableWeather();
+    }
   DestroyFighter(player);
   DestroyFighter(enemy);
   for (auto& f : players) DestroyFighter(f);

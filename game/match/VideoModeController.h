@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/common/Singleton.h"
+#include "game/screens/ScreenBack.h"
 
 namespace game {
 
@@ -21,6 +22,10 @@ class Weapon;
 ///
 /// Keys (keypad, on the frame they go down): + group fight, − stop it, 1 weapon swap,
 /// 2 first duel, 3 duel on a prepared arena, 0 stop whatever runs, 4 refill the group fight.
+/// Esc (and a gamepad's Start) stops whatever runs too, for keyboards without a keypad. While a
+/// dialog is up over the menu (the daily reward, a message box) only the stops act: a set-up
+/// started behind it would be filmed with the dialog on top, as the buttons under it cannot be
+/// clicked either.
 class VideoModeController : public Singleton<VideoModeController> {
  public:
   /// The fighter slots of the group fight; slot 0 is the player.
@@ -118,6 +123,18 @@ class VideoModeController : public Singleton<VideoModeController> {
   engine::Sequence FightAfterDelay(std::vector<engine::Ref<SpiderController>> fighters);
   void CancelFightStart();
   int GroupSlotCount() const;
+  void ReadKeys();
+
+  // Esc stops the running set-up (a member, not a second base: the controller's sequences take
+  // `this` as the controller itself).
+  struct BackHook : ScreenBack {
+    explicit BackHook(VideoModeController* owner) : mode(owner) {}
+    bool OnBackKey(BackKey key) override;
+    bool BackShown() const override { return mode->alive() && mode->_running != SetUp::None; }
+    int BackDepth() const override;
+    VideoModeController* mode;
+  };
+  BackHook _backHook{this};
 
   SetUp _running = SetUp::None;
   int _preparedArena = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -11,8 +12,14 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/ScenarioContext.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/arena/JumpPad.h"
+#include "game/arena/LaserTurret.h"
 #include "game/arena/Map.h"
 #include "game/arena/MapSpawnSwitches.h"
+#include "game/arena/PortalController.h"
+#include "game/data/GameData.h"
+#include "game/data/ProfileStorage.h"
 #include "game/data/UserData.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
@@ -123,6 +130,42 @@ void PlaceEnemyWithoutSpawner(GameController& g, engine::ScenarioContext& ctx) {
   if (g.SpawnEnemy(at, true)) ctx.Emit({{"placed", "an enemy (the map has no enemy spawner)"}});
 }
 
+// What the arena's hazards did so far in this level, to whoever met them.
+struct HazardsMet {
+  int jumpPadLaunches = 0;
+  int teleports = 0;
+  unsigned turretBurns = 0;
+  bool weightless = false;
+
+  void Look(engine::Scene& scene, const Map* map) {
+    if (engine::PhysicsWorld::Of(scene).gravity() == engine::Vector2{}) weightless = true;
+    if (!map) return;
+    int launches = 0, trips = 0;
+    unsigned burns = 0;
+    for (JumpPad* pad : map->GetComponentsInChildren<JumpPad>(true)) launches += pad->launches();
+    for (PortalController* pair : map->GetComponentsInChildren<PortalController>(true)) trips += pair->teleports();
+    for (LaserTurret* turret : map->GetComponentsInChildren<LaserTurret>(true)) burns += turret->burns();
+    jumpPadLaunches = std::max(jumpPadLaunches, launches);
+    teleports = std::max(teleports, trips);
+    turretBurns = std::max(turretBurns, burns);
+  }
+  Json ToJson() const {
+    return {{"jumpPadLaunches", jumpPadLaunches}, {"teleports", teleports}, {"turretBurns", turretBurns},
+            {"weightless", weightless}};
+  }
+};
+
+// Makes the level's arena draw land on `mapId`: the deal of the level's pool holds only it.
+bool DealArenaNext(int mapId, std::string* error) {
+  if (!GameData::GetMap(mapId)) {
+    *error = "no arena with id " + std::to_string(mapId);
+    return false;
+  }
+  const char* pool = UserData::CurrentLevel() < 10 ? "EasyMapLeft" : "MapLeft";
+  ProfileStorage::SetIntList(pool, {mapId}, '_');
+  return true;
+}
+
 }  // namespace
 
 Json LevelFight(engine::ScenarioContext& ctx) {
@@ -140,6 +183,8 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   MatchDriver driver(ctx.scene(), [&ctx](int n) { ctx.Step(n); });
   const int levelBefore = UserData::CurrentLevel();
   Json summary = {{"levelBefore", levelBefore}};
+  if (ctx.options().contains("map") && !DealArenaNext(ctx.options()["map"].get<int>(), &error))
+    return {{"ok", false}, {"error", error}};
   if (!driver.PlayToFight([](const std::string&) {}, &error)) {
     summary["ok"] = false;
     summary["error"] = error;
@@ -163,6 +208,7 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   int killsSeen = 0;
   bool revived = false;
   bool won = false;
+  HazardsMet hazards;
   float pixelsSum = 0.0f, pixelsMin = std::numeric_limits<float>::infinity();
   int pixelsCount = 0;
   FighterOnScreen onScreen;
@@ -171,6 +217,7 @@ Json LevelFight(engine::ScenarioContext& ctx) {
     const float t = engine::Time::unscaledTime() - start;
     if (!game || !bot) break;
     if (t > 6.0f) PlaceEnemyWithoutSpawner(*game, ctx);
+    hazards.Look(ctx.scene(), game->currentPlayingMap.get());
     SpiderController* p = game->player.get();
     if (AnEnemyIsHurt()) hit.Happened();
     if (p && p->stat && p->stat->kill > killsSeen) {
@@ -229,6 +276,11 @@ Json LevelFight(engine::ScenarioContext& ctx) {
                             {"min", static_cast<int>(pixelsMin + 0.5f)}};
   summary["playerAlive"] = p && p->health && !p->health->dead;
   summary["phase"] = MatchPhaseName(game->phase());
+  if (const Map* map = game->currentPlayingMap.get()) {
+    summary["map"] = map->id;
+    summary["mapName"] = map->gameObject().name;
+  }
+  summary["hazardsMet"] = hazards.ToJson();
   if (p && p->stat)
     summary["stat"] = {{"shoot", p->stat->shoot},
                        {"damage", p->stat->damage},

@@ -14,6 +14,7 @@
 #include "game/ai/SpiderAI.h"
 #include "game/ai/SpiderMoveHelper.h"
 #include "game/arena/Map.h"
+#include "game/arena/WeatherController.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/match/GameController.h"
@@ -94,13 +95,17 @@ class VideoRun {
     bool fightersGone = !mode().player && !mode().enemy && mode().players.empty();
     bool arenasGone = !mode().playingMap && std::none_of(mode().maps.begin(), mode().maps.end(),
                                                          [](const auto& m) { return m && m->activeSelf(); });
+    const WeatherController* weather = WeatherController::Find(ctx_.scene());
+    const bool weatherOff = !weather || !weather->current();
     line["stopped"] = {{"fightersGone", fightersGone},
                        {"weaponsGone", weaponsGone},
                        {"arenasGone", arenasGone},
+                       {"weatherOff", weatherOff},
                        {"menu", MenuUI::gInstance() && MenuUI::gInstance()->IsShow},
                        {"buttons", builder_->buttonsShown()}};
     Check(mode().running() == Mode::SetUp::None && !mode().playing, what + ": still running after its stop");
     Check(fightersGone && weaponsGone && arenasGone, what + ": something of the set-up outlived its stop");
+    Check(weatherOff, what + ": the arena's weather goes on over the menu");
     Check(!mode().group->activeSelf(), what + ": the set-up's group is still active");
     Check(!mode().fightStartPending(), what + ": a delayed fight start outlived the stop");
     Check(builder_->buttonsShown(), what + ": the extra buttons did not come back");

@@ -202,6 +202,7 @@ DailyRewardUI* BuildScreens(engine::Scene& scene, SoundAndMusicController* sound
       game->lblButtonShowDamage = settings->lblShowDamageState;
       game->lblButtonVibration = settings->lblVibrationState;
       game->lblGraphic = settings->lblGraphicValue;
+      game->lblFrameRate = settings->lblFrameRateValue;
     }
   return daily;
 }

@@ -17,9 +17,6 @@
 namespace game {
 namespace {
 
-// Above the menu and the HUD, below the weapon choice, the end screen and every dialog.
-constexpr int kButtonsDepth = 12;
-
 std::string MapTemplateName(int id) { return "Map/" + std::to_string(id); }
 
 engine::GameObject* Node(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
@@ -65,7 +62,7 @@ VideoModeController* BuildController(engine::Scene& scene, const VideoValues& va
 // The row of extra buttons at the bottom centre, between the touch joystick and the touch
 // buttons: the three set-ups and the level's weapon cycle.
 void BuildButtons(engine::GameObject* uiRoot, VideoBuilder& builder, VideoModeController* mode) {
-  ScreenKit::Parts parts = ScreenKit::MakeScreen(uiRoot, "VideoButtons", kButtonsDepth);
+  ScreenKit::Parts parts = ScreenKit::MakeScreen(uiRoot, "VideoButtons", VideoBuilder::kButtonsDepth);
   engine::GameObject* row = ScreenKit::Anchored(parts.group, "Row", engine::UIAnchor::Bottom, {0, 56});
   engine::Ref<VideoModeController> m(mode);
   engine::Ref<VideoBuilder> b(&builder);

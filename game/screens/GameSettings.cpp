@@ -7,6 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/render/RenderQuality.h"
+#include "engine/runtime/FrameLimiter.h"
 #include "engine/runtime/WindowControl.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Label.h"
@@ -22,13 +23,15 @@ namespace game {
 void GameSettings::LoadOnceTime() {
   // A weightless arena built before the settings must not become the default.
   const bool weightlessArena = ZeroGravity::CountIn(scene()) > 0;
-  _defaultGravity = weightlessArena ? engine::PhysicsSettings::Current().gravity : engine::Physics2D::gravity();
+  _defaultGravity =
+      weightlessArena ? engine::PhysicsSettings::Current().gravity : engine::Physics2D::gravity();
   if (IsSingletonInstance()) SetCurrent(this);
   if (weightlessArena || ZeroGravitySwitch()) SetZeroGravity(true);
   _defaultTimeScale = engine::Time::timeScale();
   CorvaneBridge::SetTargetFrameRate(60);
   ApplyGraphics(CurrentGraphic());
   ShowGraphicLabel();
+  ShowFrameRateLabel();
   ShowSwitchLabels();
 }
 
@@ -37,6 +40,7 @@ void GameSettings::Start() {
   vibrationSub_ = UserData::onVibrationChange.Subscribe([this] { ShowSwitchLabels(); });
   ShowSwitchLabels();
   ShowGraphicLabel();
+  ShowFrameRateLabel();
   focusSub_ = engine::WindowControl::OnFocusChanged.Subscribe([](bool gained) {
     if (!gained) PauseForFocusLoss();
   });
@@ -175,6 +179,49 @@ void GameSettings::PrevGraphics() { ChangeGraphics(-1); }
 
 void GameSettings::ShowGraphicLabel() {
   if (lblGraphic) lblGraphic->text = GraphicName(CurrentGraphic());
+}
+
+// --- frame rate -----------------------------------------------------------------------------
+
+namespace {
+// The choices in the order the arrows walk them; 0 is unlimited, the fastest.
+constexpr int kFrameRates[] = {30, 60, 120, 0};
+constexpr int kFrameRateCount = 4;
+
+int FrameRateIndex(int fps) {
+  for (int i = 0; i < kFrameRateCount; ++i)
+    if (kFrameRates[i] == fps) return i;
+  // A rate between the choices (an odd platform request) counts as the nearest one below it.
+  int best = 0;
+  for (int i = 0; i < kFrameRateCount - 1; ++i)
+    if (fps >= kFrameRates[i]) best = i;
+  return best;
+}
+}  // namespace
+
+int GameSettings::CurrentFrameRate() {
+  return kFrameRates[FrameRateIndex(engine::FrameLimiter::gameTarget())];
+}
+
+std::string GameSettings::FrameRateName(int fps) {
+  return fps <= 0 ? std::string("UNLIMITED") : std::to_string(fps) + " FPS";
+}
+
+void GameSettings::ChangeFrameRate(int delta) {
+  const int before = FrameRateIndex(CurrentFrameRate());
+  const int after = std::clamp(before + delta, 0, kFrameRateCount - 1);
+  if (after != before) {
+    engine::PreferenceStore::Current().SetInt(engine::kFrameRateKey, kFrameRates[after]);
+    engine::FrameLimiter::SetGameTarget(kFrameRates[after]);
+  }
+  ShowFrameRateLabel();
+}
+
+void GameSettings::NextFrameRate() { ChangeFrameRate(+1); }
+void GameSettings::PrevFrameRate() { ChangeFrameRate(-1); }
+
+void GameSettings::ShowFrameRateLabel() {
+  if (lblFrameRate) lblFrameRate->text = FrameRateName(CurrentFrameRate());
 }
 
 }  // namespace game

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -36,7 +38,7 @@ class GameSettings : public Singleton<GameSettings>, public IGravitySwitch {
 
   engine::Color colorButtonOn{0.45f, 0.95f, 0.5f, 1.0f};
   engine::Color colorButtonOff{0.95f, 0.45f, 0.45f, 1.0f};
-  engine::Ref<engine::Label> lblButtonShowDamage, lblButtonVibration, lblGraphic;
+  engine::Ref<engine::Label> lblButtonShowDamage, lblButtonVibration, lblGraphic, lblFrameRate;
 
   /// Remembers the gravity and time scale in force as the defaults, asks for 60 frames a
   /// second, applies the graphics level and shows the labels.
@@ -79,6 +81,15 @@ class GameSettings : public Singleton<GameSettings>, public IGravitySwitch {
   static const char* GraphicName(int level);
   /// Makes the renderer and the weather follow a graphics level.
   static void ApplyGraphics(int level);
+  /// The window's frame rate one step up or down the choices 30, 60, 120, unlimited (not past
+  /// either end), stored under "FrameRate" (0 for unlimited) and applied at once.
+  void NextFrameRate();
+  void PrevFrameRate();
+  /// The rate the window is held to now, as one of the choices (0: unlimited).
+  static int CurrentFrameRate();
+  /// "30 FPS", "60 FPS", "120 FPS" or "UNLIMITED".
+  static std::string FrameRateName(int fps);
+  void ShowFrameRateLabel();
   /// Pause when the window loses focus (stored; on by default).
   static bool PauseOnFocusLoss();
   static void SetPauseOnFocusLoss(bool on);
@@ -98,6 +109,7 @@ class GameSettings : public Singleton<GameSettings>, public IGravitySwitch {
 
  private:
   void ChangeGraphics(int delta);
+  void ChangeFrameRate(int delta);
   static void ShowSwitch(engine::Label* label, bool on, engine::Color onColor, engine::Color offColor);
 
   bool _zeroGravity = false;

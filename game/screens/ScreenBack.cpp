@@ -25,4 +25,9 @@ bool ScreenBack::Dispatch(BackKey key) {
   return false;
 }
 
+bool ScreenBack::AnyShownAbove(int depth) {
+  return std::any_of(live().begin(), live().end(),
+                     [depth](const ScreenBack* s) { return s->BackShown() && s->BackDepth() > depth; });
+}
+
 }  // namespace game

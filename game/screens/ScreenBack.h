@@ -29,6 +29,8 @@ class ScreenBack {
 
   /// Offers the key to the screens that are up, topmost first; true when one took it.
   static bool Dispatch(BackKey key);
+  /// A screen drawn above `depth` is up (a dialog over the menu, a loading screen, ...).
+  static bool AnyShownAbove(int depth);
 
  protected:
   ScreenBack();

@@ -94,6 +94,7 @@ void SettingUI::RefreshSwitches() {
   if (GameSettings* settings = GameSettings::gInstance()) {
     settings->ShowSwitchLabels();
     settings->ShowGraphicLabel();
+    settings->ShowFrameRateLabel();
   }
 }
 
@@ -103,6 +104,9 @@ namespace {
 
 constexpr float kLabelX = -490.0f;
 constexpr float kControlX = 150.0f;
+
+// Ten rows from under the title down to above the close and home buttons.
+float RowY(int row) { return 322.0f - 78.0f * static_cast<float>(row); }
 
 engine::Label* RowLabel(engine::GameObject* content, const char* text, float y) {
   engine::Label* l = engine::UIFactory::Text(content, std::string(text) + "Label", text, {kLabelX, y}, 40);
@@ -153,6 +157,18 @@ ButtonOnOff* SwitchRow(engine::GameObject* content, const char* name, const char
   return sw;
 }
 
+// A value between "<" and ">" buttons (the graphics level, the frame rate); returns its label.
+engine::Label* ArrowRow(engine::GameObject* content, const std::string& name, const char* text,
+                        const char* value, float y, std::function<void()> down, std::function<void()> up) {
+  RowLabel(content, text, y);
+  engine::Label* l =
+      engine::UIFactory::Text(content, name + "Value", value, {kControlX, y}, 42, ScreenKit::kGold);
+  l->depth = 2;
+  SmallButton(content, name + "Down", "<", {kControlX - 200, y}, std::move(down));
+  SmallButton(content, name + "Up", ">", {kControlX + 200, y}, std::move(up));
+  return l;
+}
+
 }  // namespace
 
 SettingUI* SettingUI::Build(engine::GameObject* uiRoot) {
@@ -166,9 +182,9 @@ SettingUI* SettingUI::Build(engine::GameObject* uiRoot) {
   screen->lblTitle = UIFactory::Text(content, "Title", "SETTINGS", {0, 405}, 72);
   screen->lblTitle->depth = 2;
 
-  screen->sliderSound = SliderRow(content, "Sound", 310, ScreenKit::kBlue);
-  screen->sliderMusic = SliderRow(content, "Music", 222, ScreenKit::kGreen);
-  screen->sliderCameraFOV = SliderRow(content, "Zoom", 134, ScreenKit::kOrange);
+  screen->sliderSound = SliderRow(content, "Sound", RowY(0), ScreenKit::kBlue);
+  screen->sliderMusic = SliderRow(content, "Music", RowY(1), ScreenKit::kGreen);
+  screen->sliderCameraFOV = SliderRow(content, "Zoom", RowY(2), ScreenKit::kOrange);
   screen->sliderSound->onChange.Add([](float v) {
     if (auto* s = SoundAndMusicController::gInstance()) s->SetSoundVolume(v);
   });
@@ -181,10 +197,10 @@ SettingUI* SettingUI::Build(engine::GameObject* uiRoot) {
 
   engine::Label* damageState = nullptr;
   engine::Label* vibrationState = nullptr;
-  screen->switchShowDamage = SwitchRow(content, "ShowDamage", "Damage numbers", 46, &damageState);
-  screen->switchVibration = SwitchRow(content, "Vibration", "Vibration", -42, &vibrationState);
-  screen->switchPauseOnFocusLoss = SwitchRow(content, "PauseOnFocusLoss", "Pause when away", -130);
-  screen->switchFullscreen = SwitchRow(content, "Fullscreen", "Full screen (F11)", -218);
+  screen->switchShowDamage = SwitchRow(content, "ShowDamage", "Damage numbers", RowY(3), &damageState);
+  screen->switchVibration = SwitchRow(content, "Vibration", "Vibration", RowY(4), &vibrationState);
+  screen->switchPauseOnFocusLoss = SwitchRow(content, "PauseOnFocusLoss", "Pause when away", RowY(5));
+  screen->switchFullscreen = SwitchRow(content, "Fullscreen", "Full screen (F11)", RowY(6));
   screen->switchShowDamage->OnStateChange.Add([](OnOff s) { UserData::SetShowDamage(s == OnOff::On); });
   screen->switchVibration->OnStateChange.Add([](OnOff s) { UserData::SetVibration(s == OnOff::On); });
   screen->switchPauseOnFocusLoss->OnStateChange.Add(
@@ -194,21 +210,27 @@ SettingUI* SettingUI::Build(engine::GameObject* uiRoot) {
     screen->RefreshSwitches();  // a headless run has no window to switch
   });
 
-  screen->switchZeroGravity = SwitchRow(content, "ZeroGravity", "Zero gravity", -394);
+  screen->switchZeroGravity = SwitchRow(content, "ZeroGravity", "Zero gravity", RowY(9));
   screen->switchZeroGravity->OnStateChange.Add([](OnOff s) {
     if (auto* g = GameSettings::gInstance()) g->SetZeroGravitySwitch(s == OnOff::On);
   });
 
-  RowLabel(content, "Graphics", -306);
-  engine::Label* graphic =
-      UIFactory::Text(content, "GraphicValue", "MEDIUM", {kControlX, -306}, 42, ScreenKit::kGold);
-  graphic->depth = 2;
-  SmallButton(content, "GraphicDown", "<", {kControlX - 200, -306}, [] {
-    if (auto* g = GameSettings::gInstance()) g->PrevGraphics();
-  });
-  SmallButton(content, "GraphicUp", ">", {kControlX + 200, -306}, [] {
-    if (auto* g = GameSettings::gInstance()) g->NextGraphics();
-  });
+  screen->lblGraphicValue = ArrowRow(
+      content, "Graphic", "Graphics", "MEDIUM", RowY(7),
+      [] {
+        if (auto* g = GameSettings::gInstance()) g->PrevGraphics();
+      },
+      [] {
+        if (auto* g = GameSettings::gInstance()) g->NextGraphics();
+      });
+  screen->lblFrameRateValue = ArrowRow(
+      content, "FrameRate", "Frame rate", "60 FPS", RowY(8),
+      [] {
+        if (auto* g = GameSettings::gInstance()) g->PrevFrameRate();
+      },
+      [] {
+        if (auto* g = GameSettings::gInstance()) g->NextFrameRate();
+      });
 
   engine::Button* close = ScreenKit::Button(content, "Close", "CLOSE", {190, -475}, {340, 100},
                                             ScreenKit::kGreen, [screen] { screen->ClickClose(); });
@@ -225,7 +247,6 @@ SettingUI* SettingUI::Build(engine::GameObject* uiRoot) {
   // The scene hands these to the settings object, which keeps them up to date.
   screen->lblShowDamageState = damageState;
   screen->lblVibrationState = vibrationState;
-  screen->lblGraphicValue = graphic;
   return screen;
 }
 

@@ -14,7 +14,8 @@ class ButtonOnOff;
 
 /// The settings dialog, and the pause panel of a fight: sound, music and camera zoom (each a
 /// slider with - and + buttons for keys and pads), the damage-number, vibration,
-/// pause-when-away, full-screen and zero-gravity switches, and the graphics level. Opened from the match it is
+/// pause-when-away, full-screen and zero-gravity switches, the graphics level and the window's
+/// frame rate. Opened from the match it is
 /// titled "PAUSED", stops the game and offers the way home; the home sequence keeps the game
 /// stopped until the arena is gone.
 class SettingUI : public GameUI<SettingUI> {
@@ -25,9 +26,9 @@ class SettingUI : public GameUI<SettingUI> {
   engine::Ref<engine::GameObject> btnHome, btnClose;
   engine::Ref<engine::Label> lblTitle, lblClose;
   engine::Ref<engine::Slider> sliderSound, sliderMusic, sliderCameraFOV;
-  /// "On"/"Off" of the two profile switches and the graphics level's name (shown by
-  /// `GameSettings`).
-  engine::Ref<engine::Label> lblShowDamageState, lblVibrationState, lblGraphicValue;
+  /// "On"/"Off" of the two profile switches, the graphics level's name and the frame rate
+  /// (shown by `GameSettings`).
+  engine::Ref<engine::Label> lblShowDamageState, lblVibrationState, lblGraphicValue, lblFrameRateValue;
   engine::Ref<ButtonOnOff> switchShowDamage, switchVibration, switchPauseOnFocusLoss, switchFullscreen;
   /// Every fight without gravity.
   engine::Ref<ButtonOnOff> switchZeroGravity;

@@ -5,9 +5,14 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/runtime/FrameLimiter.h"
 #include "engine/services/Services.h"
 
 namespace game {
+
+void CorvaneBridge::SetTargetFrameRate(int fps) { engine::FrameLimiter::SetPlatformTarget(fps); }
+
+int CorvaneBridge::TargetFrameRate() { return engine::FrameLimiter::gameTarget(); }
 
 void CorvaneBridge::LogEvent(const std::string& eventName) {
   // Analytics must never break the game: whatever goes wrong is a log line.

@@ -15,12 +15,11 @@ class CorvaneBridge {
   /// Shares the game with `text`: on a desktop the text goes to the clipboard (a phone build
   /// hands it to the share sheet). False when there is nowhere to put it (headless).
   static bool ShareGame(const std::string& text = "Silkstrike");
-  /// The frame rate the game asks the platform for (60; the frame loop's limiter reads it).
-  static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-  static int TargetFrameRate() { return targetFrameRate_; }
-
- private:
-  static inline int targetFrameRate_ = 60;
+  /// Asks the platform for this frame rate: the window's frame limiter holds it unless the
+  /// player chose a rate of their own (the `--fps` flag or the settings panel).
+  static void SetTargetFrameRate(int fps);
+  /// The rate the window is held to now.
+  static int TargetFrameRate();
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PhysicsParticleCollisionWorld.h"
 
 using namespace engine;
 
@@ -23,6 +24,17 @@ struct CollisionRecorder : Component {
       eventsSeen += ps->GetCollisionEvents(other, events);
       if (firstEvents.empty()) firstEvents = events;
     }
+  }
+};
+
+// The physics adapter, counting the sweeps it is asked to cast.
+struct CountingWorld : PhysicsParticleCollisionWorld {
+  int casts = 0;
+  using PhysicsParticleCollisionWorld::PhysicsParticleCollisionWorld;
+  bool CircleCast(Vector2 from, Vector2 to, float radius, int layerMask, ParticleCollisionHit& hit,
+                  std::span<const GameObject* const> passThrough) override {
+    ++casts;
+    return PhysicsParticleCollisionWorld::CircleCast(from, to, radius, layerMask, hit, passThrough);
   }
 };
 
@@ -159,4 +171,25 @@ TEST_F(ParticleCollisionTest, PassThroughObjectsLetParticlesOutOfTheirCollidersA
     scene.Destroy(&ps->gameObject());
     Run(1);
   }
+}
+
+// Only particles whose sweep comes near a collider are swept through the physics world; the
+// rest fly on untested, and the near ones still land.
+TEST_F(ParticleCollisionTest, OnlySweepsNearAColliderAreCast) {
+  Ground("ground", {0, -5}, {200, 10});
+  ParticleSystem* ps = Spray(0.0f, 1.0f);
+  auto counting = std::make_unique<CountingWorld>(scene);
+  CountingWorld* world = counting.get();
+  scene.System<ParticleCollisionSystem>().SetWorld(std::move(counting));
+  ParticleEmitParams down, high;
+  down.velocity = Vector2{0, -120};
+  high.position = Vector2{0, 400};
+  high.velocity = Vector2{60, 0};
+  ps->Emit(down, 3);
+  ps->Emit(high, 50);
+  Run(30);
+  EXPECT_EQ(ps->GetComponent<CollisionRecorder>()->eventsSeen, 3);
+  EXPECT_EQ(ps->particleCount(), 50) << "the landed ones lose their lifetime, the high ones fly on";
+  EXPECT_GT(world->casts, 0);
+  EXPECT_LT(world->casts, 3 * 30) << "the 50 high particles are never cast";
 }

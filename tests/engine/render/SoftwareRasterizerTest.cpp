@@ -1,5 +1,3 @@
-#include "engine/render/SoftwareRasterizer.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,8 @@
 #include <limits>
 #include <random>
 #include <vector>
+
+#include "engine/render/SoftwareRasterizer.h"
 
 using namespace engine;
 
@@ -37,7 +37,8 @@ std::vector<uint32_t> SdlCoverage(const std::vector<Vertex>& v) {
   SDL_RenderClear(r);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   std::vector<SDL_Vertex> sv;
-  for (const Vertex& each : v) sv.push_back({{each.position.x, each.position.y}, {255, 255, 255, 255}, {0, 0}});
+  for (const Vertex& each : v)
+    sv.push_back({{each.position.x, each.position.y}, {255, 255, 255, 255}, {0, 0}});
   SDL_RenderGeometry(r, nullptr, sv.data(), static_cast<int>(sv.size()), nullptr, 0);
   SDL_RenderFlush(r);
   std::vector<uint32_t> out(static_cast<uint32_t*>(s->pixels), static_cast<uint32_t*>(s->pixels) + kW * kH);
@@ -93,7 +94,7 @@ TEST(SoftwareRasterizer, TrianglesSharingAnEdgeBlendEachPixelOnce) {
     fan.push_back({{32.3f + 25 * std::cos(a1), 31.7f + 25 * std::sin(a1)}, half});
   }
   // Split along the other diagonal, so it is drawn as two triangles.
-  const std::vector<Vertex> box = {{{5, 40}, half}, {{30, 40}, half}, {{5, 60}, half},
+  const std::vector<Vertex> box = {{{5, 40}, half},  {{30, 40}, half}, {{5, 60}, half},
                                    {{30, 40}, half}, {{30, 60}, half}, {{5, 60}, half}};
   const std::vector<Vertex>* shapes[] = {&fan, &box};
   for (const std::vector<Vertex>* shape : shapes) {
@@ -118,11 +119,39 @@ TEST(SoftwareRasterizer, BlendsSourceOverAndInterpolatesCorners) {
   EXPECT_EQ(c.At(5, 5), 0xFF00FF00u);  // opaque replaces
   // A horizontal ramp from transparent to opaque white over black.
   const Color clear(1, 1, 1, 0), white(1, 1, 1, 1);
-  c.Fill({{{0, 32}, clear}, {{64, 64}, white}, {{0, 64}, clear}, {{0, 32}, clear}, {{64, 32}, white}, {{64, 64}, white}});
+  c.Fill({{{0, 32}, clear},
+          {{64, 64}, white},
+          {{0, 64}, clear},
+          {{0, 32}, clear},
+          {{64, 32}, white},
+          {{64, 64}, white}});
   EXPECT_LT(c.Channel(2, 50, 0), 20);
   EXPECT_NEAR(c.Channel(32, 50, 0), 128, 4);
   EXPECT_GT(c.Channel(61, 50, 0), 235);
   for (int x = 1; x < 64; ++x) EXPECT_GE(c.Channel(x, 50, 0), c.Channel(x - 1, 50, 0));
+}
+
+// A triangle whose corners differ in alpha alone (fog, glows) takes a quicker path; it must
+// paint what the general gradient paints. One green step on one corner sends the same
+// triangle down the general path: red and blue, steered by the same alpha, match to the bit.
+TEST(SoftwareRasterizer, AnAlphaOnlyGradientPaintsWhatTheGeneralGradientPaints) {
+  const Color a(0.9f, 0.6f, 0.3f, 0.05f), b(0.9f, 0.6f, 0.3f, 0.8f), c(0.9f, 0.6f, 0.3f, 0.4f);
+  const Color bGreenStep(0.9f, 0.6f + 1.0f / 255.0f, 0.3f, 0.8f);
+  const std::vector<Vector2> corners = {{3.2f, 1.5f}, {61.7f, 20.1f}, {12.4f, 62.8f}};
+  Canvas quick, general;
+  for (uint32_t& p : quick.px) p = 0xFF204060u;
+  general.px = quick.px;
+  quick.Fill({{corners[0], a}, {corners[1], b}, {corners[2], c}});
+  general.Fill({{corners[0], a}, {corners[1], bGreenStep}, {corners[2], c}});
+  int painted = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      painted += quick.At(x, y) != 0xFF204060u;
+      ASSERT_EQ(quick.Channel(x, y, 16), general.Channel(x, y, 16)) << x << "," << y;
+      ASSERT_EQ(quick.Channel(x, y, 0), general.Channel(x, y, 0)) << x << "," << y;
+      ASSERT_NEAR(quick.Channel(x, y, 8), general.Channel(x, y, 8), 1) << x << "," << y;
+    }
+  EXPECT_GT(painted, 1000);
 }
 
 TEST(SoftwareRasterizer, KeepsToTheClipAndSkipsWhatCannotBeDrawn) {
@@ -136,8 +165,15 @@ TEST(SoftwareRasterizer, KeepsToTheClipAndSkipsWhatCannotBeDrawn) {
 
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   Canvas bad;
-  bad.Fill({{{nan, 5}, red}, {{40, 5}, red}, {{5, 40}, red}, {{inf, 5}, red}, {{40, 5}, red}, {{5, 40}, red},
-            {{5, 5}, red}, {{40, 40}, red}, {{20, 20}, red}});  // non-finite, then a degenerate line
+  bad.Fill({{{nan, 5}, red},
+            {{40, 5}, red},
+            {{5, 40}, red},
+            {{inf, 5}, red},
+            {{40, 5}, red},
+            {{5, 40}, red},
+            {{5, 5}, red},
+            {{40, 40}, red},
+            {{20, 20}, red}});  // non-finite, then a degenerate line
   const int indices[] = {0, 1, 99, -1, 1, 2};
   SoftwareRasterizer(bad.px.data(), kW, kW, kH, 0, 0, kW, kH).Fill(big.data(), 3, indices, 6);
   EXPECT_EQ(bad.Covered(), 0);

@@ -2,6 +2,7 @@
 
 #include "RenderTestScene.h"
 #include "engine/core/Log.h"
+#include "engine/render/RimRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteResolver.h"
@@ -133,4 +134,36 @@ TEST(SpriteTest, OutlinesAreDarkAndGlowSpillsPastTheEdge) {
   Color halo = s.At({20 + 4.0f / ppu, 0});
   EXPECT_GT(halo.r, 0.1f);
   EXPECT_LT(halo.r, 0.9f);
+}
+
+// A rim under an opaque picture is painted only past the picture's edge; what shows must be
+// the rim painted whole. A colour at alpha 0.999 paints as opaque yet keeps the whole rim, so
+// the two frames may differ by at most one step of rounding.
+TEST(SpriteTest, ARimUnderAnOpaquePictureLooksTheSameAsARimPaintedWhole) {
+  for (const char* shape : {"spiderBody", "head", "leg", "circle"}) {
+    DrawnScene s;
+    s.camera->backgroundColor = Color(0.2f, 0.3f, 0.4f, 1.0f);
+    auto* picture = s.Sprite(shape, {3, -2}, {50, 36}, Color(0.8f, 0.3f, 0.2f, 1.0f), 5);
+    picture->outlineWidth = 2;
+    GameObject* rimObject = s.scene.CreateGameObject("rim");
+    auto* rim = rimObject->AddComponent<RimRenderer>();
+    rim->sprites.emplace_back(picture);
+    rim->sortingOrder = 0;
+    rim->width = 10.0f;
+    std::vector<Color> skipped, whole;
+    for (std::vector<Color>* frame : {&skipped, &whole}) {
+      picture->color.a = frame == &skipped ? 1.0f : 0.999f;
+      s.Draw();
+      for (int y = 0; y < s.device->height(); ++y)
+        for (int x = 0; x < s.device->width(); ++x) frame->push_back(s.device->ReadPixel(x, y));
+    }
+    int rimPixels = 0;
+    for (size_t i = 0; i < skipped.size(); ++i) {
+      ASSERT_NEAR(skipped[i].r, whole[i].r, 1.5f / 255) << shape << " pixel " << i;
+      ASSERT_NEAR(skipped[i].g, whole[i].g, 1.5f / 255) << shape << " pixel " << i;
+      ASSERT_NEAR(skipped[i].b, whole[i].b, 1.5f / 255) << shape << " pixel " << i;
+      rimPixels += skipped[i].g > 0.45f;  // the light rim (the picture and the ground are darker green)
+    }
+    EXPECT_GT(rimPixels, 20) << shape;
+  }
 }

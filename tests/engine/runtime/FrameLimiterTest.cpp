@@ -14,3 +14,15 @@ TEST(FrameLimiter, TheGameTargetIsUnlimitedOrWithinTheUsableRange) {
   }
   FrameLimiter::SetGameTarget(60);
 }
+
+TEST(FrameLimiter, ThePlayersChoiceWinsOverThePlatformTargetUntilForgotten) {
+  FrameLimiter::ClearGameTarget();
+  FrameLimiter::SetPlatformTarget(60);
+  EXPECT_EQ(FrameLimiter::gameTarget(), 60);
+  FrameLimiter::SetGameTarget(0);
+  FrameLimiter::SetPlatformTarget(30);  // a later request from the game does not undo the choice
+  EXPECT_EQ(FrameLimiter::gameTarget(), 0);
+  FrameLimiter::ClearGameTarget();
+  EXPECT_EQ(FrameLimiter::gameTarget(), 30);
+  FrameLimiter::SetPlatformTarget(60);
+}

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/TextMesh.h"
 #include "game/arena/CollisionSound.h"
 #include "game/arena/DeathZone.h"
 #include "game/arena/JumpPad.h"
@@ -14,7 +17,10 @@
 #include "game/arena/PlatfromStabilizer.h"
 #include "game/arena/PortalController.h"
 #include "game/arena/ZeroGravity.h"
+#include "game/fighter/PhaseInEffect.h"
+#include "game/data/UserData.h"
 #include "game/fighter/SpiderHealthSystem.h"
+#include "game/fighter/TextShowDamage.h"
 #include "game/templates/HazardTemplates.h"
 #include "tests/game/weapons/WeaponTestScene.h"
 
@@ -118,7 +124,31 @@ TEST_F(HazardTest, ALaserTurretBurnsTheSameDamagePerGameSecondAtAnyFrameRateAndI
     const int frames = static_cast<int>(std::lround(2.0f / (c.frame * c.timeScale)));
     for (int i = 0; i < frames; ++i) engine::Input::TickScene(local, c.frame);
     EXPECT_NEAR(tally->damage, 2.0f * 60.0f * 2.0f, 2.0f * 1.01f) << c.what;
+    // Dealt in tenths of a second of game time: a readable number, not a hit every step.
+    EXPECT_NEAR(tally->hits, 20, 1) << c.what;
   }
+}
+
+// A gentle beam (half a point a step, as the arenas use) on a standing fighter: it loses health
+// at the beam's rate and sees a few readable numbers a second, never a "0" every step.
+TEST_F(HazardTest, AGentleBeamOnAFighterShowsAFewWholeNumbersASecond) {
+  UserData::SetShowDamage(true);
+  SpiderController* s = SettledOnFloor();
+  s->RestoreHealth(100);
+  Place({{"template", HazardTemplates::kLaserTurret}, {"position", {0, 90}}, {"damage", 0.5}});
+  std::set<const TextShowDamage*> seen;
+  bool zero = false;
+  for (int f = 0; f < 60; ++f) {
+    Frames(1);
+    for (TextShowDamage* t : scene.FindObjectsOfType<TextShowDamage>())
+      if (seen.insert(t).second) zero = zero || t->GetComponentInChildren<engine::TextMesh>()->text == "0";
+  }
+  EXPECT_FALSE(zero);
+  EXPECT_GE(seen.size(), 8u);
+  EXPECT_LE(seen.size(), 12u);
+  // 30 points a second, half as much again while the beam rests on the head.
+  EXPECT_LT(s->health->CurrentHealth(), 100.0f - 25.0f);
+  EXPECT_GT(s->health->CurrentHealth(), 100.0f - 50.0f);
 }
 
 TEST_F(HazardTest, ATurretKillCreditsNobody) {
@@ -158,6 +188,31 @@ TEST_F(HazardTest, AnObstacleInADeathZoneDissolvesOnceAndItsTrackerSurvives) {
     if (trackerRef) scene.Destroy(trackerRef.get());
     Frames(1);
   }
+}
+
+// A zone keeps calling the dissolve on every step an obstacle lies in it: the first call
+// starts it, later ones neither restart the fade nor postpone the removal.
+TEST_F(HazardTest, RepeatedDissolveCallsNeitherRestartNorPostponeTheRemoval) {
+  FighterSandbox::AddFloor(scene);
+  auto* obstacle = PlaceGet<PhysicsObstacle>({{"template", HazardTemplates::kObstacle}, {"position", {0, 8}}});
+  ASSERT_NE(obstacle, nullptr);
+  Frames(1);
+  engine::Ref<engine::GameObject> root(&obstacle->gameObject());
+  engine::Ref<PhaseInEffect> fade(obstacle->_phaseInEffect);
+  ASSERT_TRUE(fade);
+  float lastAlpha = fade->Alpha();
+  bool fadeRestarted = false;
+  int steps = 0;
+  for (; root && steps < 120; ++steps) {
+    obstacle->Disintegrate(true);
+    Frames(1);
+    if (!fade) break;
+    fadeRestarted = fadeRestarted || fade->Alpha() > lastAlpha + 1e-4f;
+    lastAlpha = fade->Alpha();
+  }
+  EXPECT_FALSE(root);
+  EXPECT_FALSE(fadeRestarted);
+  EXPECT_LE(steps, static_cast<int>(PhysicsObstacle::kDeleteDelay * 60.0f) + 2) << "removed 0.8 s after the first call";
 }
 
 TEST_F(HazardTest, HitsPushAnObstacleOncePerRecord) {

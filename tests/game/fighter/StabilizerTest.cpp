@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "tests/game/fighter/FighterTestScene.h"
 
@@ -167,4 +168,46 @@ TEST_F(StabilizerFixture, DeflectKnockStunsForAQuarterSecond) {
   EXPECT_TRUE(stab->stunned());
   Seconds(0.1f);
   EXPECT_FALSE(stab->stunned());
+}
+
+namespace {
+// Asks, during a physics step, what the health system's stuck watch asks: the stabilizer's
+// answer and the upward ray's.
+struct StuckProbe : engine::Component {
+  Stabilizer* stab = nullptr;
+  bool known = false, inside = false, ray = false;
+  void FixedUpdate() override {
+    const Vector2 p = transform().position();
+    known = stab->CentreInsideFromGroundCheck(p, stab->worldLayers, 0.01f, inside);
+    ray = static_cast<bool>(engine::Physics2D::Raycast(p, Vector2::up(), 0.01f, stab->worldLayers));
+  }
+};
+}  // namespace
+
+// The stuck watch takes its answer from the ground check's one overlap, and it is the ray's.
+TEST_F(StabilizerFixture, TheStuckWatchAnswersFromTheGroundCheckAsTheUpwardRayWould) {
+  struct Case {
+    const char* what;
+    Vector2 center, size;
+    bool trigger, inside;
+  } cases[] = {
+      {"centre inside a block", {0, 8}, {10, 10}, false, true},
+      {"a ceiling just above the centre", {0, 13.005f}, {10, 10}, false, true},
+      {"inside a trigger on the world layer", {0, 8}, {4, 4}, true, true},
+      {"standing over a floor", {0, -5}, {100, 10}, false, false},
+  };
+  for (const Case& k : cases) {
+    engine::BoxCollider2D* piece = Piece(k.center, k.size, k.trigger);
+    auto* probe = rb->gameObject().AddComponent<StuckProbe>();
+    probe->stab = stab;
+    scene.FixedStep();
+    EXPECT_TRUE(probe->known) << k.what;
+    EXPECT_EQ(probe->inside, k.inside) << k.what;
+    EXPECT_EQ(probe->ray, k.inside) << k.what;
+    engine::Destroy(probe);
+    engine::Destroy(&piece->gameObject());
+    scene.Tick(0.0f);
+    rb->SetPosition({0, 8});
+    rb->SetVelocity({0, 0});
+  }
 }

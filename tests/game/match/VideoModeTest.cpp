@@ -9,11 +9,15 @@
 #include "game/ai/SpiderAI.h"
 #include "game/ai/SpiderMoveHelper.h"
 #include "game/arena/Map.h"
+#include "game/arena/WeatherController.h"
+#include "game/fighter/KeyHintCard.h"
 #include "game/fighter/WeaponManager.h"
 #include "game/match/TutorialController.h"
 #include "game/match/VideoModeController.h"
+#include "game/progression/ShopKit.h"
 #include "game/scenes/VideoValues.h"
 #include "game/screens/MenuUI.h"
+#include "game/screens/MessageBoxUI.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponTemplateName.h"
 #include "tests/game/scenes/MatchSceneFixture.h"
@@ -76,6 +80,7 @@ TEST(VideoBuild, SkipsTheTutorialOnAFirstStartAndBuildsTheModeOnlyInAVideoBuild)
 
 TEST(VideoMode, FirstDuelEnemyStandsAndFightsAfterFourRealSeconds) {
   VideoScene s;
+  KeyHintCard::ResetForRun();
   s.Press(engine::Key::Keypad2);
   ASSERT_EQ(s.mode().running(), Mode::SetUp::Duel);
   engine::Ref<SpiderController> p = s.mode().player, e = s.mode().enemy;
@@ -83,6 +88,8 @@ TEST(VideoMode, FirstDuelEnemyStandsAndFightsAfterFourRealSeconds) {
   s.Frames(2);
   EXPECT_GE(HeldId(p.get()), 0);
   EXPECT_GE(HeldId(e.get()), 0);
+  // Footage shows the fight only: no card teaching the keys over it.
+  for (const KeyHintCard* card : s.scene.FindObjectsOfType<KeyHintCard>()) EXPECT_FALSE(card->showing());
   // They fight each other: without that a brain finds nobody and stays idle.
   EXPECT_EQ(p->GetNearestEnemy(), e.get());
   EXPECT_EQ(e->GetNearestEnemy(), p.get());
@@ -182,19 +189,78 @@ TEST(VideoMode, PreparedDuelActivatesOneArenaAndStopHidesIt) {
   VideoScene s;
   const int n = static_cast<int>(s.mode().maps.size());
   ASSERT_GE(n, 2);
+  WeatherController* weather = WeatherController::Find(s.scene);
+  ASSERT_TRUE(weather);
   for (int i : {n - 1, 0}) {
     s.mode().StartGame2At(i);
     s.Frames(1);
     for (int k = 0; k < n; ++k) EXPECT_EQ(s.mode().maps[k]->activeSelf(), k == i) << i << " " << k;
     EXPECT_TRUE(s.mode().enemy->ai->canFight);
     EXPECT_FLOAT_EQ(s.mode().player->GetHealthPercent(), 100.0f);
+    EXPECT_TRUE(weather->current()) << i;
   }
+  // Put away and shown again, an arena brings its weather back.
+  s.mode().StopGame2();
+  s.mode().StartGame2At(0);
+  s.Frames(1);
+  EXPECT_TRUE(weather->current());
   s.mode().StopGame();  // not the running set-up: nothing happens
   EXPECT_EQ(s.mode().running(), Mode::SetUp::PreparedDuel);
   s.mode().StopGame2();
+  s.Frames(1);
+  // No rain over the menu after the arena is put away.
+  EXPECT_FALSE(weather->current());
   for (const auto& m : s.mode().maps) EXPECT_FALSE(m->activeSelf());
   EXPECT_FALSE(s.mode().player || s.mode().enemy);
   EXPECT_TRUE(MenuUI::gInstance()->IsShow);
+}
+
+// A dialog over the menu (the daily reward, here a message box) holds back the keys that build something, as
+// it holds back the buttons under it: the set-up would be filmed with the dialog on top. The
+// stops still act.
+TEST(VideoMode, KeysThatBuildWaitWhileADialogIsOpenAndStopsDoNot) {
+  VideoScene s;
+  ShopKit::Say("Today's reward is yours.");
+  s.Frames(1);
+  const auto boxes = s.scene.FindObjectsOfType<MessageBoxUI>();
+  ASSERT_EQ(boxes.size(), 1u);
+  engine::Ref<MessageBoxUI> box(boxes[0]);
+  for (engine::Key key : {engine::Key::KeypadPlus, engine::Key::Keypad2, engine::Key::Keypad3}) {
+    s.Press(key);
+    EXPECT_EQ(s.mode().running(), Mode::SetUp::None) << static_cast<int>(key);
+  }
+  EXPECT_TRUE(s.scene.FindObjectsOfType<SpiderController>().empty());
+
+  s.mode().StartGame3();
+  s.Frames(1);
+  s.Press(engine::Key::KeypadMinus);
+  EXPECT_EQ(s.mode().running(), Mode::SetUp::None);
+  box->ClickOk();
+  s.Frames(30);
+  ASSERT_FALSE(box && box->IsShow);
+  s.Press(engine::Key::KeypadPlus);
+  EXPECT_EQ(s.mode().running(), Mode::SetUp::GroupFight);
+}
+
+// Esc (or a gamepad's Start) stops a set-up and brings the menu back, for keyboards without a
+// keypad; a gamepad's B belongs to the fight.
+TEST(VideoMode, EscStopsTheRunningSetUp) {
+  VideoScene s;
+  s.mode().StartGame2At(0);
+  s.Frames(1);
+  const int pad = engine::Input::InjectGamepadAdded();
+  engine::Input::InjectGamepadButton(pad, engine::GamepadButton::B, true);
+  s.Frames(1);
+  engine::Input::InjectGamepadButton(pad, engine::GamepadButton::B, false);
+  s.Frames(1);
+  EXPECT_EQ(s.mode().running(), Mode::SetUp::PreparedDuel);
+  s.Press(engine::Key::Escape);
+  EXPECT_EQ(s.mode().running(), Mode::SetUp::None);
+  EXPECT_TRUE(MenuUI::gInstance()->IsShow);
+  EXPECT_FALSE(s.mode().player || s.mode().enemy);
+  // At the menu Esc is not the video mode's: nothing starts or breaks.
+  s.Press(engine::Key::Escape);
+  EXPECT_EQ(s.mode().running(), Mode::SetUp::None);
 }
 
 TEST(VideoMode, SetUpsDoNotStartDuringALevel) {

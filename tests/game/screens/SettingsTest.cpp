@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderQuality.h"
+#include "engine/runtime/FrameLimiter.h"
 #include "engine/runtime/WindowControl.h"
 #include "engine/services/Services.h"
 #include "engine/store/PreferenceStore.h"
@@ -18,6 +19,7 @@
 #include "game/screens/MenuUI.h"
 #include "game/screens/RevivalUI_Rewarded.h"
 #include "game/screens/SettingUI.h"
+#include "game/services/CorvaneBridge.h"
 
 namespace game::testing {
 namespace {
@@ -70,6 +72,36 @@ TEST(GraphicsLevel, ChangesWhatIsDrawn) {
   EXPECT_EQ(settings->lblGraphic->text, "HIGH");
   settings->PrevGraphics();
   engine::RenderQuality::Reset();
+}
+
+TEST(FrameRateSetting, ArrowsWalkTheChoicesStoreThemAndHoldTheWindowToThem) {
+  engine::FrameLimiter::ClearGameTarget();
+  MatchScene m;
+  auto& store = engine::PreferenceStore::Current();
+  GameSettings* settings = GameSettings::gInstance();
+  EXPECT_EQ(engine::FrameLimiter::gameTarget(), 60) << "the settings ask the platform for 60";
+  EXPECT_EQ(settings->lblFrameRate->text, "60 FPS");
+  EXPECT_FALSE(store.HasKey(engine::kFrameRateKey)) << "nothing is stored before the player chooses";
+  struct Step {
+    bool up;
+    int fps;
+    const char* name;
+  };
+  for (Step s : {Step{true, 120, "120 FPS"}, Step{true, 0, "UNLIMITED"}, Step{true, 0, "UNLIMITED"},
+                 Step{false, 120, "120 FPS"}, Step{false, 60, "60 FPS"}, Step{false, 30, "30 FPS"},
+                 Step{false, 30, "30 FPS"}}) {
+    if (s.up)
+      settings->NextFrameRate();
+    else
+      settings->PrevFrameRate();
+    EXPECT_EQ(engine::FrameLimiter::gameTarget(), s.fps) << s.name;
+    EXPECT_EQ(store.GetInt(engine::kFrameRateKey, -1), s.fps) << s.name;
+    EXPECT_EQ(settings->lblFrameRate->text, s.name);
+  }
+  // The game's own request for 60 (made when the settings load) leaves the player's 30 alone.
+  CorvaneBridge::SetTargetFrameRate(60);
+  EXPECT_EQ(engine::FrameLimiter::gameTarget(), 30);
+  engine::FrameLimiter::ClearGameTarget();
 }
 
 TEST(SoundSettings, StoredVolumesOutOfRangeAreClampedOnRead) {
