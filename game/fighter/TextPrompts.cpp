@@ -55,11 +55,17 @@ void SpreadMarkerLine(std::vector<float>& along, std::vector<size_t> slots, floa
 std::vector<Vector2> TextPrompts::SpreadMarkers(const std::vector<Vector2>& goals, Vector2 box,
                                                 Vector2 cameraPosition, Vector2 view) {
   std::vector<Vector2> out = goals;
-  if (goals.size() < 2) return out;
   const Vector2 lo = cameraPosition - view / 2.0f;
   const Vector2 hi = cameraPosition + view / 2.0f;
+  // The whole label stays in view, not only its centre (where the view has room for it); the
+  // edge a marker belongs to is read from its goal before that.
+  for (Vector2& g : out) {
+    g.x = ClampInView(g.x, cameraPosition.x, view.x / 2.0f, box.x / 2.0f);
+    g.y = ClampInView(g.y, cameraPosition.y, view.y / 2.0f, box.y / 2.0f);
+  }
+  if (out.size() < 2) return out;
   std::vector<size_t> sides[2], ends[2];  // left/right stacks, bottom/top rows
-  for (size_t i = 0; i < goals.size(); ++i) {
+  for (size_t i = 0; i < out.size(); ++i) {
     switch (NearestMarkerEdge(goals[i], lo, hi)) {
       case MarkerEdge::Left: sides[0].push_back(i); break;
       case MarkerEdge::Right: sides[1].push_back(i); break;
@@ -68,9 +74,9 @@ std::vector<Vector2> TextPrompts::SpreadMarkers(const std::vector<Vector2>& goal
     }
   }
   std::vector<float> ys(goals.size()), xs(goals.size());
-  for (size_t i = 0; i < goals.size(); ++i) {
-    xs[i] = goals[i].x;
-    ys[i] = goals[i].y;
+  for (size_t i = 0; i < out.size(); ++i) {
+    xs[i] = out[i].x;
+    ys[i] = out[i].y;
   }
   for (auto& stack : sides) SpreadMarkerLine(ys, stack, box.y, lo.y + box.y / 2.0f, hi.y - box.y / 2.0f);
   // Rows keep out of the corners, where the side stacks stand.

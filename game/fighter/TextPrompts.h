@@ -39,7 +39,8 @@ class TextPrompts : public engine::Component {
   /// to the view's centre on that axis. World units; `view` is the visible width and height.
   static engine::Vector2 MarkerGoal(engine::Vector2 bodyPosition, engine::Vector2 offset,
                                     engine::Vector2 cameraPosition, engine::Vector2 view);
-  /// Keeps markers that share an edge of the view from covering each other. Each marker sits
+  /// Keeps every marker's label (`box` wide and high) whole inside the view, and markers that
+  /// share an edge of the view from covering each other. Each marker sits
   /// on the edge nearest its goal; markers on the left or right edge stack upward from the
   /// lowest, `box.y` apart, and those on the top or bottom edge line up from the leftmost,
   /// `box.x` apart, clear of the side columns. A stack that runs past the end of its edge is

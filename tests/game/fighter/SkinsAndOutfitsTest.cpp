@@ -229,24 +229,25 @@ bool MarkersOverlap(Vector2 a, Vector2 b, Vector2 box) {
 
 TEST(TextPromptsRules, MarkersSharingAnEdgeSpreadAlongItAndStayInView) {
   const Vector2 box{30, 10};
-  const Vector2 view{200, 100};  // x in [-100, 100], y in [-50, 50]
+  const Vector2 view{200, 100};  // x in [-100, 100], y in [-50, 50]; label centres within 85, 45
   const struct {
     const char* name;
     std::vector<Vector2> goals;
     std::vector<Vector2> want;
   } cases[] = {
-      {"one marker stays put", {{92, 10}}, {{92, 10}}},
+      {"on screen: unmoved", {{10, 5}}, {{10, 5}}},
+      {"one marker at the edge: its whole label kept in view", {{92, 48}}, {{85, 45}}},
       {"three on the right edge stack upward from the lowest",
        {{92, 12}, {92, 10}, {92, 14}},
-       {{92, 20}, {92, 10}, {92, 30}}},
+       {{85, 20}, {85, 10}, {85, 30}}},
       {"a stack at the top of its edge is pushed back down into view",
        {{-92, 40}, {-92, 42}},
-       {{-92, 35}, {-92, 45}}},
-      {"markers on opposite edges leave each other alone", {{-92, 0}, {92, 0}}, {{-92, 0}, {92, 0}}},
+       {{-85, 35}, {-85, 45}}},
+      {"markers on opposite edges leave each other alone", {{-92, 0}, {92, 0}}, {{-85, 0}, {85, 0}}},
       {"two on the bottom edge line up from the leftmost, clear of the corner",
        {{-85, -48}, {-80, -48}},
-       {{-70, -48}, {-40, -48}}},
-      {"already apart: unmoved", {{92, -30}, {92, 30}}, {{92, -30}, {92, 30}}},
+       {{-70, -45}, {-40, -45}}},
+      {"already apart: unmoved", {{85, -30}, {85, 30}}, {{85, -30}, {85, 30}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
