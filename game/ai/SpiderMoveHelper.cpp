@@ -1,5 +1,6 @@
 #include "game/ai/SpiderMoveHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -29,6 +30,16 @@ WorldGround* GroundOf(const engine::RaycastHit2D& hit) {
 
 Vector2 ClosestOn(const WorldGround* ground, Vector2 to) {
   return ground && ground->col ? ground->col->ClosestPoint(to) : to;
+}
+
+// `target` lies on an upward face of `ground` (on its top, not under or beside it).
+bool OnTopOf(const WorldGround* ground, Vector2 target) {
+  return ground && ground->col && target.y > ClosestOn(ground, target).y + 1.0f;
+}
+
+// The nearer end of `ground` seen from `me`: -1 for its left end, +1 for its right.
+float NearerEnd(const engine::Bounds2D& b, Vector2 me) {
+  return std::abs(me.x - b.min.x) <= std::abs(me.x - b.max.x) ? -1.0f : 1.0f;
 }
 
 }  // namespace
@@ -129,9 +140,10 @@ void SpiderMoveHelper::Plan() {
   if (targetGround) {
     if (!standing) {
       Debug(3);
-      WebMaker(DirectionOr(ClosestOn(targetGround, me) - me, VectorMove));
+      WebMaker(DirectionOr(WebPointOn(*targetGround, me) - me, VectorMove));
       return;
     }
+    if (standing != targetGround && WalkOutFromUnder(*targetGround, me)) return;
     const bool otherGround = standing != targetGround;
     if (otherGround && (!hit || hitGround != standing)) {
       Debug(4);
@@ -145,6 +157,32 @@ void SpiderMoveHelper::Plan() {
     return;
   }
   Walk();
+}
+
+bool SpiderMoveHelper::UnderTopTarget(const WorldGround& ground, Vector2 me) const {
+  return ground.col && OnTopOf(&ground, TargetMovePosition) && me.y < ground.col->bounds().max.y;
+}
+
+Vector2 SpiderMoveHelper::WebPointOn(const WorldGround& ground, Vector2 me) const {
+  // From below, the closest point of a piece is its underside: a web there leaves the fighter
+  // hanging under the piece whose top it wants. Just over the nearer end of the top instead,
+  // so the swing carries it up onto the top.
+  if (!UnderTopTarget(ground, me)) return ClosestOn(&ground, me);
+  const engine::Bounds2D b = ground.col->bounds();
+  return {NearerEnd(b, me) < 0.0f ? b.min.x : b.max.x, b.max.y + 5.0f};
+}
+
+bool SpiderMoveHelper::WalkOutFromUnder(const WorldGround& ground, Vector2 me) {
+  if (!UnderTopTarget(ground, me)) return false;
+  const engine::Bounds2D b = ground.col->bounds();
+  if (me.y > b.min.y || me.x < b.min.x - kBesideEnd || me.x > b.max.x + kBesideEnd) return false;
+  // Beneath the piece, jumps and webs meet its underside: walk out beside its nearer end first,
+  // about as far out as its top is high, from where a jump and a web reach over that end.
+  const float out = std::clamp(b.max.y - me.y, 20.0f, 70.0f);
+  TargetMovePosition = {NearerEnd(b, me) < 0.0f ? b.min.x - out : b.max.x + out, me.y};
+  Debug(6);
+  Walk();
+  return true;
 }
 
 void SpiderMoveHelper::Walk() {

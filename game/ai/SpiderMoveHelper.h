@@ -26,6 +26,8 @@ class SpiderMoveHelper : public engine::Component {
   /// fighter) before the fighter jumps, and how far it must get to count as moving.
   static constexpr float kStallTime = 0.8f;
   static constexpr float kStallDistance = 4.0f;
+  /// How far beyond the ends of a piece the fighter still counts as beneath it.
+  static constexpr float kBesideEnd = 10.0f;
 
   /// Writes decision codes (1 to 4) to the log.
   bool debug = false;
@@ -89,6 +91,14 @@ class SpiderMoveHelper : public engine::Component {
   bool Usable() const { return isActiveAndEnabled() && _spiderController; }
   void Plan();
   void Walk();
+  // The target lies on the top of `ground` and the fighter is lower than that top.
+  bool UnderTopTarget(const WorldGround& ground, engine::Vector2 me) const;
+  // Where a web toward `ground` should go: its closest point, or just over its nearer end when
+  // the target is on its top and the fighter below.
+  engine::Vector2 WebPointOn(const WorldGround& ground, engine::Vector2 me) const;
+  // Beneath `ground` with the target on its top: walks out beside its nearer end. False (and
+  // nothing done) otherwise.
+  bool WalkOutFromUnder(const WorldGround& ground, engine::Vector2 me);
   // A unit vector along `v`, or along `fallback` when `v` has no length.
   static engine::Vector2 DirectionOr(engine::Vector2 v, engine::Vector2 fallback);
   engine::Vector2 AwayFrom(const SpiderController& other) const;

@@ -1,5 +1,7 @@
 #include "game/match/WeaponSpawnerController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -8,6 +10,7 @@
 #include "game/data/UserData.h"
 #include "game/match/WeaponSpawnedManager.h"
 #include "game/weapons/CatalogueWeapon.h"
+#include "game/weapons/ISpawnedWeapon.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponTemplateName.h"
 
@@ -50,11 +53,32 @@ void WeaponSpawnerController::Update() {
   if (now < lastSpawnTime + spawnDelay) return;
   if (weaponList.empty()) return;
   // A refused attempt keeps the clock, so a weapon follows as soon as a free one is taken.
-  if (WeaponSpawnedManager* weapons = WeaponSpawnedManager::gInstance(); weapons && !weapons->CanSpawn())
+  if (WeaponSpawnedManager* weapons = WeaponSpawnedManager::gInstance(); weapons && !weapons->CanSpawn()) {
+    ClearStaleWeapon(now);
     return;
+  }
+  freeSince_.clear();
   lastSpawnTime = now;
   spawnDelay = engine::Mathf::Clamp(spawnDelay + 1.0f, kMinSpawnDelay, kMaxSpawnDelay);
   SpawnRandomWeapon();
+}
+
+void WeaponSpawnerController::ClearStaleWeapon(float now) {
+  WeaponSpawnedManager* weapons = WeaponSpawnedManager::gInstance();
+  std::vector<Weapon*> free;
+  for (ISpawnedWeapon* s : weapons ? weapons->GetCanPickupWeaponList() : std::vector<ISpawnedWeapon*>{})
+    if (auto* c = dynamic_cast<engine::Component*>(s))
+      if (Weapon* w = c->GetComponent<Weapon>()) free.push_back(w);
+  // Taken, dissolving or gone since: forgotten (a weapon dropped again starts a fresh count).
+  std::erase_if(freeSince_, [&](const auto& e) { return !e.first || std::find(free.begin(), free.end(), e.first.get()) == free.end(); });
+  for (Weapon* w : free)
+    if (std::none_of(freeSince_.begin(), freeSince_.end(), [w](const auto& e) { return e.first.get() == w; }))
+      freeSince_.emplace_back(w, now);
+  auto oldest = std::min_element(freeSince_.begin(), freeSince_.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+  if (oldest == freeSince_.end() || now < oldest->second + kStaleFreeSeconds) return;
+  oldest->first->Disintegrate(false);
+  freeSince_.erase(oldest);
 }
 
 void WeaponSpawnerController::SpawnRandomWeapon() {

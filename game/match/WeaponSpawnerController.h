@@ -13,6 +13,7 @@
 namespace game {
 
 class CatalogueWeapon;
+class Weapon;
 
 /// The weapon spawner of a map; its children are the weapon spawn points, dealt as a shuffle
 /// bag. While on, it puts a weapon drawn for the player's level at a spawn point every
@@ -25,6 +26,10 @@ class WeaponSpawnerController : public engine::Component, public IWeaponSpawnSwi
   static constexpr float kMaxSpawnDelay = 10.0f;
   /// Spawned weapons lie flat: turned by this many degrees.
   static constexpr float kLyingRotation = -90.0f;
+  /// While the free-weapon cap holds spawning back, a weapon that has lain free this many
+  /// seconds dissolves to make room: weapons left where no fighter gets to them (on a platform
+  /// top nobody climbs) would otherwise stop every spawn for the rest of the level.
+  static constexpr float kStaleFreeSeconds = 20.0f;
 
   /// Catalogue weapons that may be drawn (the catalogue's spawn list, set at the fight's start).
   std::vector<const CatalogueWeapon*> weaponList;
@@ -71,6 +76,10 @@ class WeaponSpawnerController : public engine::Component, public IWeaponSpawnSwi
   engine::Sequence SpawnWeaponSequence(int weaponId, std::vector<WeaponParameterData> levels,
                                        engine::Vector2 position);
   engine::Vector2 PrimaryPosition();
+  // Notes since when each weapon has lain free; dissolves the longest-lying one once it has
+  // lain kStaleFreeSeconds.
+  void ClearStaleWeapon(float now);
+  std::vector<std::pair<engine::Ref<Weapon>, float>> freeSince_;
   bool warnedEmptyWindow_ = false;
 };
 

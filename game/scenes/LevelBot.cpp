@@ -1,5 +1,6 @@
 #include "game/scenes/LevelBot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "game/arena/LevelBounds.h"
@@ -20,6 +22,8 @@
 #include "game/match/TutorialController.h"
 #include "game/match/WeaponSpawnedManager.h"
 #include "game/weapons/BaseGun.h"
+#include "game/weapons/Grenade.h"
+#include "game/weapons/Mine.h"
 #include "game/weapons/SpawnedWeaponEntry.h"
 #include "game/weapons/Weapon.h"
 
@@ -29,8 +33,8 @@ using engine::Key;
 using engine::Vector2;
 
 namespace {
-enum BotKey { kLeft, kRight, kJump, kFire, kPick, kKeyCount };
-constexpr Key kKeys[kKeyCount] = {Key::A, Key::D, Key::Space, Key::J, Key::K};
+enum BotKey { kLeft, kRight, kUp, kJump, kFire, kPick, kKeyCount };
+constexpr Key kKeys[kKeyCount] = {Key::A, Key::D, Key::W, Key::Space, Key::J, Key::K};
 constexpr float kStallSpeed = 6.0f;  // units per second under which a walk counts as stalled
 constexpr float kStallTime = 0.4f;
 constexpr float kJumpTap = 0.15f;      // a jump press, and the pause before the web press
@@ -42,6 +46,14 @@ constexpr int kTapFrames = 8;          // press-and-release cycle of the fire ke
 constexpr float kProgress = 5.0f;      // units closer that count as getting somewhere
 constexpr float kGiveUpAfter = 4.0f;   // seconds without getting closer to a target
 constexpr float kIgnoreFor = 12.0f;    // seconds a given-up target is left alone
+constexpr float kClimbCycle = 1.8f;    // one climb: jump, web up and inward, swing onto the top
+constexpr float kClimbGiveUp = 14.0f;  // seconds of climbing toward one target before leaving it
+constexpr float kArmTime = 0.25f;      // a grenade's or a mine's arming press before the throw
+
+const engine::LayerMask& GroundMask() {
+  static const engine::LayerMask ground = engine::LayerMask::GetMask({"World", "DynamicWorld"});
+  return ground;
+}
 
 // The item of `items` closest to `from` (none for an empty list).
 template <class T, class Position>
@@ -113,10 +125,7 @@ void LevelBot::Track(const void* target, float distance) {
   }
 }
 
-bool LevelBot::InSight(Vector2 from, Vector2 to) const {
-  static const engine::LayerMask ground = engine::LayerMask::GetMask({"World", "DynamicWorld"});
-  return !engine::Physics2D::Linecast(from, to, ground);
-}
+bool LevelBot::InSight(Vector2 from, Vector2 to) const { return !engine::Physics2D::Linecast(from, to, GroundMask()); }
 
 void LevelBot::Fire(SpiderController* p, bool on) {
   // Automatic guns fire while the key is held; the others want a press per shot.
@@ -145,6 +154,7 @@ void LevelBot::ReleaseAll() {
 void LevelBot::OnDisable() { ReleaseAll(); }
 
 void LevelBot::WalkToward(float dx, float dy) {
+  Hold(kUp, false);
   const float dt = engine::Time::deltaTime();
   const float x = transform().position().x;
   Hold(kLeft, dx < -4.0f);
@@ -162,6 +172,72 @@ void LevelBot::WalkToward(float dx, float dy) {
   }
   const float t = now - jumpStart_;
   Hold(kJump, t < kJumpTap || (t > 2.0f * kJumpTap && t < kJumpCycle - kJumpTap));
+}
+
+bool LevelBot::ClimbOnto(const void* target, Vector2 at, Vector2 to) {
+  if (to.y - at.y < kClimbHeight) return false;
+  // The piece in the way, or else the one the target lies on.
+  engine::RaycastHit2D hit = engine::Physics2D::Linecast(at, to, GroundMask());
+  if (!hit) hit = engine::Physics2D::Linecast(to, to - Vector2{0.0f, 20.0f}, GroundMask());
+  if (!hit) return false;
+  const engine::Bounds2D b = hit.collider->bounds();
+  if (b.max.y - at.y < kClimbHeight) return false;  // low enough to walk or hop onto
+  if (to.y < b.max.y - 4.0f) return false;  // not on that piece's top
+  const float now = engine::Time::time();
+  if (target != climbTarget_) {
+    climbTarget_ = target;
+    climbBegan_ = now;
+  } else if (now > climbBegan_ + kClimbGiveUp) {
+    ignoredUntil_[target] = now + kIgnoreFor;
+    climbTarget_ = nullptr;
+    return false;
+  }
+  // Web shots from beneath hit the platform's underside and leave the fighter hanging there.
+  // From beside an end, about as far out as the top is high, a shot up and inward passes just
+  // over that end and catches the top, and the swing lands the fighter on it.
+  const float out = std::clamp(b.max.y - at.y, 20.0f, 70.0f);
+  float side = std::abs(at.x - b.min.x) <= std::abs(at.x - b.max.x) ? -1.0f : 1.0f;
+  auto standX = [&](float s) { return s < 0.0f ? b.min.x - out : b.max.x + out; };
+  auto floorUnder = [&](float x) {
+    return InsideLevel({x, at.y}) &&
+           static_cast<bool>(engine::Physics2D::Linecast({x, at.y + 10.0f}, {x, at.y - 60.0f}, GroundMask()));
+  };
+  if (!floorUnder(standX(side))) side = -side;
+  if (!floorUnder(standX(side))) return false;
+  const float x = standX(side);
+  const bool swinging = now < climbStart_ + kClimbCycle;
+  if (!swinging && std::abs(x - at.x) > 8.0f) {
+    WalkToward(x - at.x, 0.0f);
+    return true;
+  }
+  if (!swinging) {
+    climbStart_ = now;
+    ++climbs_;
+  }
+  // Straight up off the ground, then the web press with up and inward held; the key stays down
+  // for the swing (landing lets go of the web by itself).
+  const float t = now - climbStart_;
+  const bool webbing = t > 2.0f * kJumpTap;
+  Hold(kUp, true);
+  Hold(kLeft, webbing && side > 0.0f);
+  Hold(kRight, webbing && side < 0.0f);
+  Hold(kJump, t < kJumpTap || (webbing && t < kClimbCycle - kJumpTap));
+  return true;
+}
+
+void LevelBot::Throw(bool inRange) {
+  const float now = engine::Time::time();
+  if (armedAt_ < 0.0f) {
+    Hold(kPick, false);
+    Hold(kFire, inRange);
+    if (inRange) armedAt_ = now;
+    return;
+  }
+  Hold(kFire, false);
+  if (now > armedAt_ + kArmTime && (held_ & (1u << kPick)) == 0) {
+    Hold(kPick, true);  // with a weapon in hand the pick-up key throws it
+    justThrew_ = true;
+  }
 }
 
 void LevelBot::Update() {
@@ -190,6 +266,7 @@ void LevelBot::Update() {
     }
     return;
   }
+  if (!armed) armedAt_ = -1.0f;
   if (armed)
     Fight(p, at);
   else
@@ -255,7 +332,9 @@ void LevelBot::Fetch(Vector2 at) {
     return;
   }
   const Vector2 to = w->transform().position() - at;
-  Track(w, to.magnitude());
+  const bool climbing = ClimbOnto(w, at, w->transform().position());
+  // A climb keeps its own clock; a walk must get closer.
+  Track(w, climbing ? 0.0f : to.magnitude());
   // The key goes up for a frame after the throw, so that the pull is a fresh press.
   if (justThrew_) {
     Hold(kPick, false);
@@ -263,11 +342,11 @@ void LevelBot::Fetch(Vector2 at) {
   } else {
     Hold(kPick, to.magnitude() < pullRange);
   }
-  WalkToward(to.x, to.y);
+  if (!climbing) WalkToward(to.x, to.y);
 }
 
 void LevelBot::Fight(SpiderController* p, Vector2 at) {
-  Hold(kPick, false);
+  if (armedAt_ < 0.0f) Hold(kPick, false);
   SpiderController* e = NearestEnemy(at);
   doing_ = e ? "fight" : "idle";
   if (!e) {
@@ -278,10 +357,16 @@ void LevelBot::Fight(SpiderController* p, Vector2 at) {
   const Vector2 to = e->GetPosition() - at;
   const bool seen = InSight(at, e->GetPosition());
   const bool inRange = seen && to.magnitude() < fireRange;
-  // Standing in range counts as progress; walking toward one out of sight must get closer.
-  Track(e, inRange ? 0.0f : to.magnitude());
-  Fire(p, seen && to.magnitude() < fireRange * 1.5f);
-  WalkToward(inRange ? 0.0f : to.x, inRange ? 0.0f : to.y);
+  const bool climbing = !seen && ClimbOnto(e, at, e->GetPosition());
+  // Standing in range counts as progress, so does a climb; walking toward one out of sight
+  // must get closer.
+  Track(e, inRange || climbing ? 0.0f : to.magnitude());
+  Weapon* held = p->weaponManager->equippedWeapon.get();
+  if (dynamic_cast<Grenade*>(held) || dynamic_cast<Mine*>(held))
+    Throw(inRange);
+  else
+    Fire(p, seen && to.magnitude() < fireRange * 1.5f);
+  if (!climbing) WalkToward(inRange ? 0.0f : to.x, inRange ? 0.0f : to.y);
 }
 
 }  // namespace game

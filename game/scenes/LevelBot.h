@@ -27,6 +27,8 @@ class LevelBot : public engine::Component {
   float fireRange = 110.0f;
   /// Distance to a weapon under which the bot holds the pick-up key (the vacuum reaches 30).
   float pullRange = 28.0f;
+  /// Jump-and-web climbs begun onto the top of a platform seen from below (for the scenarios).
+  int climbs() const { return climbs_; }
 
   /// What the bot is doing now ("fetch", "fight", "idle").
   const std::string& doing() const { return doing_; }
@@ -47,6 +49,11 @@ class LevelBot : public engine::Component {
   Weapon* NearestFreeWeapon(engine::Vector2 from) const;
   SpiderController* NearestEnemy(engine::Vector2 from) const;
   void WalkToward(float dx, float dy);
+  // A target on top of a platform that lies between the bot and it: walks out beside the
+  // platform's nearer end and jumps and webs up over that end. False when no climb is needed.
+  bool ClimbOnto(const void* target, engine::Vector2 at, engine::Vector2 to);
+  // A grenade or a mine in hand: arms it when the enemy is near and in sight, then throws it.
+  void Throw(bool inRange);
   void Hold(int key, bool down);
   void ReleaseAll();
   void Fetch(engine::Vector2 at);
@@ -60,13 +67,18 @@ class LevelBot : public engine::Component {
   float lastX_ = 0.0f;
   float stallTime_ = 0.0f;
   float jumpStart_ = -100.0f;
+  float climbStart_ = -100.0f;
+  const void* climbTarget_ = nullptr;
+  float climbBegan_ = 0.0f;
+  int climbs_ = 0;
+  float armedAt_ = -1.0f;
   mutable engine::Ref<LevelBounds> bounds_;
-  unsigned held_ = 0;
+  unsigned held_ = 0;  // bit per key index
   int fireFrames_ = 0;
   const void* target_ = nullptr;
   float bestDistance_ = 0.0f;
   float sinceProgress_ = 0.0f;
-  std::unordered_map<const void*, float> ignoredUntil_;  // target -> game time  // bit per key index below
+  std::unordered_map<const void*, float> ignoredUntil_;  // target -> game time
 };
 
 }  // namespace game

@@ -306,6 +306,26 @@ TEST_F(SpawnerTest, ARefusedSpawnKeepsTheClockSoATakenWeaponIsReplacedAtOnce) {
   EXPECT_NEAR(spawner->lastSpawnTime, Now(), 0.05f) << "the pause is long over: a new one starts now";
 }
 
+// Weapons left where nobody gets to them must not hold every later spawn back: once the cap has
+// held spawning back for a while, the weapon lying free longest dissolves and a new one comes.
+TEST_F(SpawnerTest, AWeaponLyingUntakenWhileTheCapIsFullMakesRoomForANewOne) {
+  weapons->MaxWeapon = 1;
+  auto* spawner = Spawner<WeaponSpawnerController>({{-40, 12}, {40, 12}});
+  spawner->SetWeaponList(GameData::GetSpawnListWeapon());
+  spawner->StartSpawn(true);
+  Seconds(8.0f);
+  ASSERT_EQ(LiveWeapons().size(), 1u);
+  engine::Ref<Weapon> first = LiveWeapons()[0];
+  Seconds(WeaponSpawnerController::kStaleFreeSeconds - 6.0f);
+  EXPECT_TRUE(first && !first->isDissolving) << "not yet: it has lain free for less than the limit";
+  Seconds(8.0f);
+  EXPECT_TRUE(!first || first->isDissolving) << "the long-lying weapon makes room";
+  Seconds(6.0f);
+  ASSERT_EQ(weapons->GetCanPickupWeaponList().size(), 1u) << "and a new one lies free";
+  EXPECT_NE(dynamic_cast<engine::Component*>(weapons->GetCanPickupWeaponList()[0])->GetComponent<Weapon>(),
+            first.get());
+}
+
 TEST_F(SpawnerTest, AStandReplacesItsWeaponOnlyOnceItIsCarriedAwayOrGone) {
   GameObject* o = scene.CreateGameObject("Stand");
   o->transform().SetPosition({0, 6});
