@@ -66,7 +66,7 @@ engine::Label* AddLabel(engine::Scene& scene, GameObject* parent, const std::str
 }
 
 // The keys, for the first fight of a run on a desktop.
-void AddKeyCard(engine::Scene& scene, GameObject* root, InputController& input, TouchControlsSwitch& touch) {
+KeyHintCard* AddKeyCard(engine::Scene& scene, GameObject* root, InputController& input, TouchControlsSwitch& touch) {
   engine::UISprite* card = AddSprite(scene, root, "KeyCard", "roundedBox", {0, -455}, {1000, 116},
                                      {0.06f, 0.07f, 0.11f, 0.75f}, 20);
   AddLabel(
@@ -79,6 +79,7 @@ void AddKeyCard(engine::Scene& scene, GameObject* root, InputController& input, 
   hint->input = &input;
   hint->touchControls = &touch;
   hint->card = card;
+  return hint;
 }
 
 // Slides a control group in from `offset` away (show) and back out (hide).
@@ -157,7 +158,7 @@ InputController* BuildControlOverlay(engine::Scene& scene) {
   tap->keyLabel =
       AddLabel(scene, rootObj, "TapKeyHint", "Tap [FFD23F]J[-] for each shot", {640, -480}, 36, 12);
   tap->keyLabel->gameObject().SetActive(false);
-  AddKeyCard(scene, rootObj, *input, *touch);
+  tap->keyCard = AddKeyCard(scene, rootObj, *input, *touch);
   return input;
 }
 

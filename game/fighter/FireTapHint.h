@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ class Label;
 namespace game {
 
 class InputController;
+class KeyHintCard;
 class TouchControlsSwitch;
 
 /// Says when the held gun fires once per press (pistols, bursts, shotguns, snipers): holding
@@ -24,13 +26,19 @@ class FireTapHint : public engine::Component {
   /// The same hint for keys and gamepads, shown while the on-screen controls are hidden.
   engine::Ref<engine::Label> keyLabel;
   engine::Ref<TouchControlsSwitch> touchControls;
+  /// The first fight's key card: while it shows, the key hint stands just above it instead of
+  /// at its own place, so the two never cover each other.
+  engine::Ref<KeyHintCard> keyCard;
 
   /// The player's fighter holds a gun that fires once per press.
   bool active() const { return active_; }
+  void Start() override;
   void Update() override;
 
  private:
   void ShowKeyLabel(bool show);
+  void PlaceKeyLabel();
+  engine::Vector2 keyLabelHome_;
   bool active_ = false;
 };
 

@@ -26,7 +26,64 @@ float ClampInView(float value, float centre, float half, float margin) {
   return std::clamp(value, lo, hi);
 }
 
+enum class MarkerEdge { Left, Right, Bottom, Top };
+
+MarkerEdge NearestMarkerEdge(Vector2 goal, Vector2 lo, Vector2 hi) {
+  const float d[] = {goal.x - lo.x, hi.x - goal.x, goal.y - lo.y, hi.y - goal.y};
+  int best = 0;
+  for (int i = 1; i < 4; ++i)
+    if (d[i] < d[best]) best = i;
+  return static_cast<MarkerEdge>(best);
+}
+
+// Spreads the values at `slots` of `along` at least `gap` apart in their order, inside
+// [lo, hi] where there is room: upward from the lowest, then back down from `hi`.
+void SpreadMarkerLine(std::vector<float>& along, std::vector<size_t> slots, float gap, float lo, float hi) {
+  if (slots.size() < 2) return;
+  std::stable_sort(slots.begin(), slots.end(), [&](size_t a, size_t b) { return along[a] < along[b]; });
+  if (lo <= hi) along[slots[0]] = std::max(along[slots[0]], lo);
+  for (size_t i = 1; i < slots.size(); ++i)
+    along[slots[i]] = std::max(along[slots[i]], along[slots[i - 1]] + gap);
+  if (!(lo <= hi) || along[slots.back()] <= hi) return;
+  along[slots.back()] = hi;
+  for (size_t i = slots.size() - 1; i-- > 0;)
+    along[slots[i]] = std::min(along[slots[i]], along[slots[i + 1]] - gap);
+}
+
 }  // namespace
+
+std::vector<Vector2> TextPrompts::SpreadMarkers(const std::vector<Vector2>& goals, Vector2 box,
+                                                Vector2 cameraPosition, Vector2 view) {
+  std::vector<Vector2> out = goals;
+  const Vector2 lo = cameraPosition - view / 2.0f;
+  const Vector2 hi = cameraPosition + view / 2.0f;
+  // The whole label stays in view, not only its centre (where the view has room for it); the
+  // edge a marker belongs to is read from its goal before that.
+  for (Vector2& g : out) {
+    g.x = ClampInView(g.x, cameraPosition.x, view.x / 2.0f, box.x / 2.0f);
+    g.y = ClampInView(g.y, cameraPosition.y, view.y / 2.0f, box.y / 2.0f);
+  }
+  if (out.size() < 2) return out;
+  std::vector<size_t> sides[2], ends[2];  // left/right stacks, bottom/top rows
+  for (size_t i = 0; i < out.size(); ++i) {
+    switch (NearestMarkerEdge(goals[i], lo, hi)) {
+      case MarkerEdge::Left: sides[0].push_back(i); break;
+      case MarkerEdge::Right: sides[1].push_back(i); break;
+      case MarkerEdge::Bottom: ends[0].push_back(i); break;
+      case MarkerEdge::Top: ends[1].push_back(i); break;
+    }
+  }
+  std::vector<float> ys(goals.size()), xs(goals.size());
+  for (size_t i = 0; i < out.size(); ++i) {
+    xs[i] = out[i].x;
+    ys[i] = out[i].y;
+  }
+  for (auto& stack : sides) SpreadMarkerLine(ys, stack, box.y, lo.y + box.y / 2.0f, hi.y - box.y / 2.0f);
+  // Rows keep out of the corners, where the side stacks stand.
+  for (auto& row : ends) SpreadMarkerLine(xs, row, box.x, lo.x + box.x, hi.x - box.x);
+  for (size_t i = 0; i < goals.size(); ++i) out[i] = {xs[i], ys[i]};
+  return out;
+}
 
 Vector2 TextPrompts::MarkerGoal(Vector2 bodyPosition, Vector2 offset, Vector2 cameraPosition, Vector2 view) {
   const float margin = offset.magnitude() / 2.0f;
@@ -38,6 +95,17 @@ Vector2 TextPrompts::MarkerGoal(Vector2 bodyPosition, Vector2 offset, Vector2 ca
 int TextPrompts::DistanceMeters(Vector2 bodyPosition, Vector2 markerPosition, Vector2 offset) {
   const float units = Vector2::Distance(bodyPosition, markerPosition) - offset.magnitude() / 2.0f;
   return std::max(0, engine::Mathf::RoundToInt(units / 10.0f));
+}
+
+bool TextPrompts::ShowsDistance(const engine::Camera& camera) const {
+  if (!followRigidbody || (spiderHealthSystem && spiderHealthSystem->dead)) return false;
+  return !(mainSprite && mainSprite->IsVisibleTo(camera));
+}
+
+Vector2 TextPrompts::LabelBox() const {
+  const float line = textMesh ? textMesh->size * std::fabs(textMesh->transform().lossyScale().y) : 9.0f;
+  // Room for "123m" and a little air around it.
+  return {line * 3.2f, line * 1.2f};
 }
 
 void TextPrompts::ShowTextPrompt(const std::string& text, float timer) {
@@ -64,13 +132,35 @@ void TextPrompts::Update() {
   if (!followRigidbody || (spiderHealthSystem && spiderHealthSystem->dead)) return;
 
   const Vector2 body = followRigidbody->position();
-  const Vector2 goal = MarkerGoal(body, offset, _cameraPosition, {_frustumWidth, _frustumHeight});
+  const Vector2 view{_frustumWidth, _frustumHeight};
+  const bool shows = ShowsDistance(*camera);
+  Vector2 goal = MarkerGoal(body, offset, _cameraPosition, view);
+  if (shows) goal = SpreadGoal(*camera, view, goal);
   const Vector2 at = transform().position();
   transform().SetPosition(at + (goal - at) * 0.4f);
 
-  if (mainSprite && mainSprite->IsVisibleTo(*camera)) return;
+  if (!shows) return;
   if (textMesh)
     textMesh->text = std::to_string(DistanceMeters(body, transform().position(), offset)) + "m";
+}
+
+}  // namespace game
+
+namespace game {
+
+// Every marker showing a distance lays out the same list the same way and takes its own place.
+Vector2 TextPrompts::SpreadGoal(const engine::Camera& camera, Vector2 view, Vector2 ownGoal) {
+  std::vector<Vector2> goals;
+  size_t own = 0;
+  for (TextPrompts* other : scene().FindObjectsOfType<TextPrompts>()) {
+    if (other == this) {
+      own = goals.size();
+      goals.push_back(ownGoal);
+    } else if (other->ShowsDistance(camera)) {
+      goals.push_back(MarkerGoal(other->followRigidbody->position(), other->offset, _cameraPosition, view));
+    }
+  }
+  return SpreadMarkers(goals, LabelBox(), _cameraPosition, view)[own];
 }
 
 }  // namespace game

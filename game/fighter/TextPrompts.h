@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -38,6 +39,16 @@ class TextPrompts : public engine::Component {
   /// to the view's centre on that axis. World units; `view` is the visible width and height.
   static engine::Vector2 MarkerGoal(engine::Vector2 bodyPosition, engine::Vector2 offset,
                                     engine::Vector2 cameraPosition, engine::Vector2 view);
+  /// Keeps every marker's label (`box` wide and high) whole inside the view, and markers that
+  /// share an edge of the view from covering each other. Each marker sits
+  /// on the edge nearest its goal; markers on the left or right edge stack upward from the
+  /// lowest, `box.y` apart, and those on the top or bottom edge line up from the leftmost,
+  /// `box.x` apart, clear of the side columns. A stack that runs past the end of its edge is
+  /// pushed back from that end. `goals` come from MarkerGoal, in a fixed order; the result is in
+  /// the same order.
+  static std::vector<engine::Vector2> SpreadMarkers(const std::vector<engine::Vector2>& goals,
+                                                    engine::Vector2 box, engine::Vector2 cameraPosition,
+                                                    engine::Vector2 view);
   /// The distance shown, in metres (ten world units each): from the body to the marker, less
   /// half the offset's length; never below 0.
   static int DistanceMeters(engine::Vector2 bodyPosition, engine::Vector2 markerPosition,
@@ -48,11 +59,18 @@ class TextPrompts : public engine::Component {
   void DismissText();
   const std::string& prompt() const { return _prompt; }
 
+  /// True while the marker reads a distance: its fighter is alive and out of view.
+  bool ShowsDistance(const engine::Camera& camera) const;
+  /// The marker's room on screen (world units): a few characters wide, a line high.
+  engine::Vector2 LabelBox() const;
+
   void Start() override;
   void Update() override;
 
  private:
   engine::Ref<engine::Camera> _mainCamera;
+  /// Where this marker goes among the other markers showing a distance.
+  engine::Vector2 SpreadGoal(const engine::Camera& camera, engine::Vector2 view, engine::Vector2 ownGoal);
   engine::Vector2 _cameraPosition;
   float _frustumHeight = 0.0f;
   float _frustumWidth = 0.0f;

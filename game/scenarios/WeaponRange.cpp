@@ -116,11 +116,18 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
     for (const WeaponParameterData& p : gun->ParameterDatas)
       levels[WeaponParameterTypeName(p.type)] = p.level;
 
-    int hits = 0;
+    // A hit is a shot that hurt the target: one shot can hurt it more than once (a rocket's
+    // direct hit and then its blast), so a drop in health counts as a hit only while fewer hits
+    // than shots fired have been counted. Every drop is still reported as a damage event.
+    int hits = 0, damageEvents = 0, shots = 0;
     float lastHealth = d.target->health->CurrentHealth();
     auto sub = d.target->health->OnHealthChange.Subscribe([&](float) {
       float now = d.target->health->CurrentHealth();
-      if (now < lastHealth) ++hits;
+      if (now < lastHealth) {
+        ++damageEvents;
+        const int fired = gunRef ? gunRef->projectilesFired() : shots;
+        if (hits < fired) ++hits;
+      }
       lastHealth = now;
     });
     const bool pressByPress = gun->shotType != BaseGun::WeaponShotType::PressAttack;
@@ -128,7 +135,6 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
     float timeToKill = -1.0f;
     float ammoLeft = gun->currentAmmo;
     const float startAmmo = ammoLeft;
-    int shots = 0;
     const int maxFrames = static_cast<int>(options.seconds * kFramesPerSecond);
     const Vector2 shooterStart = d.shooter->GetPosition();
     const Vector2 targetStart = d.target->GetPosition();
@@ -182,6 +188,7 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
                  {"levels", levels},
                  {"shots", shots},
                  {"hits", hits},
+                 {"damageEvents", damageEvents},
                  {"damage", stat.damage},
                  {"timeToKill", timeToKill},
                  {"ammoLeft", ammoLeft},

@@ -31,7 +31,8 @@ struct Options {
   std::vector<int> weaponIds;
 };
 
-/// Per gun: shots, hits, damage dealt, time to kill (-1 when the target lived), ammunition left
+/// Per gun: shots, hits (shots that hurt the target, one at most per shot), damage events
+/// (every drop in the target's health), damage dealt, time to kill (-1 when the target lived), ammunition left
 /// and whether the empty gun threw itself away. Returns {"guns": [...], "kills": n}.
 engine::Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& options,
                       const Report& report = {});

@@ -45,6 +45,7 @@ void EndgameUI::SShow(bool isWin) {
   if (x2CoinGroup) x2CoinGroup->SetActive(true);
   if (x2CoinVipGroup) x2CoinVipGroup->SetActive(true);
   FillRows();
+  PlaceShareButton();
   MatchProgressFeed::AddMissionProgress(MissionType::EarnCoin, static_cast<int64_t>(totalCoin));
   if (coinAnimation_) StopSequence(coinAnimation_);
   coinAnimation_ = StartSequence(CoinAnimation());
@@ -84,6 +85,14 @@ void EndgameUI::FillRows() {
     payouts.push_back(payout);
     totalCoin += static_cast<double>(payout);
   }
+}
+
+void EndgameUI::PlaceShareButton() {
+  if (!btnShare) return;
+  // The offer only grows in when there are coins to multiply; without it the share button
+  // would sit alone left of centre.
+  const float x = totalCoin > 0 ? kShareBesideOfferX : 0.0f;
+  btnShare->transform().SetLocalPosition({x, btnShare->transform().localPosition().y});
 }
 
 void EndgameUI::HHide() {
@@ -271,7 +280,7 @@ EndgameUI* EndgameUI::Build(engine::GameObject* uiRoot) {
   watch->hoverScale = watch->pressedScale = 1.0f;
   watch->transform().SetLocalScale({0, 0});
   engine::Button* share =
-      UIFactory::IconButton(content, "Share", "arrow", {-300, -245}, 100, ScreenKit::kBlue);
+      UIFactory::IconButton(content, "Share", "arrow", {kShareBesideOfferX, -245}, 100, ScreenKit::kBlue);
   share->onClick.Add([screen] { screen->ClickShare(); });
 
   // The two buttons appear together once the coins are counted.
@@ -304,6 +313,7 @@ EndgameUI* EndgameUI::Build(engine::GameObject* uiRoot) {
   screen->x2CoinVipGroup = vip;
   screen->buttonWatchVideo = grow;
   screen->btnWatchVideo = watch;
+  screen->btnShare = share;
   screen->lblCoinEarnWatchVideo = watch->gameObject().FindChild("Label")->GetComponent<engine::Label>();
   screen->_tweenManagerShowButton =
       ButtonsManager(parts.root, buttons, "ShowButtons", 3, TweenManager::StopAction::Nothing);

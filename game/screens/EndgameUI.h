@@ -25,6 +25,8 @@ class EndgameUI : public GameUI<EndgameUI> {
   static constexpr int kPayoutMultiplier = 3;
   /// Times the total a watched video adds.
   static constexpr int kVideoMultiplier = 5;
+  /// Where the share button stands beside the watch-video offer (reference units).
+  static constexpr float kShareBesideOfferX = -300.0f;
 
   engine::Ref<engine::GameObject> bannerWin, bannerLose;
   engine::Ref<TweenManager> _tweenManagerShowButton, _tweenManagerHideButton;
@@ -32,6 +34,8 @@ class EndgameUI : public GameUI<EndgameUI> {
   /// Scale tweener of the watch-video button (0 = hidden, 1 = shown).
   engine::Ref<engine::TweenScale> buttonWatchVideo;
   engine::Ref<engine::Button> btnWatchVideo;
+  /// The share button: beside the watch-video offer when there is one, centred when alone.
+  engine::Ref<engine::Button> btnShare;
   engine::Ref<engine::GameObject> x2CoinGroup, x2CoinVipGroup;
   engine::Ref<engine::Label> lblCoinEarnWatchVideo;
   /// Challenge rows the screen shows (the level's first three challenges).
@@ -70,6 +74,7 @@ class EndgameUI : public GameUI<EndgameUI> {
 
  private:
   void FillRows();
+  void PlaceShareButton();
   void ShowStats(bool isWin);
   void RefreshWatchButton();
   engine::Sequence CoinAnimation();

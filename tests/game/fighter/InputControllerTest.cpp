@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/Label.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "game/fighter/ControlOverlay.h"
@@ -12,6 +13,8 @@
 #include "game/fighter/WebMaker.h"
 #include "tests/game/fighter/FakeWeapon.h"
 #include "tests/game/fighter/FighterTestScene.h"
+#include "tests/game/weapons/WeaponTestScene.h"
+#include "game/weapons/SingleShotGun.h"
 
 using namespace game;
 using namespace game::testing;
@@ -297,4 +300,45 @@ TEST_F(OverlayFixture, TheFirstControlOfARunShowsTheKeysForAFewSeconds) {
   input->EnableController(nullptr);  // the next fight of the run does not repeat it
   Frames(2);
   EXPECT_FALSE(card->gameObject().activeSelf());
+}
+
+namespace {
+// The overlay with a fighter under control holding a gun that fires once per press.
+struct TapHintFixture : WeaponTest {
+  InputController* input = nullptr;
+  engine::Transform* root = nullptr;
+  void SetUp() override {
+    Input::SetScreenSize(1920, 1080);
+    input = BuildControlOverlay(scene);
+    root = &input->transform();
+    FighterSandbox::AddFloor(scene);
+    SpiderController* s = Spawn();
+    Frames(2);
+    s->weaponManager->EquipWeapon(MakeGun<SingleShotGun>(GunContent("SingleShotGun", 5, 20, 2)));
+    Frames(1);
+  }
+  // Rectangle of a widget around its local position (the hint and the card share a parent).
+  static engine::Bounds2D Rect(engine::Vector2 at, engine::Vector2 size) {
+    return engine::Bounds2D::FromCenterSize(at, size);
+  }
+};
+}  // namespace
+
+TEST_F(TapHintFixture, TheTapHintForKeysStandsClearOfTheKeyCardAndGoesHomeAfterIt) {
+  KeyHintCard::ResetForRun();
+  auto* card = root->Find("KeyCard")->gameObject().GetComponent<engine::UISprite>();
+  auto* hint = root->Find("TapKeyHint")->gameObject().GetComponent<engine::Label>();
+  const Vector2 home = hint->transform().localPosition();
+  input->EnableController(scene.FindObjectOfType<SpiderController>());
+  Frames(3);
+  ASSERT_TRUE(card->gameObject().activeSelf());
+  ASSERT_TRUE(hint->gameObject().activeSelf()) << "a single-shot gun is held";
+  hint->ProcessText();
+  const engine::Bounds2D h = Rect(hint->transform().localPosition(), hint->printedSize());
+  const engine::Bounds2D c = Rect(card->transform().localPosition(), card->size);
+  EXPECT_FALSE(h.Overlaps(c)) << "hint at " << hint->transform().localPosition().x << ", "
+                                << hint->transform().localPosition().y;
+  Seconds(8.0f);
+  ASSERT_FALSE(card->gameObject().activeSelf());
+  EXPECT_EQ(hint->transform().localPosition(), home) << "back in its own place once the card is gone";
 }

@@ -1,5 +1,6 @@
 // Skins on the body parts, outfit pictures on the body, the status effects and the off-screen
 // marker, on the real fighter template built from the shipped content.
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -219,6 +220,67 @@ TEST(TextPromptsRules, MarkerGoalKeepsInsideTheViewAndDistanceNeverReadsNegative
   EXPECT_EQ(TextPrompts::DistanceMeters({0, 0}, {0, 128}, offset), 12);
   EXPECT_EQ(TextPrompts::DistanceMeters({0, 0}, {0, 3}, offset), 0) << "closer than half the offset";
   EXPECT_EQ(TextPrompts::DistanceMeters({0, 0}, {0, 0}, offset), 0);
+}
+
+// Two markers overlap when they are closer than the box on both axes.
+bool MarkersOverlap(Vector2 a, Vector2 b, Vector2 box) {
+  return std::fabs(a.x - b.x) < box.x - 1e-3f && std::fabs(a.y - b.y) < box.y - 1e-3f;
+}
+
+TEST(TextPromptsRules, MarkersSharingAnEdgeSpreadAlongItAndStayInView) {
+  const Vector2 box{30, 10};
+  const Vector2 view{200, 100};  // x in [-100, 100], y in [-50, 50]; label centres within 85, 45
+  const struct {
+    const char* name;
+    std::vector<Vector2> goals;
+    std::vector<Vector2> want;
+  } cases[] = {
+      {"on screen: unmoved", {{10, 5}}, {{10, 5}}},
+      {"one marker at the edge: its whole label kept in view", {{92, 48}}, {{85, 45}}},
+      {"three on the right edge stack upward from the lowest",
+       {{92, 12}, {92, 10}, {92, 14}},
+       {{85, 20}, {85, 10}, {85, 30}}},
+      {"a stack at the top of its edge is pushed back down into view",
+       {{-92, 40}, {-92, 42}},
+       {{-85, 35}, {-85, 45}}},
+      {"markers on opposite edges leave each other alone", {{-92, 0}, {92, 0}}, {{-85, 0}, {85, 0}}},
+      {"two on the bottom edge line up from the leftmost, clear of the corner",
+       {{-85, -48}, {-80, -48}},
+       {{-70, -45}, {-40, -45}}},
+      {"already apart: unmoved", {{85, -30}, {85, 30}}, {{85, -30}, {85, 30}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Vector2> got = TextPrompts::SpreadMarkers(c.goals, box, {0, 0}, view);
+    ASSERT_EQ(got.size(), c.want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_NEAR(got[i].x, c.want[i].x, 1e-3f) << i;
+      EXPECT_NEAR(got[i].y, c.want[i].y, 1e-3f) << i;
+    }
+  }
+  // Many more than the edge holds: they still come back in order and in their own places.
+  std::vector<Vector2> crowd(6, Vector2{92, 0});
+  const std::vector<Vector2> spread = TextPrompts::SpreadMarkers(crowd, box, {0, 0}, view);
+  for (size_t i = 1; i < spread.size(); ++i) EXPECT_FALSE(MarkersOverlap(spread[i - 1], spread[i], box)) << i;
+}
+
+TEST_F(SkinTest, MarkersOfAGroupOffTheSameEdgeDoNotCoverEachOther) {
+  FighterSandbox::AddFloor(scene);
+  std::vector<SpiderController*> group;
+  for (int i = 0; i < 3; ++i) group.push_back(Spawn({static_cast<float>(i) * 6.0f, 0}));
+  AddSandboxCamera(scene, {0, 10}, 100.0f, nullptr);
+  Seconds(0.5f);
+  engine::Camera* camera = engine::Camera::main(scene);
+  camera->transform().SetPosition({150.0f + camera->visibleWidth() / 2.0f, 10});  // all off the left edge
+  Seconds(1.0f);
+  std::vector<TextPrompts*> markers;
+  for (SpiderController* f : group) markers.push_back(f->GetComponentInChildren<TextPrompts>(true));
+  for (TextPrompts* m : markers) ASSERT_TRUE(m && m->textMesh && !m->textMesh->text.empty());
+  const Vector2 box = markers[0]->LabelBox();
+  for (size_t i = 0; i < markers.size(); ++i)
+    for (size_t j = i + 1; j < markers.size(); ++j)
+      EXPECT_FALSE(MarkersOverlap(markers[i]->transform().position(), markers[j]->transform().position(), box * 0.95f))
+          << i << " and " << j;
 }
 
 TEST_F(SkinTest, TheMarkerIsBlankOnScreenReadsTheDistanceOffScreenAndGoesBlankAtDeath) {

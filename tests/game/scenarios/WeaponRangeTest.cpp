@@ -28,5 +28,19 @@ TEST_F(WeaponTest, ThePlayersFighterAimsItselfAndHitsAStandingEnemy) {
   EXPECT_GT(g["damage"].get<float>(), 0.0f);
 }
 
+TEST_F(WeaponTest, ARocketWhoseHitAndBlastBothHurtCountsAsOneHit) {
+  WeaponRange::Options o;
+  o.weaponIds = {4};  // a rocket launcher: the rocket hurts on impact and its blast hurts again
+  o.seconds = 3;
+  engine::Json r = WeaponRange::GunRange(
+      scene, [this](int n) { Frames(n); }, o);
+  ASSERT_EQ(r["guns"].size(), 1u);
+  const engine::Json& g = r["guns"][0];
+  EXPECT_GT(g["hits"].get<int>(), 0) << g.dump();
+  EXPECT_LE(g["hits"].get<int>(), g["shots"].get<int>()) << g.dump();
+  EXPECT_LE(g["hitRate"].get<float>(), 1.0f);
+  EXPECT_GT(g["damageEvents"].get<int>(), g["hits"].get<int>()) << "the blast's second hurt is still seen";
+}
+
 }  // namespace
 }  // namespace game::testing

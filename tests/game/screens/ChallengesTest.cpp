@@ -59,6 +59,7 @@ TEST(EndScreen, DoneChallengesPayThreeTimesTheirRewardAndTheVideoOffersFiveTimes
   EXPECT_EQ(s.end->lblCoinEarnWatchVideo->text, "+2250 :coin");
   EXPECT_FALSE(s.end->buttonsShown()) << "the buttons wait 2 s behind the offer";
   EXPECT_TRUE(s.m.driver->WaitUntil([&] { return s.end->buttonsShown(); }, 2.5f));
+  EXPECT_LT(s.end->btnShare->transform().localPosition().x, -100.0f) << "beside the offer, left of it";
 }
 
 TEST(EndScreen, WithNothingDoneThereIsNoOfferAndTheButtonsComeAfterHalfASecond) {
@@ -69,6 +70,7 @@ TEST(EndScreen, WithNothingDoneThereIsNoOfferAndTheButtonsComeAfterHalfASecond) 
   s.m.driver->Run(0.4f);
   EXPECT_TRUE(s.end->buttonsShown());
   EXPECT_FLOAT_EQ(s.end->buttonWatchVideo->transform().localScale().x, 0.0f) << "no watch-video offer";
+  EXPECT_FLOAT_EQ(s.end->btnShare->transform().localPosition().x, 0.0f) << "alone, the share button is centred";
   EXPECT_EQ(UserData::Coin(), 0);
 }
 
