@@ -70,6 +70,16 @@ void TutorialController::OnDestroy() {
 }
 
 void TutorialController::StartTutorial(std::function<void()> onComplete) {
+  if (!mapTutorial) {
+    // Without its arena the fighter would fall for ever on a screen that has no way out. The
+    // game goes on to the menu instead; the tutorial is not marked played, so a start with the
+    // arena restored runs it.
+    engine::Log::Error("the tutorial has no arena; going on to the menu without it");
+    DestroyTutorial();
+    if (MenuUI* menu = MenuUI::gInstance()) menu->SShow();
+    if (onComplete) onComplete();
+    return;
+  }
   onCompleteTutorial = std::move(onComplete);
   start = true;
   HideAllHints();

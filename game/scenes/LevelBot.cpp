@@ -12,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/arena/LevelBounds.h"
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
@@ -49,6 +50,8 @@ constexpr float kIgnoreFor = 12.0f;    // seconds a given-up target is left alon
 constexpr float kClimbCycle = 1.8f;    // one climb: jump, web up and inward, swing onto the top
 constexpr float kClimbGiveUp = 14.0f;  // seconds of climbing toward one target before leaving it
 constexpr float kArmTime = 0.25f;      // a grenade's or a mine's arming press before the throw
+constexpr float kSafeDrop = 150.0f;    // a fall with floor within this far below needs no web
+constexpr float kRescueReach = 150.0f; // how far a saving web is looked for
 
 const engine::LayerMask& GroundMask() {
   static const engine::LayerMask ground = engine::LayerMask::GetMask({"World", "DynamicWorld"});
@@ -240,6 +243,34 @@ void LevelBot::Throw(bool inRange) {
   }
 }
 
+bool LevelBot::Rescue(SpiderController* p, Vector2 at) {
+  const bool falling = !p->IsGrounded() && p->bodyRigidbody && p->bodyRigidbody->velocity().y < -5.0f;
+  const bool pit = falling && !engine::Physics2D::Linecast(at, at - Vector2{0.0f, kSafeDrop}, GroundMask());
+  if (!pit && rescueStart_ < 0.0f) return false;
+  const float now = engine::Time::time();
+  if (rescueStart_ < 0.0f) {
+    // Falling where no floor lies below (a pit, a launch that fell short): web up toward the
+    // nearer thing a web can hold, as a person would, and hang on until on a ground again.
+    rescueStart_ = now;
+    const Vector2 left = Vector2{-1.0f, 1.0f}.normalized(), right = Vector2{1.0f, 1.0f}.normalized();
+    const engine::RaycastHit2D l = engine::Physics2D::Raycast(at, left, kRescueReach, GroundMask());
+    const engine::RaycastHit2D r = engine::Physics2D::Raycast(at, right, kRescueReach, GroundMask());
+    rescueSide_ = l && (!r || l.distance < r.distance) ? -1.0f : (r ? 1.0f : 0.0f);
+  }
+  const float t = now - rescueStart_;
+  if (t > 0.2f && (p->IsGrounded() || t > kClimbCycle * 2.0f)) {
+    rescueStart_ = -1.0f;
+    Hold(kJump, false);
+    return false;
+  }
+  Hold(kFire, false);
+  Hold(kUp, true);
+  Hold(kLeft, rescueSide_ < 0.0f);
+  Hold(kRight, rescueSide_ > 0.0f);
+  Hold(kJump, t > 0.05f);  // up for a step first, so that the press is a fresh one
+  return true;
+}
+
 void LevelBot::Update() {
   GameController* g = GameController::gInstance();
   SpiderController* p = Player();
@@ -267,6 +298,7 @@ void LevelBot::Update() {
     return;
   }
   if (!armed) armedAt_ = -1.0f;
+  if (Rescue(p, at)) return;
   if (armed)
     Fight(p, at);
   else

@@ -49,6 +49,9 @@ class LevelBot : public engine::Component {
   Weapon* NearestFreeWeapon(engine::Vector2 from) const;
   SpiderController* NearestEnemy(engine::Vector2 from) const;
   void WalkToward(float dx, float dy);
+  // Falling with no floor below: webs up toward the nearer side and hangs on until grounded.
+  // False when not falling into a pit.
+  bool Rescue(SpiderController* p, engine::Vector2 at);
   // A target on top of a platform that lies between the bot and it: walks out beside the
   // platform's nearer end and jumps and webs up over that end. False when no climb is needed.
   bool ClimbOnto(const void* target, engine::Vector2 at, engine::Vector2 to);
@@ -72,6 +75,8 @@ class LevelBot : public engine::Component {
   float climbBegan_ = 0.0f;
   int climbs_ = 0;
   float armedAt_ = -1.0f;
+  float rescueStart_ = -1.0f;
+  float rescueSide_ = 0.0f;
   mutable engine::Ref<LevelBounds> bounds_;
   unsigned held_ = 0;  // bit per key index
   int fireFrames_ = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../scenes/MatchSceneFixture.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Label.h"
 #include "game/ai/SpiderAI.h"
 #include "game/fighter/InputController.h"
@@ -79,6 +80,25 @@ TEST(Tutorial, AFirstStartRunsItAndALaterStartGoesToTheMenu) {
   for (int i = 0; i < 3; ++i) engine::Input::TickScene(scene, 1.0f / 60.0f);
   EXPECT_FALSE(TutorialController::gInstance());
   EXPECT_TRUE(MenuUI::gInstance()->IsShow);
+}
+
+TEST(Tutorial, WithoutItsArenaAFirstStartGoesOnToTheMenuAndTriesAgainNextTime) {
+  // The tutorial arena's content fails to build.
+  struct BrokenArena {
+    bool loaded = EnsureGameContent();
+    engine::TemplateRegistry::Entry saved = *engine::TemplateRegistry::Global().Find("Map/Tutorial");
+    BrokenArena() {
+      engine::TemplateRegistry::Global().Register(
+          "Map/Tutorial", [](engine::Scene&, const engine::Json&) -> engine::GameObject* { return nullptr; });
+    }
+    ~BrokenArena() { engine::TemplateRegistry::Global().Register("Map/Tutorial", saved.builder, saved.values); }
+  } broken;
+  TutorialScene t;
+  t.Frames(2);
+  EXPECT_FALSE(TutorialController::gInstance());
+  EXPECT_FALSE(t.game().player) << "no fighter falling through an empty arena";
+  EXPECT_TRUE(MenuUI::gInstance()->IsShow);
+  EXPECT_FALSE(TutorialController::IsPlayTutorial()) << "a later start still runs it";
 }
 
 TEST(Tutorial, StepsCompleteInOrderOnTheirOwnActionsOnly) {
