@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -148,17 +150,44 @@ void TextPrompts::Update() {
 
 namespace game {
 
+namespace {
+
+// The scene's markers, looked up once per frame however many of them show a distance.
+struct MarkersThisFrame : engine::SceneSystem {
+  explicit MarkersThisFrame(engine::Scene& s) : scene(s) {}
+  // Held weakly: a marker removed since the list was taken reads as null.
+  const std::vector<engine::Ref<TextPrompts>>& Get() {
+    if (frame != engine::Time::frameCount()) {
+      frame = engine::Time::frameCount();
+      markers.clear();
+      for (TextPrompts* m : scene.FindObjectsOfType<TextPrompts>()) markers.emplace_back(m);
+    }
+    return markers;
+  }
+  engine::Scene& scene;
+  int64_t frame = -1;
+  std::vector<engine::Ref<TextPrompts>> markers;
+};
+
+}  // namespace
+
 // Every marker showing a distance lays out the same list the same way and takes its own place.
 Vector2 TextPrompts::SpreadGoal(const engine::Camera& camera, Vector2 view, Vector2 ownGoal) {
   std::vector<Vector2> goals;
-  size_t own = 0;
-  for (TextPrompts* other : scene().FindObjectsOfType<TextPrompts>()) {
+  size_t own = SIZE_MAX;
+  for (const engine::Ref<TextPrompts>& ref : scene().System<MarkersThisFrame>().Get()) {
+    TextPrompts* other = ref.get();
+    if (!other) continue;
     if (other == this) {
       own = goals.size();
       goals.push_back(ownGoal);
     } else if (other->ShowsDistance(camera)) {
       goals.push_back(MarkerGoal(other->followRigidbody->position(), other->offset, _cameraPosition, view));
     }
+  }
+  if (own == SIZE_MAX) {  // made after this frame's list was taken
+    own = goals.size();
+    goals.push_back(ownGoal);
   }
   return SpreadMarkers(goals, LabelBox(), _cameraPosition, view)[own];
 }
