@@ -1,4 +1,5 @@
-// Drawing of ParticleSystem: one batch of flat triangles per effect.
+// Drawing of ParticleSystem: one batch per effect, of convex polygons (discs and squares) or of
+// the shape's triangles.
 #include "engine/core/Transform.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/ParticleSystem.h"
@@ -23,13 +24,19 @@ const std::vector<int>& UnitDiscTriangles(int segments) {
   if (t.empty()) t = Geometry::Triangulate(UnitCircle(segments));
   return t;
 }
-// n - 2 triangles for n corners.
-void AppendDisc(const Affine2& m, int segments, Color color, std::vector<Vertex>& out) {
+// n - 2 triangles for n corners (the glow under a shape's triangles).
+void AppendDiscTriangles(const Affine2& m, int segments, Color color, std::vector<Vertex>& out) {
   const auto& unit = UnitCircle(segments);
   thread_local std::vector<Vector2> mapped;
   mapped.resize(unit.size());
   for (size_t i = 0; i < unit.size(); ++i) mapped[i] = m(unit[i]);
   for (int i : UnitDiscTriangles(segments)) out.push_back({mapped[static_cast<size_t>(i)], color});
+}
+// A disc's corners, one polygon of the batch.
+void AppendDisc(const Affine2& m, int segments, Color color, std::vector<Vertex>& out, std::vector<int>& counts) {
+  const auto& unit = UnitCircle(segments);
+  for (Vector2 u : unit) out.push_back({m(u), color});
+  counts.push_back(static_cast<int>(unit.size()));
 }
 }  // namespace
 
@@ -48,7 +55,9 @@ void ParticleSystem::Draw(DrawContext& ctx) {
   float glow = renderer.glowWidth * static_cast<float>(ctx.device.height()) / 720.0f;
   auto& out = ctx.scratch;
   out.clear();
-  out.reserve(particles_.size() * (disc ? 30 : 60) * (glow > 0 ? 2 : 1));
+  out.reserve(particles_.size() * (disc ? 20 : 60) * (glow > 0 ? 2 : 1));
+  static thread_local std::vector<int> counts;  // corners of each disc or square
+  counts.clear();
   for (int pass = glow > 0 ? 0 : 1; pass < 2; ++pass) {
     for (const Particle& p : particles_) {
       float size = CurrentSize(p) * scale;
@@ -72,8 +81,12 @@ void ParticleSystem::Draw(DrawContext& ctx) {
         // Glow: a faint larger disc under every particle.
         float grow = (radiusPx + glow) / std::max(radiusPx, 0.01f);
         Affine2 g{center, ax * grow, ay * grow};
-        AppendDisc(g, std::clamp(static_cast<int>(radiusPx + glow) / 2 + 5, 6, 20), c.WithAlpha(c.a * 0.25f),
-                   out);
+        if (disc)
+          AppendDisc(g, std::clamp(static_cast<int>(radiusPx + glow) / 2 + 5, 6, 20), c.WithAlpha(c.a * 0.25f),
+                     out, counts);
+        else
+          AppendDiscTriangles(g, std::clamp(static_cast<int>(radiusPx + glow) / 2 + 5, 6, 20),
+                              c.WithAlpha(c.a * 0.25f), out);
         continue;
       }
       Affine2 m{center, ax, ay};
@@ -82,18 +95,22 @@ void ParticleSystem::Draw(DrawContext& ctx) {
           // A few pixels across: a square reads the same and costs two triangles.
           float side = std::max(radiusPx * 1.8f, 1.2f);
           Affine2 sq{center, Vector2{side, 0}, Vector2{0, side}};
-          for (Vector2 u : {Vector2{-0.5f, -0.5f}, Vector2{0.5f, -0.5f}, Vector2{0.5f, 0.5f},
-                            Vector2{-0.5f, -0.5f}, Vector2{0.5f, 0.5f}, Vector2{-0.5f, 0.5f}})
+          for (Vector2 u : {Vector2{-0.5f, -0.5f}, Vector2{0.5f, -0.5f}, Vector2{0.5f, 0.5f}, Vector2{-0.5f, 0.5f}})
             out.push_back({sq(u), c});
+          counts.push_back(4);
           continue;
         }
-        AppendDisc(m, std::clamp(static_cast<int>(radiusPx * 1.2f) + 4, 6, 28), c, out);
+        AppendDisc(m, std::clamp(static_cast<int>(radiusPx * 1.2f) + 4, 6, 28), c, out, counts);
       } else {
         shape->AppendFill(m, c, out);
       }
     }
   }
-  ctx.Fill(out);
+  if (disc)
+    ctx.device.FillConvexPolygons(out.data(), static_cast<int>(out.size()), counts.data(),
+                                  static_cast<int>(counts.size()));
+  else
+    ctx.Fill(out);
 }
 
 bool ParticleSystem::GetWorldBounds(Bounds2D& out) const {

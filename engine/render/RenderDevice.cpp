@@ -190,6 +190,10 @@ SDL_Surface* RenderDevice::SoftwareTarget() const {
 // straight into its pixels gives the same picture at a fraction of the cost.
 bool RenderDevice::RasterizeInPlace(const Vertex* vertices, int vertexCount, const int* indices,
                                     int indexCount) {
+  return InSoftwareTarget([&](SoftwareRasterizer& r) { r.Fill(vertices, vertexCount, indices, indexCount); });
+}
+
+bool RenderDevice::InSoftwareTarget(const std::function<void(SoftwareRasterizer&)>& draw) {
   SDL_Surface* s = SoftwareTarget();
   if (!s) return false;
   SDL_RenderFlush(renderer_);  // whatever the renderer still holds was drawn first
@@ -198,16 +202,39 @@ bool RenderDevice::RasterizeInPlace(const Vertex* vertices, int vertexCount, con
   const int x0 = static_cast<int>(std::floor(clip.x)), y0 = static_cast<int>(std::floor(clip.y));
   const int x1 = clip.w > 0 ? x0 + static_cast<int>(std::ceil(clip.w)) : x0;
   const int y1 = clip.h > 0 ? y0 + static_cast<int>(std::ceil(clip.h)) : y0;
-  SoftwareRasterizer(static_cast<uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h, x0, y0, x1, y1)
-      .Fill(vertices, vertexCount, indices, indexCount);
+  SoftwareRasterizer r(static_cast<uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h, x0, y0, x1, y1);
+  draw(r);
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   ++drawCalls_;
   return true;
 }
 
+void RenderDevice::FillConvexPolygons(const Vertex* corners, int cornerCount, const int* cornerCounts,
+                                      int polygonCount) {
+  if (!corners || !cornerCounts || cornerCount <= 0 || polygonCount <= 0) return;
+  if (InSoftwareTarget([&](SoftwareRasterizer& r) { r.FillConvex(corners, cornerCount, cornerCounts, polygonCount); }))
+    return;
+  static thread_local std::vector<Vertex> fan;
+  fan.clear();
+  for (int i = 0, at = 0; i < polygonCount; at += cornerCounts[i++]) {
+    const int n = cornerCounts[i];
+    if (n < 0 || n > cornerCount - at) break;
+    for (int k = 1; k + 1 < n; ++k) fan.insert(fan.end(), {corners[at], corners[at + k], corners[at + k + 1]});
+  }
+  FillTriangles(fan);
+}
+
 void RenderDevice::FillPolygon(const std::vector<Vector2>& points, Color color) {
   if (points.size() < 3) return;
   scratch_.clear();
+  // In one pass on the software renderer. Four corners keep the strip below: a box drawn so
+  // has always had the renderer's rounding of two triangles.
+  if (points.size() != 4 && SoftwareTarget()) {
+    for (Vector2 p : points) scratch_.push_back({p, color});
+    const int n = static_cast<int>(scratch_.size());
+    FillConvexPolygons(scratch_.data(), n, &n, 1);
+    return;
+  }
   // A zig-zag strip rather than a fan: thin triangles from one corner would make the software
   // rasteriser walk boxes several times the polygon's area.
   size_t lo = 1, hi = points.size() - 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ struct SDL_Vertex;
 namespace engine {
 
 class FontCache;
+class SoftwareRasterizer;
 
 /// One corner of a filled triangle: position in screen pixels (origin top-left, y down) and colour.
 struct Vertex {
@@ -68,6 +70,10 @@ class RenderDevice {
   }
   /// Draws indexed triangles (three indices each).
   void FillTrianglesIndexed(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  /// Fills convex polygons of one colour each, their corners one after another in `corners` (in
+  /// order, either winding) and `cornerCounts[i]` of them for polygon i. The software renderer
+  /// fills each row by row in one pass; other renderers get each polygon's fan of triangles.
+  void FillConvexPolygons(const Vertex* corners, int cornerCount, const int* cornerCounts, int polygonCount);
   /// Fills a convex polygon (points in order, either winding).
   void FillPolygon(const std::vector<Vector2>& points, Color color);
   /// Fills a circle; segments 0 picks a count from the radius.
@@ -131,6 +137,9 @@ class RenderDevice {
   void RenderGeometry(const SDL_Vertex* vertices, int count, const int* indices, int indexCount, bool opaque);
   SDL_Surface* SoftwareTarget() const;
   bool RasterizeInPlace(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  /// Runs `draw` on a rasteriser over the software target's pixels, clipped to the clip rect;
+  /// false (nothing drawn) when there is no such target.
+  bool InSoftwareTarget(const std::function<void(SoftwareRasterizer&)>& draw);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -197,6 +197,61 @@ void PaintTriangle(const Spans& out, const Triangle& t, int rowStart, int rowEnd
   PaintRows<kPaint>(out, t, longEdge, Edge(t.p1, t.p2), rowMiddle, rowEnd);
 }
 
+// The corners of a convex polygon snapped as the triangles' corners are, with the indices of its
+// topmost and bottommost corner (in the order Above sorts by).
+constexpr int kMaxSpanCorners = 128;
+struct ConvexOutline {
+  Vector2 p[kMaxSpanCorners];
+  int n = 0, top = 0, bottom = 0;
+  float area2 = 0;  // twice the signed area; positive when the corners run clockwise on screen
+};
+
+// False when a corner is not finite or the outline is not convex (every turn the same way and
+// each side of it running down from the top corner to the bottom one).
+bool Outline(const Vertex* c, int n, ConvexOutline& o) {
+  o.n = n, o.top = 0, o.bottom = 0, o.area2 = 0;
+  for (int i = 0; i < n; ++i) {
+    if (!std::isfinite(c[i].position.x) || !std::isfinite(c[i].position.y)) return false;
+    o.p[i] = {Snap(c[i].position.x), Snap(c[i].position.y)};
+    if (Above(o.p[i], o.p[o.top])) o.top = i;
+    if (Above(o.p[o.bottom], o.p[i])) o.bottom = i;
+  }
+  bool left = false, right = false;
+  for (int i = 0; i < n; ++i) {
+    const Vector2 a = o.p[i], b = o.p[(i + 1) % n], d = o.p[(i + 2) % n];
+    o.area2 += Vector2::Cross(a, b);
+    const float turn = Vector2::Cross(b - a, d - b);
+    left |= turn < 0, right |= turn > 0;
+  }
+  if (left && right) return false;
+  for (int step : {1, n - 1})  // both sides run down (a star's sides turn one way but climb back)
+    for (int i = o.top; i != o.bottom; i = (i + step) % n)
+      if (o.p[(i + step) % n].y < o.p[i].y) return false;
+  return true;
+}
+
+// One side of the outline from the top corner down, edge by edge: the edge that row y uses and
+// the row from which the next one takes over.
+struct Side {
+  const ConvexOutline& o;
+  int step, at, switchRow, y0, y1;
+  Edge edge{{}, {}};
+  Side(const ConvexOutline& outline, int s, int clipY0, int clipY1)
+      : o(outline), step(s), at(outline.top), switchRow(0), y0(clipY0), y1(clipY1) {
+    Next();
+  }
+  void Next() {
+    const int to = (at + step) % o.n;
+    edge = Edge(o.p[at], o.p[to]);
+    switchRow = to == o.bottom ? y1 : FirstPixelFrom(o.p[to].y, y0, y1);
+    at = to;
+  }
+  float X(int y) {
+    while (y >= switchRow) Next();
+    return edge.X(static_cast<float>(y) + 0.5f);
+  }
+};
+
 }  // namespace
 
 SoftwareRasterizer::SoftwareRasterizer(uint32_t* pixels, int stride, int width, int height, int clipX0,
@@ -290,6 +345,58 @@ void SoftwareRasterizer::FillTriangle(const Vertex& va, const Vertex& vb, const 
     PaintTriangle<Paint::Solid>(out, tri, rowStart, rowEnd, y0_, y1_);
   else
     PaintTriangle<Paint::Blend>(out, tri, rowStart, rowEnd, y0_, y1_);
+}
+
+void SoftwareRasterizer::FillConvex(const Vertex* corners, int cornerCount, const int* cornerCounts,
+                                    int polygonCount) {
+  if (!pixels_ || x0_ >= x1_ || y0_ >= y1_ || !corners || !cornerCounts) return;
+  int at = 0;
+  for (int i = 0; i < polygonCount; ++i) {
+    const int n = cornerCounts[i];
+    if (n < 0 || n > cornerCount - at) return;
+    if (n >= 3) FillConvexPolygon(corners + at, n);
+    at += n;
+  }
+}
+
+void SoftwareRasterizer::FillFan(const Vertex* c, int n) {
+  for (int i = 1; i + 1 < n; ++i) FillTriangle(c[0], c[i], c[i + 1]);
+}
+
+void SoftwareRasterizer::FillConvexPolygon(const Vertex* c, int n) {
+  if (n == 4) {  // an axis-aligned box is the rectangle Fill makes of its two triangles
+    const Vertex pair[6] = {c[0], c[1], c[2], c[0], c[2], c[3]};
+    float minX, minY, maxX, maxY;
+    if (PairIsRect(pair, minX, minY, maxX, maxY)) {
+      FillRect(Truncated(minX), Truncated(minY), std::max(Truncated(maxX - minX), 1),
+               std::max(Truncated(maxY - minY), 1), c[0].color);
+      return;
+    }
+  }
+  bool uniform = n <= kMaxSpanCorners;
+  for (int i = 1; uniform && i < n; ++i) uniform = SameColor(c[i].color, c[0].color);
+  static thread_local ConvexOutline o;
+  if (!uniform || !Outline(c, n, o)) {
+    FillFan(c, n);
+    return;
+  }
+  const Rgba color = Rgba8(c[0].color);
+  if (color.a == 0 || !(std::fabs(o.area2) > 1e-6f)) return;
+  const int rowStart = FirstPixelFrom(o.p[o.top].y, y0_, y1_), rowEnd = FirstPixelFrom(o.p[o.bottom].y, y0_, y1_);
+  if (rowStart >= rowEnd) return;
+  // Clockwise on screen (y down), the corners after the top one run down the right side.
+  Side right(o, o.area2 > 0 ? 1 : n - 1, y0_, y1_), left(o, o.area2 > 0 ? n - 1 : 1, y0_, y1_);
+  const uint32_t solid = color.Opaque(), weight = Weight(color.a);
+  const uint64_t source = Spread(solid) * weight;
+  for (int y = rowStart; y < rowEnd; ++y) {
+    const int xs = FirstPixelFrom(left.X(y), x0_, x1_), xe = FirstPixelFrom(right.X(y), x0_, x1_);
+    if (xs >= xe) continue;
+    uint32_t* row = pixels_ + static_cast<ptrdiff_t>(y) * stride_;
+    if (color.a >= 255)
+      std::fill(row + xs, row + xe, solid);
+    else
+      for (int x = xs; x < xe; ++x) row[x] = Over(row[x], source, weight);
+  }
 }
 
 }  // namespace engine

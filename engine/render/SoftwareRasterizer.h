@@ -24,7 +24,17 @@ class SoftwareRasterizer {
   /// the vertices are skipped).
   void Fill(const Vertex* vertices, int vertexCount, const int* indices = nullptr, int indexCount = 0);
 
+  /// Fills convex polygons whose corners follow each other in `corners` (in order, either
+  /// winding), `cornerCounts[i]` for polygon i; polygons past the end of `corners` are skipped.
+  /// The pixels are those of the polygon's fan of triangles (0, i, i + 1) drawn by Fill, but a
+  /// polygon of one colour is filled row by row in one pass: a small disc costs one walk down
+  /// its rows instead of a setup per triangle. Corners that differ in colour, a non-finite
+  /// corner or a polygon that is not convex go through the fan of triangles.
+  void FillConvex(const Vertex* corners, int cornerCount, const int* cornerCounts, int polygonCount);
+
  private:
+  void FillConvexPolygon(const Vertex* corners, int n);
+  void FillFan(const Vertex* corners, int n);
   void FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
   void FillRect(int x, int y, int w, int h, Color color);
 

@@ -178,3 +178,90 @@ TEST(SoftwareRasterizer, KeepsToTheClipAndSkipsWhatCannotBeDrawn) {
   SoftwareRasterizer(bad.px.data(), kW, kW, kH, 0, 0, kW, kH).Fill(big.data(), 3, indices, 6);
   EXPECT_EQ(bad.Covered(), 0);
 }
+
+// A convex polygon filled row by row paints what its fan of triangles paints, to the bit: discs
+// of a few sizes both ways round, boxes (the rectangle rounding), slivers, flat tops and bottoms,
+// repeated and collinear corners, partly off the canvas and inside a clip, at several alphas over
+// a coloured ground. Shapes that cannot be span-filled (a star, corners of different colours, a
+// non-finite corner) must still come out as their fan.
+TEST(SoftwareRasterizer, AConvexPolygonPaintsWhatItsFanOfTrianglesPaints) {
+  auto disc = [](Vector2 c, float r, int n, bool reversed) {
+    std::vector<Vector2> p;
+    for (int i = 0; i < n; ++i) {
+      const float a = 6.2831853f * static_cast<float>(reversed ? n - i : i) / static_cast<float>(n);
+      p.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+    return p;
+  };
+  const std::vector<std::vector<Vector2>> shapes = {
+      disc({20.3f, 30.6f}, 1.7f, 6, false),
+      disc({33.5f, 31.2f}, 5.3f, 12, true),
+      disc({31.9f, 32.4f}, 25.0f, 28, false),
+      disc({2.2f, 60.7f}, 9.0f, 20, true),                   // over two edges of the canvas
+      {{10.4f, 12.2f}, {22.7f, 12.2f}, {22.7f, 15.9f}, {10.4f, 15.9f}},  // a box, top-left first
+      {{22.7f, 12.2f}, {22.7f, 15.9f}, {10.4f, 15.9f}, {10.4f, 12.2f}},  // the box from another corner
+      {{3, 3}, {60.5f, 5.2f}, {61, 7.9f}, {2.5f, 5.8f}},    // a long sliver
+      {{20, 10}, {40, 10}, {50, 30}, {40, 50}, {20, 50}, {10, 30}},  // flat top and bottom
+      {{5, 5}, {5, 5}, {30, 5}, {45, 5}, {45, 40}, {45, 40}, {5, 40}},  // repeated and collinear
+      {{30.2f, 2.1f}, {58.9f, 61.3f}, {1.4f, 44.4f}},
+  };
+  const float alphas[] = {1.0f, 0.5f, 0.02f};
+  const int clips[][4] = {{0, 0, kW, kH}, {12, 9, 41, 37}};
+  int painted = 0;
+  for (const auto& shape : shapes)
+    for (float alpha : alphas)
+      for (const auto& clip : clips) {
+        const Color color(0.9f, 0.5f, 0.2f, alpha);
+        std::vector<Vertex> corners, fan;
+        for (Vector2 p : shape) corners.push_back({p, color});
+        for (size_t i = 1; i + 1 < corners.size(); ++i) fan.insert(fan.end(), {corners[0], corners[i], corners[i + 1]});
+        Canvas spans, triangles;
+        for (uint32_t& p : spans.px) p = 0xFF204060u;
+        triangles.px = spans.px;
+        const int n = static_cast<int>(corners.size());
+        SoftwareRasterizer(spans.px.data(), kW, kW, kH, clip[0], clip[1], clip[2], clip[3])
+            .FillConvex(corners.data(), n, &n, 1);
+        triangles.Fill(fan, clip[0], clip[1], clip[2], clip[3]);
+        ASSERT_EQ(spans.px, triangles.px) << "shape of " << n << " corners at alpha " << alpha;
+        for (uint32_t p : spans.px) painted += p != 0xFF204060u;
+      }
+  EXPECT_GT(painted, 20000);
+
+  // The fallbacks, each beside a disc in the same call: the disc after them is still drawn.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Color red = Color::red(), blue = Color::blue();
+  const std::vector<std::vector<Vertex>> odd = {
+      {{{32, 2}, red}, {{40, 60}, red}, {{2, 22}, red}, {{62, 22}, red}, {{24, 60}, red}},  // a star
+      {{{4, 4}, red}, {{60, 8}, blue}, {{50, 60}, red}, {{8, 50}, blue}},                    // gradient
+      {{{4, 4}, red}, {{nan, 8}, red}, {{50, 60}, red}, {{8, 50}, red}},
+  };
+  auto fanOf = [](const std::vector<Vertex>& c, std::vector<Vertex>& out) {
+    for (size_t i = 1; i + 1 < c.size(); ++i) out.insert(out.end(), {c[0], c[i], c[i + 1]});
+  };
+  std::vector<Vertex> blueDisc;
+  for (Vector2 p : disc({50, 50}, 6, 10, false)) blueDisc.push_back({p, blue});
+  for (const auto& shape : odd) {
+    std::vector<Vertex> corners = shape, fan;
+    corners.insert(corners.end(), blueDisc.begin(), blueDisc.end());
+    fanOf(shape, fan);
+    fanOf(blueDisc, fan);
+    Canvas spans, triangles;
+    const int counts[] = {static_cast<int>(shape.size()), static_cast<int>(blueDisc.size())};
+    SoftwareRasterizer(spans.px.data(), kW, kW, kH, 0, 0, kW, kH)
+        .FillConvex(corners.data(), static_cast<int>(corners.size()), counts, 2);
+    triangles.Fill(fan);
+    EXPECT_EQ(spans.px, triangles.px) << shape.size() << " corners";
+    EXPECT_EQ(spans.At(50, 50), 0xFF0000FFu);
+  }
+
+  // Counts that run past the corners stop the batch there; nothing is read beyond it.
+  Canvas c;
+  const std::vector<Vertex> three = {{{5, 5}, red}, {{40, 5}, red}, {{5, 40}, red}};
+  const int tooMany[] = {3, 5};
+  SoftwareRasterizer(c.px.data(), kW, kW, kH, 0, 0, kW, kH).FillConvex(three.data(), 3, tooMany, 2);
+  EXPECT_GT(c.Covered(), 500);
+  const int negative[] = {-2, 3};
+  Canvas none;
+  SoftwareRasterizer(none.px.data(), kW, kW, kH, 0, 0, kW, kH).FillConvex(three.data(), 3, negative, 2);
+  EXPECT_EQ(none.Covered(), 0);
+}
