@@ -1,7 +1,9 @@
 // A real arena frame drawn by the software renderer at 1280x720: the gameplay scene in a fight
 // (the arena with its style, background bands and weather, the HUD), ten fighters, 100
 // projectiles in flight and 2,000 particles. Each iteration plays one frame (not timed) and
-// draws it (timed). Reports the median and p99 frame and each kind of drawer's share.
+// draws it (timed). The camera is held still on the ten fighters, so the figure does not move
+// with the match camera's framing; the run reports how many objects were drawn and the fewest
+// fighters seen in one frame. Reports the median and p99 frame and each kind of drawer's share.
 // Targets: median at most 8 ms, p99 at most 12 ms.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraRig.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
@@ -43,6 +47,7 @@ struct ArenaFrame {
   std::unique_ptr<game::MatchDriver> driver;
   std::vector<engine::Ref<engine::GameObject>> shots;
   std::vector<engine::ParticleSystem*> effects;
+  std::vector<game::SpiderController*> fighters;
   bool ready = false;
 
   explicit ArenaFrame(bool fight) {
@@ -70,7 +75,7 @@ struct ArenaFrame {
     AddParticles();
     KeepProjectilesInFlight();
     Frames(30);
-    ready = true;
+    ready = PinCamera();
   }
 
   void Frames(int n) {
@@ -87,10 +92,35 @@ struct ArenaFrame {
     game::GameController& g = *game::GameController::gInstance();
     engine::Vector2 at = g.player ? g.player->GetPosition() : engine::Vector2{};
     for (int i = 0; i < 9; ++i) {
-      game::SpiderController* e = g.SpawnEnemy(at + engine::Vector2{(i - 4) * 14.0f, 25.0f}, true);
+      game::SpiderController* e = g.SpawnEnemy(at + engine::Vector2{20.0f + 12.0f * static_cast<float>(i), 25.0f}, true);
       if (e && e->health) e->health->baseHeal = 1e9f;  // nobody dies during the run
+      if (e) fighters.push_back(e);
     }
     if (g.player && g.player->health) g.player->health->baseHeal = 1e9f;
+    if (g.player) fighters.push_back(g.player);
+  }
+
+  // The match rig steps no more; the camera looks at the middle of the ten fighters, wide enough
+  // for all of them with room round, and stays there.
+  bool PinCamera() {
+    for (auto* rig : scene.FindObjectsOfType<engine::VirtualCamera>()) rig->SetEnabled(false);
+    engine::Camera* camera = engine::Camera::main(scene);
+    if (!camera || fighters.size() < 10) return false;
+    engine::Bounds2D box{fighters[0]->GetPosition(), fighters[0]->GetPosition()};
+    for (auto* f : fighters) box.Encapsulate(f->GetPosition());
+    const engine::Vector2 centre = (box.min + box.max) * 0.5f;
+    camera->transform().SetPosition({centre.x, centre.y + 10.0f});
+    const float height = std::max({box.max.y - box.min.y + 80.0f, (box.max.x - box.min.x + 80.0f) / camera->aspect(), 120.0f});
+    camera->fieldOfView = 2.0f * std::atan(0.5f * height / camera->distance) * 57.29578f;
+    return true;
+  }
+
+  int FightersInView() const {
+    const engine::Camera* camera = engine::Camera::main(scene);
+    int n = 0;
+    for (auto* f : fighters)
+      if (camera && camera->IsVisible(engine::Bounds2D{f->GetPosition(), f->GetPosition()}.Expanded(2.0f))) ++n;
+    return n;
   }
 
   void AddParticles() {
@@ -170,6 +200,8 @@ void DrawFrames(benchmark::State& state, ArenaFrame& f, bool refill) {
   engine::Renderer::SetProfiling(profile);
   std::vector<double> frames;
   std::map<std::string, double> kinds;
+  int fewestInView = static_cast<int>(f.fighters.size());
+  double drawn = 0;
   for (auto _ : state) {
     if (refill) f.Refill();
     f.Frames(1);
@@ -179,6 +211,8 @@ void DrawFrames(benchmark::State& state, ArenaFrame& f, bool refill) {
     double s = std::chrono::duration<double>(SteadyClock::now() - t0).count();
     state.SetIterationTime(s);
     frames.push_back(s * 1e3);
+    drawn += engine::Renderer::lastStats().drawn;
+    fewestInView = std::min(fewestInView, f.FightersInView());
     for (auto& [k, v] : engine::Renderer::lastStats().secondsByKind) kinds[k] += v;
   }
   engine::Renderer::SetProfiling(false);
@@ -186,7 +220,8 @@ void DrawFrames(benchmark::State& state, ArenaFrame& f, bool refill) {
     device->SaveScreenshot(std::string(shot) + (refill ? "-fight.png" : "-menu.png"));
   state.counters["median_ms"] = FramePercentile(frames, 0.5);
   state.counters["p99_ms"] = FramePercentile(frames, 0.99);
-  state.counters["drawn"] = engine::Renderer::lastStats().drawn;
+  state.counters["drawn"] = drawn / static_cast<double>(std::max<size_t>(frames.size(), 1));
+  if (refill) state.counters["fighters_in_view"] = fewestInView;
   if (!profile) return;
   double total = 0;
   for (auto& [k, v] : kinds) total += v;
