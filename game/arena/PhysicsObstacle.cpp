@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/fighter/PhaseInEffect.h"
@@ -18,15 +19,28 @@ void PhysicsObstacle::Start() {
   if (!_rigidbody2D) _rigidbody2D = GetComponent<engine::Rigidbody2D>();
 }
 
+bool PhysicsObstacle::OnGround() const {
+  return _rigidbody2D && _rigidbody2D->IsTouchingLayers(engine::LayerMask::GetMask("World", "DynamicWorld"));
+}
+
 void PhysicsObstacle::Update() {
   engine::AudioSource* roll = rollSound.get();
   if (!roll || !_rigidbody2D) return;
-  const bool rolling = !_dissolving && std::fabs(_rigidbody2D->angularVelocity()) > kRollSpin &&
-                       _rigidbody2D->IsTouchingLayers(engine::LayerMask::GetMask("World", "DynamicWorld"));
+  const bool rolling = !_dissolving && std::fabs(_rigidbody2D->angularVelocity()) > kRollSpin && OnGround();
   if (rolling && !roll->isPlaying())
     roll->Play();
   else if (!rolling && roll->isPlaying())
     roll->Stop();
+}
+
+void PhysicsObstacle::FixedUpdate() {
+  if (rollingResistance <= 0.0f || _dissolving || !_rigidbody2D) return;
+  const float spin = _rigidbody2D->angularVelocity();
+  if (spin == 0.0f || !OnGround()) return;
+  // A steady brake on the spin, never past a standstill; the ground's friction passes it on to
+  // the roll, so the barrel comes to rest in a few seconds instead of rolling on.
+  const float brake = rollingResistance * engine::Time::fixedDeltaTime();
+  _rigidbody2D->SetAngularVelocity(std::fabs(spin) <= brake ? 0.0f : spin - std::copysign(brake, spin));
 }
 
 void PhysicsObstacle::Push(const DamageInformationPtr& info) {

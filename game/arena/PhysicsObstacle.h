@@ -36,11 +36,16 @@ class PhysicsObstacle : public engine::Component, public IDamageable, public IDi
   engine::Ref<engine::AudioSource> rollSound;
   /// Degrees a second of spin from which it counts as rolling.
   static constexpr float kRollSpin = 45.0f;
+  /// Degrees a second of spin taken off each second while it touches a ground (0: none). The
+  /// physics has no rolling resistance, so without this a shoved barrel rolls on and on.
+  float rollingResistance = 0.0f;
 
   void Start() override;
   /// Starts the rumble when it begins to roll on a ground and stops it when it halts, leaves
   /// the ground or dissolves.
   void Update() override;
+  /// Brakes the spin by `rollingResistance` while on a ground.
+  void FixedUpdate() override;
 
   /// Both push: an impulse of the record's force at its point (once per record).
   void Impact(const DamageInformationPtr& info, SpiderController* attacker) override;
@@ -56,6 +61,7 @@ class PhysicsObstacle : public engine::Component, public IDamageable, public IDi
 
  private:
   void Push(const DamageInformationPtr& info);
+  bool OnGround() const;
   bool _dissolving = false;
   std::vector<std::weak_ptr<DamageInformation>> _pushedBy;
 };

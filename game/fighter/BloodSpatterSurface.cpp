@@ -68,6 +68,7 @@ void BloodSpatterSurface::OnParticleCollision(engine::GameObject& other) {
     decal->transform().SetRotation(static_cast<float>(engine::Random::Range(1, 360)));
     decal->transform().SetLocalScale(Vector2::one() * splatterSize * engine::Random::Range(0.8f, 1.2f));
     Tint(*decal, StartColor());
+    if (DecalManager* decals = DecalManager::Instance()) decals->Register(*decal);
     return;
   }
   engine::GameObject& decal = found[0]->gameObject();

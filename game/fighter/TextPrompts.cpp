@@ -7,10 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/common/ScreenCover.h"
 #include "game/fighter/SpiderHealthSystem.h"
 
 namespace game {
@@ -99,9 +101,32 @@ int TextPrompts::DistanceMeters(Vector2 bodyPosition, Vector2 markerPosition, Ve
   return std::max(0, engine::Mathf::RoundToInt(units / 10.0f));
 }
 
+bool TextPrompts::BodyBox(engine::Bounds2D& out) const {
+  bool any = false;
+  auto add = [&](const engine::Bounds2D& b) {
+    if (!any) {
+      out = b;
+      any = true;
+      return;
+    }
+    out.Encapsulate(b.min);
+    out.Encapsulate(b.max);
+  };
+  engine::Bounds2D b;
+  if (mainSprite && mainSprite->isActiveAndEnabled() && mainSprite->GetWorldBounds(b)) add(b);
+  if (followRigidbody)
+    for (const engine::Collider2D* c : followRigidbody->GetComponentsInChildren<engine::Collider2D>())
+      if (c->enabled() && !c->isTrigger()) add(c->bounds());
+  return any;
+}
+
 bool TextPrompts::ShowsDistance(const engine::Camera& camera) const {
   if (!followRigidbody || (spiderHealthSystem && spiderHealthSystem->dead)) return false;
-  return !(mainSprite && mainSprite->IsVisibleTo(camera));
+  if (ScreenCover::Covered()) return false;
+  // A fighter with a leg or its head still in view needs no marker pointing at it.
+  engine::Bounds2D box;
+  if (!BodyBox(box)) return !(mainSprite && mainSprite->IsVisibleTo(camera));
+  return !camera.IsVisible(box);
 }
 
 Vector2 TextPrompts::LabelBox() const {

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+struct Bounds2D;
 class Camera;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -59,8 +60,12 @@ class TextPrompts : public engine::Component {
   void DismissText();
   const std::string& prompt() const { return _prompt; }
 
-  /// True while the marker reads a distance: its fighter is alive and out of view.
+  /// True while the marker reads a distance: its fighter is alive, the whole of its body box
+  /// is out of view, and no full screen or dialog stands over the arena.
   bool ShowsDistance(const engine::Camera& camera) const;
+  /// The box around the fighter's body: the main sprite and every enabled solid collider of
+  /// the followed body and its limbs. False when there is nothing to measure.
+  bool BodyBox(engine::Bounds2D& out) const;
   /// The marker's room on screen (world units): a few characters wide, a line high.
   engine::Vector2 LabelBox() const;
 

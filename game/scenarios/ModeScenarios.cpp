@@ -10,6 +10,7 @@
 #include "engine/runtime/Registry.h"
 #include "engine/runtime/ScenarioContext.h"
 #include "engine/runtime/SceneManager.h"
+#include "game/arena/DecalManager.h"
 #include "game/arena/Map.h"
 #include "game/data/UserData.h"
 #include "game/fighter/SpiderController.h"
@@ -246,6 +247,7 @@ Json TrainingRun(engine::ScenarioContext& ctx) {
                 {"alive", EnemySpawnManager::gInstance() ? EnemySpawnManager::gInstance()->GetAliveEnemyCount() : 0},
                 {"enemyDeaths", watch.enemyDeaths},
                 {"objects", scene.objectCount()},
+                {"decals", DecalManager::Instance() ? DecalManager::Instance()->decalCount() : 0},
                 {"points", game->currentMatchPoint()}});
     if (frame == frames / 2) shot("training");
   }
@@ -259,6 +261,7 @@ Json TrainingRun(engine::ScenarioContext& ctx) {
   summary["enemyDeaths"] = watch.enemyDeaths;
   summary["objectsAtStart"] = objectsAtStart;
   summary["objectsAtEnd"] = scene.objectCount();
+  summary["decalsAtEnd"] = DecalManager::Instance() ? DecalManager::Instance()->decalCount() : 0;
   summary["forcedDeaths"] = forcedDeaths;
   summary["burstsWithoutDeath"] = bursts;
   summary["respawns"] = respawns;

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIPanel.h"
+#include "game/common/ScreenCover.h"
 #include "game/common/Singleton.h"
 #include "game/screens/ClickSound.h"
 #include "game/screens/ScreenBack.h"
@@ -37,6 +38,9 @@ class GameUI : public Singleton<T> {
   /// Esc / a gamepad's B hides the screen (dialogs: shop, missions, rewards, ...). Screens that
   /// are part of the game's flow (menu, HUD, weapon choice, end screen, offers) turn it off.
   bool closeOnBack = true;
+  /// Shown, the screen stands over the arena (world markers hide meanwhile). Screens drawn
+  /// as part of the fight (the HUD, hints) turn it off in their constructor.
+  bool coversArena = true;
 
   void Awake() override {
     Singleton<T>::Awake();
@@ -102,7 +106,9 @@ class GameUI : public Singleton<T> {
 
  protected:
   void SetGroup(bool on) {
-    if (_group) _group->SetActive(on);
+    if (!_group) return;
+    if (on && coversArena) ScreenCover::Register(*_group);
+    _group->SetActive(on);
   }
 
  private:

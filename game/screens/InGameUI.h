@@ -32,6 +32,7 @@ class FillTargetUI : public engine::Component {
 /// big centre text of the countdown with its pop-in, and the settings button.
 class InGameUI : public GameUI<InGameUI> {
  public:
+  InGameUI() { coversArena = false; }  // the HUD of the fight, not over it
   engine::Ref<engine::Label> txtShowTme;
   engine::Ref<engine::TweenScale> _tweenScaleShowTime;
   engine::Ref<engine::TweenPosition> _tweenPositionShowTime;

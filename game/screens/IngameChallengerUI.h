@@ -17,6 +17,7 @@ class IngameChallengerItemUI;
 /// and hides it when the level ends.
 class IngameChallengerUI : public GameUI<IngameChallengerUI> {
  public:
+  IngameChallengerUI() { coversArena = false; }  // its list sits in a corner of the HUD, not over it
   /// The card's rows, and the HUD list's.
   std::vector<engine::Ref<IngameChallengerItemUI>> _ingameChallengerItemUis;
   std::vector<engine::Ref<IngameChallengerItemUI>> trackerItems;

@@ -8,6 +8,7 @@ namespace game {
 /// behaviour of its own; the tutorial controller switches the panels.
 class TutorialUI : public GameUI<TutorialUI> {
  public:
+  TutorialUI() { coversArena = false; }  // hints shown with the fight, not over it
   /// The six hint panels, in step order.
   struct Hints {
     engine::GameObject *move = nullptr, *jump = nullptr, *pickup = nullptr, *attack = nullptr,

@@ -212,6 +212,9 @@ engine::Json BarrelRoll() {
           {"loop", true},            {"velocityBoost", 120.0f}, {"rotationVariation", 15.0f}};
 }
 
+// Degrees a second of spin a barrel loses each second on a ground.
+constexpr float kBarrelRollingResistance = 480.0f;
+
 GameObject* BuildObstacle(engine::Scene& scene, const HazardDefinition& h) {
   GameObject* o = scene.CreateGameObject("Obstacle");
   const int layer = engine::LayerMask::NameToLayer("DynamicWorld");
@@ -240,6 +243,8 @@ GameObject* BuildObstacle(engine::Scene& scene, const HazardDefinition& h) {
   obstacle->rootObject = o;
   obstacle->_phaseInEffect = dissolve;
   obstacle->_rigidbody2D = body;
+  // A shoved barrel rolls a few seconds, not across the whole arena.
+  if (h.round) obstacle->rollingResistance = kBarrelRollingResistance;
   AddImpactSound(o, engine::JsonReader(ObstacleKnock(), "obstacle template", "knock"));
   if (h.round) obstacle->rollSound = AddRollSound(o, body, engine::JsonReader(BarrelRoll(), "obstacle template", "roll"));
   return o;

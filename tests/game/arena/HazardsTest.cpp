@@ -229,6 +229,28 @@ TEST_F(HazardTest, HitsPushAnObstacleOncePerRecord) {
   EXPECT_TRUE(obstacle->IsMain());
 }
 
+TEST_F(HazardTest, AShovedBarrelRollsAWhileAndComesToRestButKeepsItsSpinInTheAir) {
+  FighterSandbox::AddFloor(scene);
+  auto* barrel = PlaceGet<PhysicsObstacle>(
+      {{"template", HazardTemplates::kObstacle}, {"position", {-300, 6}}, {"size", {12, 12}}, {"shape", "circle"}});
+  auto* flying = PlaceGet<PhysicsObstacle>(
+      {{"template", HazardTemplates::kObstacle}, {"position", {300, 400}}, {"size", {12, 12}}, {"shape", "circle"}});
+  ASSERT_TRUE(barrel && flying);
+  Seconds(0.5f);  // settled on the floor
+  engine::Rigidbody2D* body = barrel->_rigidbody2D.get();
+  const float startX = body->position().x;
+  // Rolling without slipping at 60 units a second, radius 6, rightward (clockwise).
+  body->SetVelocity({60.0f, 0.0f});
+  body->SetAngularVelocity(-60.0f / 6.0f * engine::Rad2Deg);
+  flying->_rigidbody2D->SetAngularVelocity(600.0f);
+  Seconds(0.5f);
+  EXPECT_GT(std::fabs(flying->_rigidbody2D->angularVelocity()), 450.0f) << "nothing brakes a spin in the air";
+  Seconds(4.0f);
+  EXPECT_LT(std::fabs(body->angularVelocity()), PhysicsObstacle::kRollSpin) << "at rest a few seconds on";
+  EXPECT_LT(std::fabs(body->velocity().x), 5.0f);
+  EXPECT_GT(body->position().x - startX, 40.0f) << "but it did roll a good way first";
+}
+
 TEST_F(HazardTest, ACrateKnocksWhenItLandsAndABarrelRumblesOnlyWhileItRollsOnAGround) {
   FighterSandbox::AddFloor(scene);
   auto* crate = PlaceGet<PhysicsObstacle>({{"template", HazardTemplates::kObstacle}, {"position", {-100, 40}}});

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteResolver.h"
 #include "engine/render/TextMesh.h"
+#include "game/common/ScreenCover.h"
 #include "game/data/GameData.h"
 #include "game/fighter/SpiderEquipmentRenderer.h"
 #include "game/fighter/SpiderEquipmentRendererPiece.h"
@@ -306,6 +307,37 @@ TEST_F(SkinTest, TheMarkerIsBlankOnScreenReadsTheDistanceOffScreenAndGoesBlankAt
   f->health->Die({}, nullptr);
   Frames(1);
   EXPECT_EQ(marker->textMesh->text, "");
+}
+
+TEST_F(SkinTest, TheMarkerWaitsUntilTheWholeBodyIsOffTheViewAndHidesUnderAFullScreen) {
+  FighterSandbox::AddFloor(scene);
+  SpiderController* f = Spawn({0, 0});
+  AddSandboxCamera(scene, {0, 10}, 100.0f, nullptr);
+  auto* marker = f->GetComponentInChildren<TextPrompts>(true);
+  Seconds(1.0f);
+  ASSERT_TRUE(marker && marker->textMesh && marker->mainSprite);
+  engine::Bounds2D box, sprite;
+  ASSERT_TRUE(marker->BodyBox(box));
+  ASSERT_TRUE(marker->mainSprite->GetWorldBounds(sprite));
+  engine::Camera* camera = engine::Camera::main(scene);
+  const float halfWidth = camera->visibleWidth() / 2.0f;
+  // The view's left edge cuts through the leftmost limb, past the main sprite.
+  const float edge = box.min.x + 0.3f * (sprite.min.x - box.min.x);
+  ASSERT_GT(sprite.min.x, edge) << "the fixture needs the body sprite out of view";
+  camera->transform().SetPosition({edge + halfWidth, 10});
+  Frames(3);
+  EXPECT_EQ(marker->textMesh->text, "") << "a limb still in view";
+  camera->transform().SetPosition({box.max.x + 60.0f + halfWidth, 10});
+  Frames(3);
+  EXPECT_FALSE(marker->textMesh->text.empty()) << "wholly off the view";
+
+  engine::GameObject* endScreen = scene.CreateGameObject("EndScreen");
+  ScreenCover::Register(*endScreen);
+  Frames(1);
+  EXPECT_EQ(marker->textMesh->text, "") << "under a full screen";
+  endScreen->SetActive(false);
+  Frames(1);
+  EXPECT_FALSE(marker->textMesh->text.empty()) << "back once the screen is hidden";
 }
 
 }  // namespace

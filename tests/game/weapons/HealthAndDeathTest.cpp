@@ -364,6 +364,7 @@ TEST_F(HealthTest, BloodDropsLandingTogetherGrowOneDecalToTwiceItsSizeAndNoFurth
   };
   land();
   ASSERT_EQ(Count("BloodDecal"), 1);
+  EXPECT_EQ(decals->decalCount(), 1) << "the manager keeps every decal made";
   engine::GameObject* decal = scene.Find("BloodDecal");
   const float first = decal->transform().localScale().x;
   EXPECT_GE(first, 0.8f);
@@ -375,6 +376,38 @@ TEST_F(HealthTest, BloodDropsLandingTogetherGrowOneDecalToTwiceItsSizeAndNoFurth
   const float grown = decal->transform().localScale().x;
   EXPECT_GE(grown, 2.0f);
   EXPECT_LT(grown, 2.1f);
+}
+
+TEST_F(HealthTest, PastTheCapTheOldestDecalsFadeOutAndGoAndAClearTakesTheRest) {
+  engine::GameObject* floor = FighterSandbox::AddFloor(scene);
+  auto* decals = scene.CreateGameObject("Decals")->AddComponent<DecalManager>();
+  decals->maxDecals = 3;
+  std::vector<engine::Ref<engine::GameObject>> made;
+  for (int i = 0; i < 5; ++i) {
+    engine::GameObject* d = scene.Instantiate(kBloodDecalTemplate, Vector2{i * 10.0f, 0}, 0.0f);
+    ASSERT_TRUE(d);
+    d->transform().SetParent(&floor->transform(), true);  // decals sit on what they landed on
+    decals->Register(*d);
+    made.emplace_back(d);
+  }
+  auto alpha = [](engine::GameObject* d) { return d->GetComponent<engine::SpriteRenderer>()->color.a; };
+  EXPECT_EQ(decals->liveDecals(), 3);
+  Seconds(DecalManager::kFadeSeconds * 0.5f);
+  ASSERT_TRUE(made[0] && made[1]);
+  EXPECT_LT(alpha(made[0]), 0.75f) << "the oldest fade";
+  EXPECT_LT(alpha(made[1]), 0.75f);
+  EXPECT_GT(alpha(made[1]), 0.0f);
+  for (int i = 2; i < 5; ++i) EXPECT_FLOAT_EQ(alpha(made[i]), 1.0f) << "decal " << i << " stays whole";
+  Seconds(DecalManager::kFadeSeconds);
+  EXPECT_FALSE(made[0] || made[1]) << "faded decals are removed";
+  EXPECT_EQ(decals->decalCount(), 3);
+  EXPECT_EQ(Count("BloodDecal"), 3);
+
+  decals->ClearDecals();
+  Frames(1);
+  EXPECT_EQ(Count("BloodDecal"), 0) << "a clear takes decals wherever they sit";
+  EXPECT_EQ(decals->decalCount(), 0);
+  EXPECT_TRUE(floor->alive());
 }
 
 }  // namespace
