@@ -321,13 +321,13 @@ TEST_F(SkinTest, TheMarkerWaitsUntilTheWholeBodyIsOffTheViewAndHidesUnderAFullSc
   ASSERT_TRUE(marker->mainSprite->GetWorldBounds(sprite));
   engine::Camera* camera = engine::Camera::main(scene);
   const float halfWidth = camera->visibleWidth() / 2.0f;
-  // The view's left edge cuts through the leftmost limb, past the main sprite.
+  // The view's right edge cuts through the leftmost limb, short of the main sprite.
   const float edge = box.min.x + 0.3f * (sprite.min.x - box.min.x);
-  ASSERT_GT(sprite.min.x, edge) << "the fixture needs the body sprite out of view";
-  camera->transform().SetPosition({edge + halfWidth, 10});
+  ASSERT_GT(sprite.min.x, edge + 0.5f) << "the fixture needs the body sprite out of view";
+  camera->transform().SetPosition({edge - halfWidth, 10});
   Frames(3);
   EXPECT_EQ(marker->textMesh->text, "") << "a limb still in view";
-  camera->transform().SetPosition({box.max.x + 60.0f + halfWidth, 10});
+  camera->transform().SetPosition({box.min.x - 60.0f - halfWidth, 10});
   Frames(3);
   EXPECT_FALSE(marker->textMesh->text.empty()) << "wholly off the view";
 

@@ -10,6 +10,7 @@
 #include "game/arena/CameraController.h"
 #include "game/arena/FollowTransform.h"
 #include "game/arena/Map.h"
+#include "game/common/ScreenCover.h"
 #include "engine/render/SpriteResolver.h"
 #include "game/fighter/SpiderEquipmentRenderer.h"
 #include "game/fighter/SpiderHealthSystem.h"
@@ -52,6 +53,7 @@ TEST(MatchFlow, ALevelRunsFromThePlayButtonToTheFightWithItsTimedSteps) {
   EXPECT_FALSE(m.game().player->IsFreeze());
   ASSERT_TRUE(m.game().currentPlayingMap);
   EXPECT_FALSE(MenuUI::gInstance()->IsShow);
+  EXPECT_FALSE(ScreenCover::Covered()) << "the HUD does not hide the fight's markers";
 }
 
 // Kills by the player are worth 100, any other death 60; the level ends with the death of the
@@ -103,6 +105,7 @@ TEST(MatchFlow, AWinRaisesTheStoredLevelByOneAndReportsTheStatisticsInOrder) {
   EXPECT_EQ(UserData::CurrentLevel(), 2);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   EXPECT_TRUE(EndgameUI::gInstance()->IsShow);
+  EXPECT_TRUE(ScreenCover::Covered()) << "markers hide under the end screen";
 
   std::vector<std::string> order;
   for (const ProgressReport& r : MatchProgressFeed::reports())
