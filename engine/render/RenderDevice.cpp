@@ -219,7 +219,14 @@ void RenderDevice::FillConvexPolygons(const Vertex* corners, int cornerCount, co
   for (int i = 0, at = 0; i < polygonCount; at += cornerCounts[i++]) {
     const int n = cornerCounts[i];
     if (n < 0 || n > cornerCount - at) break;
-    for (int k = 1; k + 1 < n; ++k) fan.insert(fan.end(), {corners[at], corners[at + k], corners[at + k + 1]});
+    if (n == 4) {  // the two triangles of a box split from its first corner, as the rasteriser has them
+      fan.insert(fan.end(), {corners[at], corners[at + 1], corners[at + 2], corners[at], corners[at + 2], corners[at + 3]});
+      continue;
+    }
+    thread_local std::vector<Vector2> points;
+    points.clear();
+    for (int k = 0; k < n; ++k) points.push_back(corners[at + k].position);
+    for (int k : Geometry::Triangulate(points)) fan.push_back(corners[at + k]);
   }
   FillTriangles(fan);
 }

@@ -72,7 +72,7 @@ class RenderDevice {
   void FillTrianglesIndexed(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   /// Fills convex polygons of one colour each, their corners one after another in `corners` (in
   /// order, either winding) and `cornerCounts[i]` of them for polygon i. The software renderer
-  /// fills each row by row in one pass; other renderers get each polygon's fan of triangles.
+  /// fills each row by row in one pass; other renderers get each polygon's triangles.
   void FillConvexPolygons(const Vertex* corners, int cornerCount, const int* cornerCounts, int polygonCount);
   /// Fills a convex polygon (points in order, either winding).
   void FillPolygon(const std::vector<Vector2>& points, Color color);

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
+
+#include "engine/render/Geometry.h"
 
 namespace engine {
 
@@ -360,7 +363,18 @@ void SoftwareRasterizer::FillConvex(const Vertex* corners, int cornerCount, cons
 }
 
 void SoftwareRasterizer::FillFan(const Vertex* c, int n) {
-  for (int i = 1; i + 1 < n; ++i) FillTriangle(c[0], c[i], c[i + 1]);
+  if (n <= 4) {
+    for (int i = 1; i + 1 < n; ++i) FillTriangle(c[0], c[i], c[i + 1]);
+    return;
+  }
+  // Ear-clipped, as the polygon's triangles would be: a corner that went reflex when snapped to
+  // whole pixels, or an outline that was never convex, still covers what those triangles cover.
+  static thread_local std::vector<Vector2> points;
+  points.clear();
+  for (int i = 0; i < n; ++i) points.push_back(c[i].position);
+  const std::vector<int> triangles = Geometry::Triangulate(points);
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+    FillTriangle(c[triangles[i]], c[triangles[i + 1]], c[triangles[i + 2]]);
 }
 
 void SoftwareRasterizer::FillConvexPolygon(const Vertex* c, int n) {

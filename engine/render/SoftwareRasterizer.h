@@ -26,10 +26,11 @@ class SoftwareRasterizer {
 
   /// Fills convex polygons whose corners follow each other in `corners` (in order, either
   /// winding), `cornerCounts[i]` for polygon i; polygons past the end of `corners` are skipped.
-  /// The pixels are those of the polygon's fan of triangles (0, i, i + 1) drawn by Fill, but a
-  /// polygon of one colour is filled row by row in one pass: a small disc costs one walk down
-  /// its rows instead of a setup per triangle. Corners that differ in colour, a non-finite
-  /// corner or a polygon that is not convex go through the fan of triangles.
+  /// The pixels are those of the polygon's triangles drawn by Fill, but a polygon of one colour
+  /// is filled row by row in one pass: a small disc costs one walk down its rows instead of a
+  /// setup per triangle. Corners that differ in colour, a non-finite corner, or a polygon that
+  /// is not convex once its corners are snapped to whole pixels go through its ear-clipped
+  /// triangles (Geometry::Triangulate).
   void FillConvex(const Vertex* corners, int cornerCount, const int* cornerCounts, int polygonCount);
 
  private:

@@ -49,6 +49,14 @@ void UIPainter::End() { SetClip(false, {}); }
 void UIPainter::FillPolygon(const std::vector<Vector2>& local, Color color) {
   if (local.size() < 3 || color.a <= 0.0f) return;
   scratch_.clear();
+  // Rounded boxes and other convex outlines fill in one pass on the software renderer (the same
+  // pixels as their triangles). A plain box keeps its two triangles and their rounding.
+  if (local.size() > 4 && Geometry::IsConvex(local)) {
+    for (Vector2 p : local) scratch_.push_back({local_(p), color});
+    const int n = static_cast<int>(scratch_.size());
+    device_.FillConvexPolygons(scratch_.data(), n, &n, 1);
+    return;
+  }
   for (int i : Geometry::Triangulate(local)) scratch_.push_back({local_(local[i]), color});
   device_.FillTriangles(scratch_);
 }

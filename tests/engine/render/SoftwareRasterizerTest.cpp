@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/render/Geometry.h"
 #include "engine/render/SoftwareRasterizer.h"
 
 using namespace engine;
@@ -45,6 +46,18 @@ std::vector<uint32_t> SdlCoverage(const std::vector<Vertex>& v) {
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(s);
   return out;
+}
+
+// A polygon's triangles as they were drawn before the one-pass fill: a box split from its first
+// corner, anything larger ear-clipped.
+void AppendPolygonTriangles(const std::vector<Vertex>& c, std::vector<Vertex>& out) {
+  if (c.size() <= 4) {
+    for (size_t i = 1; i + 1 < c.size(); ++i) out.insert(out.end(), {c[0], c[i], c[i + 1]});
+    return;
+  }
+  std::vector<Vector2> points;
+  for (const Vertex& v : c) points.push_back(v.position);
+  for (int i : Geometry::Triangulate(points)) out.push_back(c[static_cast<size_t>(i)]);
 }
 
 std::vector<Vertex> Quad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color) {
@@ -179,12 +192,13 @@ TEST(SoftwareRasterizer, KeepsToTheClipAndSkipsWhatCannotBeDrawn) {
   EXPECT_EQ(bad.Covered(), 0);
 }
 
-// A convex polygon filled row by row paints what its fan of triangles paints, to the bit: discs
+// A convex polygon filled row by row paints what its triangles paint, to the bit: discs
 // of a few sizes both ways round, boxes (the rectangle rounding), slivers, flat tops and bottoms,
 // repeated and collinear corners, partly off the canvas and inside a clip, at several alphas over
 // a coloured ground. Shapes that cannot be span-filled (a star, corners of different colours, a
-// non-finite corner) must still come out as their fan.
-TEST(SoftwareRasterizer, AConvexPolygonPaintsWhatItsFanOfTrianglesPaints) {
+// non-finite corner, a disc whose snapped corners are no longer convex) must still come out as
+// their triangles.
+TEST(SoftwareRasterizer, AConvexPolygonPaintsWhatItsTrianglesPaint) {
   auto disc = [](Vector2 c, float r, int n, bool reversed) {
     std::vector<Vector2> p;
     for (int i = 0; i < n; ++i) {
@@ -195,6 +209,7 @@ TEST(SoftwareRasterizer, AConvexPolygonPaintsWhatItsFanOfTrianglesPaints) {
   };
   const std::vector<std::vector<Vector2>> shapes = {
       disc({20.3f, 30.6f}, 1.7f, 6, false),
+      disc({40.7f, 9.9f}, 3.4f, 28, false),  // more corners than pixels: snapping bends it in
       disc({33.5f, 31.2f}, 5.3f, 12, true),
       disc({31.9f, 32.4f}, 25.0f, 28, false),
       disc({2.2f, 60.7f}, 9.0f, 20, true),                   // over two edges of the canvas
@@ -214,7 +229,7 @@ TEST(SoftwareRasterizer, AConvexPolygonPaintsWhatItsFanOfTrianglesPaints) {
         const Color color(0.9f, 0.5f, 0.2f, alpha);
         std::vector<Vertex> corners, fan;
         for (Vector2 p : shape) corners.push_back({p, color});
-        for (size_t i = 1; i + 1 < corners.size(); ++i) fan.insert(fan.end(), {corners[0], corners[i], corners[i + 1]});
+        AppendPolygonTriangles(corners, fan);
         Canvas spans, triangles;
         for (uint32_t& p : spans.px) p = 0xFF204060u;
         triangles.px = spans.px;
@@ -235,16 +250,13 @@ TEST(SoftwareRasterizer, AConvexPolygonPaintsWhatItsFanOfTrianglesPaints) {
       {{{4, 4}, red}, {{60, 8}, blue}, {{50, 60}, red}, {{8, 50}, blue}},                    // gradient
       {{{4, 4}, red}, {{nan, 8}, red}, {{50, 60}, red}, {{8, 50}, red}},
   };
-  auto fanOf = [](const std::vector<Vertex>& c, std::vector<Vertex>& out) {
-    for (size_t i = 1; i + 1 < c.size(); ++i) out.insert(out.end(), {c[0], c[i], c[i + 1]});
-  };
   std::vector<Vertex> blueDisc;
   for (Vector2 p : disc({50, 50}, 6, 10, false)) blueDisc.push_back({p, blue});
   for (const auto& shape : odd) {
     std::vector<Vertex> corners = shape, fan;
     corners.insert(corners.end(), blueDisc.begin(), blueDisc.end());
-    fanOf(shape, fan);
-    fanOf(blueDisc, fan);
+    AppendPolygonTriangles(shape, fan);
+    AppendPolygonTriangles(blueDisc, fan);
     Canvas spans, triangles;
     const int counts[] = {static_cast<int>(shape.size()), static_cast<int>(blueDisc.size())};
     SoftwareRasterizer(spans.px.data(), kW, kW, kH, 0, 0, kW, kH)
