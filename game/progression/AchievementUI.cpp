@@ -75,9 +75,7 @@ AchievementUI* AchievementUI::Build(engine::GameObject* uiRoot) {
     screen->items.emplace_back(AchievementItemUI::Build(list, "Item" + std::to_string(k)));
 
   screen->_group = parts.group;
-  auto [show, hide] = ScreenKit::AddFade(parts, content);
-  screen->_tweenManagerSHOW = show;
-  screen->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(screen, parts, content);
   return screen;
 }
 

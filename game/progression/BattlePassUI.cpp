@@ -229,9 +229,7 @@ BattlePassUI* BattlePassUI::Build(engine::GameObject* uiRoot) {
   BuildRewardTrack(screen, content);
 
   screen->_group = parts.group;
-  auto [show, hide] = ScreenKit::AddFade(parts, content);
-  screen->_tweenManagerSHOW = show;
-  screen->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(screen, parts, content);
   return screen;
 }
 

@@ -86,9 +86,7 @@ BattlePassUpgradeUI* BattlePassUpgradeUI::Build(engine::GameObject* uiRoot) {
   screen->_group = parts.group;
   screen->lblTitle = title;
   screen->lblGems = gems;
-  auto [show, hide] = ScreenKit::AddFade(parts, content);
-  screen->_tweenManagerSHOW = show;
-  screen->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(screen, parts, content);
   return screen;
 }
 

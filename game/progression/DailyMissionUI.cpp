@@ -123,9 +123,7 @@ DailyMissionUI* DailyMissionUI::Build(engine::GameObject* uiRoot) {
   screen->missionGroup = list;
   screen->adOffer = offer;
   screen->btnWatchVideo = &watch->gameObject();
-  auto [show, hide] = ScreenKit::AddFade(parts, content);
-  screen->_tweenManagerSHOW = show;
-  screen->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(screen, parts, content);
   return screen;
 }
 

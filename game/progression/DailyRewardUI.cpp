@@ -128,9 +128,7 @@ DailyRewardUI* DailyRewardUI::Build(engine::GameObject* uiRoot) {
   video->depth = 6;
 
   screen->_group = parts.group;
-  auto [show, hide] = ScreenKit::AddFade(parts, content);
-  screen->_tweenManagerSHOW = show;
-  screen->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(screen, parts, content);
   return screen;
 }
 

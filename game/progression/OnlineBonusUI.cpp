@@ -105,9 +105,7 @@ OnlineBonusUI* OnlineBonusUI::Build(engine::GameObject* uiRoot) {
   screen->btnBack = ShopKit::LabelButton(content, "Later", "LATER", {0, -320}, {260, 80},
                                          ScreenKit::kPanelLight, 34, [screen] { screen->ClickBack(); });
   screen->_group = parts.group;
-  auto [show, hide] = ScreenKit::AddFade(parts, content);
-  screen->_tweenManagerSHOW = show;
-  screen->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(screen, parts, content);
   return screen;
 }
 

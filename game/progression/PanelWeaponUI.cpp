@@ -74,9 +74,7 @@ PanelWeaponUI* PanelWeaponUI::Build(engine::GameObject* uiRoot) {
   close->widget()->depth = 4;
   close->onClick.Add([panel] { panel->ClickBack(); });
   panel->_group = parts.group;
-  auto [show, hide] = ScreenKit::AddFade(parts, content);
-  panel->_tweenManagerSHOW = show;
-  panel->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(panel, parts, content);
   return panel;
 }
 

@@ -159,9 +159,7 @@ ShopUI* ShopUI::Build(engine::GameObject* uiRoot) {
         &grids[Gems]->gameObject(), Currency::CurrencyType::Gem, offer.packName, offer.amount));
 
   shop->_group = parts.group;
-  auto [show, hide] = ScreenKit::AddFade(parts, content);
-  shop->_tweenManagerSHOW = show;
-  shop->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(shop, parts, content);
   return shop;
 }
 

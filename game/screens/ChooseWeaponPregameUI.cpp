@@ -185,9 +185,7 @@ ChooseWeaponPregameUI* ChooseWeaponPregameUI::Build(engine::GameObject* uiRoot) 
 
   screen->_group = parts.group;
   screen->closeOnBack = false;
-  auto [show, hide] = ScreenKit::AddFade(parts, content);
-  screen->_tweenManagerSHOW = show;
-  screen->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(screen, parts, content);
   return screen;
 }
 

@@ -319,9 +319,7 @@ EndgameUI* EndgameUI::Build(engine::GameObject* uiRoot) {
       ButtonsManager(parts.root, buttons, "ShowButtons", 3, TweenManager::StopAction::Nothing);
   screen->_tweenManagerHideButton =
       ButtonsManager(parts.root, buttons, "HideButtons", 4, TweenManager::StopAction::Disable);
-  auto [show, hide] = ScreenKit::AddFade(parts, content, 0.25f, 0.15f);
-  screen->_tweenManagerSHOW = show;
-  screen->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(screen, parts, content, 0.25f, 0.15f);
   return screen;
 }
 

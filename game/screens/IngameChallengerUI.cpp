@@ -88,9 +88,7 @@ IngameChallengerUI* IngameChallengerUI::Build(engine::GameObject* uiRoot) {
   screen->_group = parts.group;
   screen->closeOnBack = false;
   // A fade of the whole group only: a grow of the card would switch it back on in HUD mode.
-  auto [show, hide] = ScreenKit::AddFade(parts, nullptr, 0.25f, 0.15f);
-  screen->_tweenManagerSHOW = show;
-  screen->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(screen, parts, nullptr, 0.25f, 0.15f);
   return screen;
 }
 

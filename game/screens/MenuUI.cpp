@@ -187,9 +187,7 @@ MenuUI* MenuUI::Build(engine::GameObject* uiRoot) {
   menu->notifyMission = menu->notifyDots[SD::kMission];
   menu->notifyAchievement = menu->notifyDots[SD::kAchievement];
   menu->lockBattlePass = &lock->gameObject();
-  auto [show, hide] = ScreenKit::AddFade(parts, content);
-  menu->_tweenManagerSHOW = show;
-  menu->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(menu, parts, content);
   return menu;
 }
 

@@ -109,9 +109,7 @@ MessageBoxUI* MessageBoxUI::Build(engine::GameObject* parent) {
   box->gridButton = grid;
   box->btnCancel = &cancel->gameObject();
   box->btnOk = &ok->gameObject();
-  auto [show, hide] = ScreenKit::AddFade(parts, content, 0.2f, 0.15f);
-  box->_tweenManagerSHOW = show;
-  box->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(box, parts, content, 0.2f, 0.15f);
   return box;
 }
 

@@ -70,9 +70,7 @@ void Finish(T* screen, OfferParts& o) {
   screen->closeOnBack = false;
   screen->lblCount = o.count;
   screen->sprFill = o.ring;
-  auto [show, hide] = ScreenKit::AddFade(o.parts, o.content, 0.25f, 0.15f);
-  screen->_tweenManagerSHOW = show;
-  screen->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(screen, o.parts, o.content, 0.25f, 0.15f);
 }
 
 }  // namespace

@@ -51,6 +51,14 @@ Parts MakeScreen(engine::GameObject* uiRoot, const std::string& name, int depth)
 /// Returns the two managers (show, hide).
 std::pair<TweenManager*, TweenManager*> AddFade(const Parts& parts, engine::GameObject* content,
                                                 float showSeconds = 0.2f, float hideSeconds = 0.15f);
+/// AddFade, with the two managers handed to the screen that plays them on show and hide.
+template <class Screen>
+void AddFadeTo(Screen* screen, const Parts& parts, engine::GameObject* content, float showSeconds = 0.2f,
+               float hideSeconds = 0.15f) {
+  auto [show, hide] = AddFade(parts, content, showSeconds, hideSeconds);
+  screen->_tweenManagerSHOW = show;
+  screen->_tweenManagerHIDE = hide;
+}
 /// An empty object pinned to a side or corner of the screen (plus `offset`), for a group of
 /// widgets that must stay at that edge whatever the window's shape.
 engine::GameObject* Anchored(engine::GameObject* parent, const std::string& name, engine::UIAnchor side,

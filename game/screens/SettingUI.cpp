@@ -240,9 +240,7 @@ SettingUI* SettingUI::Build(engine::GameObject* uiRoot) {
                                            [screen] { screen->ClickHome(); });
   screen->btnHome = &home->gameObject();
   screen->_group = parts.group;
-  auto [show, hide] = ScreenKit::AddFade(parts, content);
-  screen->_tweenManagerSHOW = show;
-  screen->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(screen, parts, content);
 
   // The scene hands these to the settings object, which keeps them up to date.
   screen->lblShowDamageState = damageState;

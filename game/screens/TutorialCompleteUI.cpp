@@ -60,9 +60,7 @@ TutorialCompleteUI* TutorialCompleteUI::Build(engine::GameObject* uiRoot) {
   ScreenKit::Button(content, "Menu", "MENU", {0, -190}, {420, 130}, ScreenKit::kGreen,
                     [screen] { screen->ClickMenu(); });
   screen->_group = parts.group;
-  auto [show, hide] = ScreenKit::AddFade(parts, content);
-  screen->_tweenManagerSHOW = show;
-  screen->_tweenManagerHIDE = hide;
+  ScreenKit::AddFadeTo(screen, parts, content);
   return screen;
 }
 
