@@ -71,10 +71,18 @@ std::vector<Vector2> TextPrompts::SpreadMarkers(const std::vector<Vector2>& goal
   std::vector<size_t> sides[2], ends[2];  // left/right stacks, bottom/top rows
   for (size_t i = 0; i < out.size(); ++i) {
     switch (NearestMarkerEdge(goals[i], lo, hi)) {
-      case MarkerEdge::Left: sides[0].push_back(i); break;
-      case MarkerEdge::Right: sides[1].push_back(i); break;
-      case MarkerEdge::Bottom: ends[0].push_back(i); break;
-      case MarkerEdge::Top: ends[1].push_back(i); break;
+      case MarkerEdge::Left:
+        sides[0].push_back(i);
+        break;
+      case MarkerEdge::Right:
+        sides[1].push_back(i);
+        break;
+      case MarkerEdge::Bottom:
+        ends[0].push_back(i);
+        break;
+      case MarkerEdge::Top:
+        ends[1].push_back(i);
+        break;
     }
   }
   std::vector<float> ys(goals.size()), xs(goals.size());
@@ -167,8 +175,7 @@ void TextPrompts::Update() {
   transform().SetPosition(at + (goal - at) * 0.4f);
 
   if (!shows) return;
-  if (textMesh)
-    textMesh->text = std::to_string(DistanceMeters(body, transform().position(), offset)) + "m";
+  if (textMesh) textMesh->text = std::to_string(DistanceMeters(body, transform().position(), offset)) + "m";
 }
 
 }  // namespace game
@@ -177,44 +184,49 @@ namespace game {
 
 namespace {
 
-// The scene's markers, looked up once per frame however many of them show a distance.
+// The places of the scene's markers that show a distance, laid out once per frame: every marker
+// of a frame asks with the same camera and label size, so the first one's layout serves all.
 struct MarkersThisFrame : engine::SceneSystem {
   explicit MarkersThisFrame(engine::Scene& s) : scene(s) {}
-  // Held weakly: a marker removed since the list was taken reads as null.
-  const std::vector<engine::Ref<TextPrompts>>& Get() {
-    if (frame != engine::Time::frameCount()) {
-      frame = engine::Time::frameCount();
-      markers.clear();
-      for (TextPrompts* m : scene.FindObjectsOfType<TextPrompts>()) markers.emplace_back(m);
-    }
-    return markers;
-  }
   engine::Scene& scene;
   int64_t frame = -1;
-  std::vector<engine::Ref<TextPrompts>> markers;
+  Vector2 cameraPosition, view, box;
+  // Held weakly: a marker removed since the layout was made reads as null.
+  std::vector<engine::Ref<TextPrompts>> shown;
+  std::vector<Vector2> goals, places;
+
+  bool Fresh(Vector2 camPos, Vector2 v, Vector2 b) const {
+    return frame == engine::Time::frameCount() && cameraPosition == camPos && view == v && box == b;
+  }
 };
 
 }  // namespace
 
-// Every marker showing a distance lays out the same list the same way and takes its own place.
+// Every marker showing a distance takes its own place in one layout of all of them.
 Vector2 TextPrompts::SpreadGoal(const engine::Camera& camera, Vector2 view, Vector2 ownGoal) {
-  std::vector<Vector2> goals;
-  size_t own = SIZE_MAX;
-  for (const engine::Ref<TextPrompts>& ref : scene().System<MarkersThisFrame>().Get()) {
-    TextPrompts* other = ref.get();
-    if (!other) continue;
-    if (other == this) {
-      own = goals.size();
-      goals.push_back(ownGoal);
-    } else if (other->ShowsDistance(camera)) {
-      goals.push_back(MarkerGoal(other->followRigidbody->position(), other->offset, _cameraPosition, view));
+  MarkersThisFrame& layout = scene().System<MarkersThisFrame>();
+  const Vector2 box = LabelBox();
+  if (!layout.Fresh(_cameraPosition, view, box)) {
+    layout.frame = engine::Time::frameCount();
+    layout.cameraPosition = _cameraPosition;
+    layout.view = view;
+    layout.box = box;
+    layout.shown.clear();
+    layout.goals.clear();
+    for (TextPrompts* m : scene().FindObjectsOfType<TextPrompts>()) {
+      if (m != this && !m->ShowsDistance(camera)) continue;
+      layout.shown.emplace_back(m);
+      layout.goals.push_back(
+          m == this ? ownGoal : MarkerGoal(m->followRigidbody->position(), m->offset, _cameraPosition, view));
     }
+    layout.places = SpreadMarkers(layout.goals, box, _cameraPosition, view);
   }
-  if (own == SIZE_MAX) {  // made after this frame's list was taken
-    own = goals.size();
-    goals.push_back(ownGoal);
-  }
-  return SpreadMarkers(goals, LabelBox(), _cameraPosition, view)[own];
+  for (size_t i = 0; i < layout.shown.size(); ++i)
+    if (layout.shown[i].get() == this) return layout.places[i];
+  // Made after this frame's layout was taken: laid out after the others, without moving them.
+  std::vector<Vector2> goals = layout.goals;
+  goals.push_back(ownGoal);
+  return SpreadMarkers(goals, box, _cameraPosition, view).back();
 }
 
 }  // namespace game
