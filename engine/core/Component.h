@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
@@ -102,7 +103,9 @@ class Component : public Referenceable {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class ComponentCast;
   GameObject* gameObject_ = nullptr;
+  uint32_t typeSlot_ = 0;  // ComponentCast's number for this component's class, once attached
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -111,6 +114,23 @@ class Component : public Referenceable {
   // OnEnable having been delivered and OnDisable not yet means).
   bool Runs() const { return started_ && enabledCalled_ && alive(); }
 };
+
+template <class T>
+T* ComponentCast::To(Component* c) {
+  const uint32_t slot = c->typeSlot_;
+  if (slot == 0) return dynamic_cast<T*>(c);
+  // Per thread, so a lookup off the main thread (none today) could never race on the table.
+  thread_local std::vector<std::ptrdiff_t> offsets;
+  if (slot >= offsets.size()) offsets.resize(slot + 1, kUnknown);
+  std::ptrdiff_t& offset = offsets[slot];
+  if (offset == kUnknown) {
+    T* t = dynamic_cast<T*>(c);
+    offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNone;
+    return t;
+  }
+  if (offset == kNone) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+}
 
 /// Removes a game object (with its children) or a component at the end of the frame, or after
 /// `delay` game seconds. Gone at once for every Ref.

@@ -68,6 +68,7 @@ void GameObject::NotifyParentChanged() {
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->typeSlot_ = ComponentCast::SlotOf(typeid(*raw));
   components_.push_back(std::move(c));
   scene_->RegisterComponent(raw);
 }

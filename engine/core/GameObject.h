@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Json.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -69,14 +70,14 @@ class GameObject : public Referenceable {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && AliveAs<T>(c.get())) return t;
+      if (auto* t = ComponentCast::To<T>(c.get()); t && AliveAs<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && AliveAs<T>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast::To<T>(c.get()); t && AliveAs<T>(c.get())) out.push_back(t);
     return out;
   }
   /// This object first, then its parents.
@@ -122,7 +123,7 @@ class GameObject : public Referenceable {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && AliveAs<T>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast::To<T>(c.get()); t && AliveAs<T>(c.get())) out.push_back(t);
     for (Transform* ch : transform_.children()) ch->gameObject().CollectInChildren<T>(out, includeInactive);
   }
   void MarkDestroyedRecursive();

@@ -83,14 +83,14 @@ class Scene {
   template <class T>
   T* FindObjectOfType() const {
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) return t;
+      if (auto* t = ComponentCast::To<T>(c); t && c->isActiveAndEnabled()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) out.push_back(t);
+      if (auto* t = ComponentCast::To<T>(c); t && c->isActiveAndEnabled()) out.push_back(t);
     return out;
   }
   /// Live objects in creation order.

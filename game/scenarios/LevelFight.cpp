@@ -1,6 +1,7 @@
 #include "game/scenarios/LevelFight.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <string>
 
@@ -169,6 +170,9 @@ bool DealArenaNext(int mapId, std::string* error) {
 }  // namespace
 
 Json LevelFight(engine::ScenarioContext& ctx) {
+  // Wall clock and game clock from here, so the summary can say how fast the run played.
+  const auto runWallStart = std::chrono::steady_clock::now();
+  const float runGameStart = engine::Time::unscaledTime();
   const float maxSeconds = ctx.options().value("seconds", 120.0f);
   ScenarioShots Shot(ctx);
   std::string error;
@@ -204,6 +208,7 @@ Json LevelFight(engine::ScenarioContext& ctx) {
       }
     });
   const float start = engine::Time::unscaledTime();
+  const auto fightWallStart = std::chrono::steady_clock::now();
   float nextStatus = 0.0f;
   int killsSeen = 0;
   bool revived = false;
@@ -255,6 +260,9 @@ Json LevelFight(engine::ScenarioContext& ctx) {
     }
   }
   won = UserData::CurrentLevel() > levelBefore;
+  const auto wallNow = std::chrono::steady_clock::now();
+  const double fightWall = std::chrono::duration<double>(wallNow - fightWallStart).count();
+  const double runWall = std::chrono::duration<double>(wallNow - runWallStart).count();
   if (!game) {
     summary["ok"] = false;
     summary["error"] = "the match controller was gone before the end";
@@ -264,6 +272,15 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   summary["ok"] = true;
   summary["win"] = won;
   summary["seconds"] = engine::Time::unscaledTime() - start;
+  // How fast the level played: game seconds per wall second, over the fight alone and over the
+  // whole run (menu, match start and fight).
+  const double fightGame = engine::Time::unscaledTime() - start;
+  const double runGame = engine::Time::unscaledTime() - runGameStart;
+  summary["speed"] = {{"fightWallSeconds", fightWall},
+                      {"fightGameSecondsPerWallSecond", fightWall > 0 ? fightGame / fightWall : 0.0},
+                      {"runGameSeconds", runGame},
+                      {"runWallSeconds", runWall},
+                      {"runGameSecondsPerWallSecond", runWall > 0 ? runGame / runWall : 0.0}};
   summary["levelAfter"] = UserData::CurrentLevel();
   summary["points"] = game->currentMatchPoint();
   summary["target"] = game->TargetPoint();
