@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -20,6 +21,9 @@ template <class T, class C>
 bool AliveAsImpl(const C* c) {
   return c->alive();
 }
+// Which of the per-frame hooks class T has its own of (defined beside Component).
+template <class T>
+constexpr uint8_t ComponentHooksOf();
 }  // namespace detail
 
 /// A node of the scene: name, tag, layer, active flag, a Transform, components and children.
@@ -64,7 +68,7 @@ class GameObject : public Referenceable {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    AttachComponent(std::move(c));
+    AttachComponent(std::move(c), detail::ComponentHooksOf<T>());
     return raw;
   }
   template <class T>
@@ -118,7 +122,7 @@ class GameObject : public Referenceable {
  private:
   friend class Scene;
   friend class Component;
-  void AttachComponent(std::unique_ptr<Component> c);
+  void AttachComponent(std::unique_ptr<Component> c, uint8_t hooks);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;

@@ -33,6 +33,12 @@ class SoftwareRasterizer {
   /// triangles (Geometry::Triangulate).
   void FillConvex(const Vertex* corners, int cornerCount, const int* cornerCounts, int polygonCount);
 
+  /// Blends `color` through a coverage mask (one byte a pixel, 0 none to 255 whole; rows
+  /// `pitch` bytes apart) whose top-left pixel lands on (x, y): rendered text. The pixels are
+  /// those SDL's blit of the same white text picture, tinted by `color`, gives; but pixels the
+  /// mask does not touch are not read, so the cost follows the glyphs rather than the text's box.
+  void BlendCoverage(const uint8_t* coverage, int width, int height, int pitch, int x, int y, Color color);
+
  private:
   void FillConvexPolygon(const Vertex* corners, int n);
   void FillFan(const Vertex* corners, int n);
