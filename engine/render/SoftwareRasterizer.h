@@ -33,8 +33,16 @@ class SoftwareRasterizer {
   /// triangles (Geometry::Triangulate).
   void FillConvex(const Vertex* corners, int cornerCount, const int* cornerCounts, int polygonCount);
 
+  /// Fills soft discs one after another, row by row: a pixel takes the disc's colour with its
+  /// alpha scaled by 1 - distance / radius (the distance from the pixel's centre to the disc's
+  /// centre, which snaps to whole pixels as a triangle corner would). The same look as the
+  /// disc's fan of alpha-ramped triangles, whose straight rim it rounds off, in one pass over
+  /// its pixels. Discs that are not finite or have no size or alpha are skipped.
+  void FillSoftDiscs(const SoftDisc* discs, int count);
+
  private:
   void FillConvexPolygon(const Vertex* corners, int n);
+  void FillSoftDisc(const SoftDisc& disc);
   void FillFan(const Vertex* corners, int n);
   void FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
   void FillRect(int x, int y, int w, int h, Color color);
