@@ -36,6 +36,7 @@ std::vector<std::string> AudioLibrary::Names() const {
 
 namespace {
 bool gSilent = false;
+bool gMade = false;  // Game()'s library exists: a worker would make its clips for nobody
 std::future<std::vector<AudioClip>>& Preparing() {
   static std::future<std::vector<AudioClip>> f;
   return f;
@@ -49,11 +50,12 @@ std::vector<AudioClip> MakeGameClips(bool silent) {
 
 void AudioLibrary::SetSilent(bool silent) { gSilent = silent; }
 
-void AudioLibrary::StartPreparing() {
+bool AudioLibrary::StartPreparing() {
   auto& f = Preparing();
-  if (f.valid()) return;
+  if (f.valid() || gMade) return false;
   bool silent = gSilent;
   f = std::async(std::launch::async, [silent] { return MakeGameClips(silent); });
+  return true;
 }
 
 const AudioLibrary& AudioLibrary::Game() {
@@ -61,6 +63,7 @@ const AudioLibrary& AudioLibrary::Game() {
     AudioLibrary lib;
     auto& f = Preparing();
     for (AudioClip& clip : f.valid() ? f.get() : MakeGameClips(gSilent)) lib.Add(std::move(clip));
+    gMade = true;
     return lib;
   }();
   return library;

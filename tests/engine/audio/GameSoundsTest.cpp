@@ -86,3 +86,11 @@ TEST(GameSounds, SilentSynthesisKeepsEveryClipAndItsLength) {
   for (float s : again.front().samples()) peak = std::max(peak, std::fabs(s));
   EXPECT_GT(peak, 0.1f);
 }
+
+// The content check builds a fighter and so makes the library before the game starts its
+// worker; a worker started then would make every clip a second time, for nobody.
+TEST(GameSounds, NoWorkerStartsOnceTheLibraryIsMade) {
+  const AudioLibrary& lib = AudioLibrary::Game();
+  EXPECT_FALSE(AudioLibrary::StartPreparing());
+  EXPECT_EQ(&AudioLibrary::Game(), &lib);
+}
