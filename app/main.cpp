@@ -52,6 +52,7 @@ struct Flags {
   bool video = false;
   bool showFps = false;
   bool frameStats = false;
+  bool drawerStats = false;
   int map = -1;
   int style = -1;
   int weapon = -1;
@@ -208,6 +209,8 @@ void AddFlags(CLI::App& app, Flags& f) {
   app.add_flag("--show-fps", f.showFps, "Show the frame time and frame rate in the top-left corner");
   app.add_flag("--frame-stats", f.frameStats,
                "In a window: at the end, print the frame rate and the main thread's work per frame");
+  app.add_flag("--drawer-stats", f.drawerStats,
+               "With --frame-stats: also time each kind of drawer and print the heaviest (costs a little)");
   app.add_option("--map", f.map, "Arena id for scenes and scenarios that take one")->check(NotNegative(true));
   app.add_option("--style", f.style, "Map style id for scenes that take one")->check(NotNegative(true));
   app.add_option("--weapon", f.weapon, "Catalogue weapon id for the gun scenarios (default: every gun)")
@@ -476,7 +479,8 @@ int main(int argc, char** argv) {
   if (headless && f.scenario.empty() && ro.frames < 0 && ro.seconds < 0) ro.seconds = 10;
   ro.screenshot = f.screenshot;
   ro.screenshotAt = f.at;
-  ro.frameStats = f.frameStats;
+  ro.frameStats = f.frameStats || f.drawerStats;
+  ro.drawerStats = f.drawerStats;
   engine::Runner runner(ro, std::move(presenter));
 
   int code = 0;

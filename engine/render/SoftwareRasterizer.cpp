@@ -301,6 +301,37 @@ void SoftSpan(uint32_t* row, int xs, int xe, float cx, float dy2, float alpha, f
   }
 }
 
+// Text is a white picture of coverage, tinted as it is drawn. Its pixels are blended as SDL's
+// own blit of that picture blends them, to the bit, so text looks the same whichever way it is
+// drawn: without a tint SDL takes its quick path (halving by a shift, and whole coverage copied),
+// with one it multiplies tint and coverage in and divides by 255. Per coverage value, a step
+// holds what the blend adds (one 16-bit lane a channel, as Spread lays them out) and how much of
+// the destination it keeps; each lane's product stays below 65536, so the lanes never mix.
+struct CoverStep {
+  uint64_t source;
+  uint64_t keep;
+};
+constexpr uint64_t kLaneBytes = 0x00FF00FF00FF00FFull;
+constexpr uint64_t kLaneOnes = 0x0001000100010001ull;
+
+// x / 255 in each lane, exact for lane values up to 65534.
+inline uint64_t LanesDiv255(uint64_t v) { return ((v + kLaneOnes + ((v >> 8) & kLaneBytes)) >> 8) & kLaneBytes; }
+
+void CoverSteps(const Rgba& tint, CoverStep (&steps)[256], bool& byShift) {
+  byShift = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  const uint64_t colour = Spread(tint.Opaque());
+  for (uint32_t cover = 0; cover < 256; ++cover) {
+    if (byShift) {
+      // Nothing covered keeps the pixel (256 / 256); whole coverage is the white pixel itself.
+      const uint32_t add = cover == 255 ? 255 : (255 * cover) >> 8;
+      steps[cover] = {add * kLaneOnes, cover == 0 ? 256 : cover == 255 ? 0 : 255 - cover};
+    } else {
+      const uint32_t a = cover * tint.a / 255;
+      steps[cover] = {LanesDiv255((colour & ~(0xFFull << 48)) * a) | uint64_t{a} << 48, 255 - a};
+    }
+  }
+}
+
 }  // namespace
 
 SoftwareRasterizer::SoftwareRasterizer(uint32_t* pixels, int stride, int width, int height, int clipX0,
@@ -479,6 +510,34 @@ void SoftwareRasterizer::FillSoftDisc(const SoftDisc& disc) {
     const int xs = FirstPixelFrom(cx - reach, x0_, x1_), xe = FirstPixelFrom(cx + reach, x0_, x1_);
     if (xs < xe)
       SoftSpan(pixels_ + static_cast<ptrdiff_t>(y) * stride_, xs, xe, cx, dy * dy, alpha, fall, color.Opaque());
+  }
+}
+
+void SoftwareRasterizer::BlendCoverage(const uint8_t* coverage, int width, int height, int pitch, int x, int y,
+                                       Color color) {
+  if (!pixels_ || !coverage || width <= 0 || height <= 0) return;
+  const Rgba c = Rgba8(color);
+  if (c.a == 0) return;
+  const int xs = std::max(x, x0_), xe = static_cast<int>(std::min<int64_t>(int64_t{x} + width, x1_));
+  const int ys = std::max(y, y0_), ye = static_cast<int>(std::min<int64_t>(int64_t{y} + height, y1_));
+  if (xs >= xe || ys >= ye) return;
+  CoverStep steps[256];
+  bool byShift = false;
+  CoverSteps(c, steps, byShift);
+  for (int row = ys; row < ye; ++row) {
+    const uint8_t* m = coverage + static_cast<ptrdiff_t>(row - y) * pitch + (xs - x);
+    uint32_t* p = pixels_ + static_cast<ptrdiff_t>(row) * stride_;
+    if (byShift) {
+      for (int px = xs; px < xe; ++px, ++m) {
+        const CoverStep& s = steps[*m];
+        p[px] = Pack(s.source + ((Spread(p[px]) * s.keep >> 8) & kLaneBytes));
+      }
+    } else {
+      for (int px = xs; px < xe; ++px, ++m) {
+        const CoverStep& s = steps[*m];
+        p[px] = Pack(s.source + LanesDiv255(Spread(p[px]) * s.keep));
+      }
+    }
   }
 }
 

@@ -40,6 +40,12 @@ class SoftwareRasterizer {
   /// its pixels. Discs that are not finite or have no size or alpha are skipped.
   void FillSoftDiscs(const SoftDisc* discs, int count);
 
+  /// Blends `color` through a coverage mask (one byte a pixel, 0 none to 255 whole; rows
+  /// `pitch` bytes apart) whose top-left pixel lands on (x, y): rendered text. The pixels are
+  /// those SDL's blit of the same white text picture, tinted by `color`, gives; but pixels the
+  /// mask does not touch are not read, so the cost follows the glyphs rather than the text's box.
+  void BlendCoverage(const uint8_t* coverage, int width, int height, int pitch, int x, int y, Color color);
+
  private:
   void FillConvexPolygon(const Vertex* corners, int n);
   void FillSoftDisc(const SoftDisc& disc);

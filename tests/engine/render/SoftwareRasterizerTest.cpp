@@ -339,3 +339,55 @@ TEST(SoftwareRasterizer, ASoftDiscPaintsWhatItsFanOfTrianglesPaints) {
   EXPECT_GE(c.Channel(32, 32, 0), 240);
   EXPECT_EQ(c.Channel(32, 5, 0), 0);  // past the rim
 }
+
+// Text drawn from its coverage gives the pixels SDL's blit of the white text picture, tinted,
+// gives: every coverage value, untinted (SDL's quick path) and tinted or translucent (its
+// general one), over coloured and translucent pixels, clipped by the clip box and by the canvas.
+TEST(SoftwareRasterizer, TextCoveragePaintsWhatSdlsBlitOfTheTintedTextPaints) {
+  constexpr int kMaskW = 32, kMaskH = 8;  // every coverage value once
+  std::vector<uint8_t> mask(kMaskW * kMaskH);
+  for (int i = 0; i < kMaskW * kMaskH; ++i) mask[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+  SDL_Surface* text = SDL_CreateRGBSurfaceWithFormat(0, kMaskW, kMaskH, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int i = 0; i < kMaskW * kMaskH; ++i) static_cast<uint32_t*>(text->pixels)[i] = uint32_t(mask[i]) << 24 | 0xFFFFFFu;
+  SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+  std::mt19937 rng(5);
+  std::vector<uint32_t> ground(kW * kH);
+  for (uint32_t& p : ground) p = static_cast<uint32_t>(rng());
+
+  struct Case {
+    Color tint;
+    int x, y;
+    SDL_Rect clip;
+  };
+  const SDL_Rect whole{0, 0, kW, kH};
+  const Case cases[] = {
+      {Color(1, 1, 1, 1), 3, 5, whole},
+      {Color(1, 1, 1, 0.5f), 3, 5, whole},
+      {Color(1, 0.78f, 0.16f, 1), 20, 30, whole},
+      {Color(0.06f, 0.06f, 0.1f, 0.8f), 20, 30, whole},
+      {Color(0, 0, 0, 1), -10, -3, whole},          // hangs off the top-left corner
+      {Color(1, 1, 1, 1), 50, 60, whole},           // and off the bottom-right
+      {Color(0.3f, 0.9f, 1, 0.7f), 8, 8, {12, 10, 9, 3}},  // inside a small clip box
+  };
+  for (const Case& k : cases) {
+    std::vector<uint32_t> mine = ground;
+    SoftwareRasterizer(mine.data(), kW, kW, kH, k.clip.x, k.clip.y, k.clip.x + k.clip.w, k.clip.y + k.clip.h)
+        .BlendCoverage(mask.data(), kMaskW, kMaskH, kMaskW, k.x, k.y, k.tint);
+
+    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::copy(ground.begin(), ground.end(), static_cast<uint32_t*>(sdl->pixels));
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(v * 255.0f)); };
+    SDL_SetSurfaceColorMod(text, byte(k.tint.r), byte(k.tint.g), byte(k.tint.b));
+    SDL_SetSurfaceAlphaMod(text, byte(k.tint.a));
+    SDL_SetClipRect(sdl, &k.clip);
+    SDL_Rect at{k.x, k.y, kMaskW, kMaskH};
+    SDL_BlitSurface(text, nullptr, sdl, &at);
+    const std::vector<uint32_t> theirs(static_cast<uint32_t*>(sdl->pixels), static_cast<uint32_t*>(sdl->pixels) + kW * kH);
+    SDL_FreeSurface(sdl);
+
+    EXPECT_EQ(mine, theirs) << "tint " << k.tint.r << "," << k.tint.g << "," << k.tint.b << "," << k.tint.a
+                            << " at " << k.x << "," << k.y;
+    EXPECT_NE(mine, ground);
+  }
+  SDL_FreeSurface(text);
+}
