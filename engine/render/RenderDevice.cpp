@@ -244,6 +244,15 @@ void RenderDevice::FillConvexPolygons(const Vertex* corners, int cornerCount, co
   FillTriangles(fan);
 }
 
+void RenderDevice::FillSoftDiscs(const SoftDisc* discs, int count) {
+  if (!discs || count <= 0) return;
+  if (InSoftwareTarget([&](SoftwareRasterizer& r) { r.FillSoftDiscs(discs, count); })) return;
+  static thread_local std::vector<Vertex> fans;
+  fans.clear();
+  for (int i = 0; i < count; ++i) Geometry::AppendSoftDisc(discs[i], 24, fans);
+  FillTriangles(fans);
+}
+
 void RenderDevice::FillPolygon(const std::vector<Vector2>& points, Color color) {
   if (points.size() < 3) return;
   scratch_.clear();
