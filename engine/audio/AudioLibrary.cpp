@@ -1,6 +1,7 @@
 #include "engine/audio/AudioLibrary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 
 #include "engine/audio/GameSounds.h"
@@ -36,6 +37,8 @@ std::vector<std::string> AudioLibrary::Names() const {
 
 namespace {
 bool gSilent = false;
+bool gMade = false;  // Game()'s library exists: a worker would make its clips for nobody
+std::atomic<int> gNamesOnly{0};
 std::future<std::vector<AudioClip>>& Preparing() {
   static std::future<std::vector<AudioClip>> f;
   return f;
@@ -49,18 +52,31 @@ std::vector<AudioClip> MakeGameClips(bool silent) {
 
 void AudioLibrary::SetSilent(bool silent) { gSilent = silent; }
 
-void AudioLibrary::StartPreparing() {
+bool AudioLibrary::StartPreparing() {
   auto& f = Preparing();
-  if (f.valid()) return;
+  if (f.valid() || gMade) return false;
   bool silent = gSilent;
   f = std::async(std::launch::async, [silent] { return MakeGameClips(silent); });
+  return true;
 }
 
+AudioLibrary::NamesOnlyScope::NamesOnlyScope() { ++gNamesOnly; }
+AudioLibrary::NamesOnlyScope::~NamesOnlyScope() { --gNamesOnly; }
+
 const AudioLibrary& AudioLibrary::Game() {
+  if (gNamesOnly > 0) {
+    static const AudioLibrary names = [] {
+      AudioLibrary lib;
+      for (std::string& name : GameSoundNames()) lib.Add(AudioClip(std::move(name), {}));
+      return lib;
+    }();
+    return names;
+  }
   static const AudioLibrary library = [] {
     AudioLibrary lib;
     auto& f = Preparing();
     for (AudioClip& clip : f.valid() ? f.get() : MakeGameClips(gSilent)) lib.Add(std::move(clip));
+    gMade = true;
     return lib;
   }();
   return library;

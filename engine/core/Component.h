@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
@@ -61,6 +63,10 @@ class Component : public Referenceable {
   /// once when the component is added, so the answer must not change over its life.
   virtual bool wantsUpdates() const { return true; }
 
+  /// The per-frame hooks, as bits: the frame loop calls only those a component's class has
+  /// its own of (an inherited empty hook is never called).
+  enum Hook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllHooks = 7 };
+
   // --- lookups (on this object and its hierarchy) ---
   template <class T>
   T* GetComponent() const {
@@ -102,7 +108,10 @@ class Component : public Referenceable {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class ComponentCast;
   GameObject* gameObject_ = nullptr;
+  uint32_t typeSlot_ = 0;
+  uint8_t hooks_ = kAllHooks;  // Hook bits, set when attached  // ComponentCast's number for this component's class, once attached
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -111,6 +120,44 @@ class Component : public Referenceable {
   // OnEnable having been delivered and OnDisable not yet means).
   bool Runs() const { return started_ && enabledCalled_ && alive(); }
 };
+
+namespace detail {
+// A hook named through T resolves to Component's own empty one unless T or a class between
+// overrides it. A hook that cannot be named from here (private, or overloaded) counts as
+// overridden, so it is always called.
+template <class Hook>
+inline constexpr bool kComponentsOwnHook = std::is_same_v<Hook, void (Component::*)()>;
+template <class T>
+concept InheritsFixedUpdate = requires { &T::FixedUpdate; } && kComponentsOwnHook<decltype(&T::FixedUpdate)>;
+template <class T>
+concept InheritsUpdate = requires { &T::Update; } && kComponentsOwnHook<decltype(&T::Update)>;
+template <class T>
+concept InheritsLateUpdate = requires { &T::LateUpdate; } && kComponentsOwnHook<decltype(&T::LateUpdate)>;
+
+template <class T>
+constexpr uint8_t ComponentHooksOf() {
+  return static_cast<uint8_t>((InheritsFixedUpdate<T> ? 0 : Component::kFixedUpdate) |
+                              (InheritsUpdate<T> ? 0 : Component::kUpdate) |
+                              (InheritsLateUpdate<T> ? 0 : Component::kLateUpdate));
+}
+}  // namespace detail
+
+template <class T>
+T* ComponentCast::To(Component* c) {
+  const uint32_t slot = c->typeSlot_;
+  if (slot == 0) return dynamic_cast<T*>(c);
+  // Per thread, so a lookup off the main thread (none today) could never race on the table.
+  thread_local std::vector<std::ptrdiff_t> offsets;
+  if (slot >= offsets.size()) offsets.resize(slot + 1, kUnknown);
+  std::ptrdiff_t& offset = offsets[slot];
+  if (offset == kUnknown) {
+    T* t = dynamic_cast<T*>(c);
+    offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNone;
+    return t;
+  }
+  if (offset == kNone) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+}
 
 /// Removes a game object (with its children) or a component at the end of the frame, or after
 /// `delay` game seconds. Gone at once for every Ref.

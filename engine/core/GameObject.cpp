@@ -65,9 +65,11 @@ void GameObject::NotifyParentChanged() {
   for (Transform* ch : transform_.children()) ch->gameObject().NotifyParentChanged();
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+void GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t hooks) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->hooks_ = hooks;
+  raw->typeSlot_ = ComponentCast::SlotOf(typeid(*raw));
   components_.push_back(std::move(c));
   scene_->RegisterComponent(raw);
 }

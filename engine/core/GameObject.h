@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Json.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -19,6 +21,9 @@ template <class T, class C>
 bool AliveAsImpl(const C* c) {
   return c->alive();
 }
+// Which of the per-frame hooks class T has its own of (defined beside Component).
+template <class T>
+constexpr uint8_t ComponentHooksOf();
 }  // namespace detail
 
 /// A node of the scene: name, tag, layer, active flag, a Transform, components and children.
@@ -63,20 +68,20 @@ class GameObject : public Referenceable {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    AttachComponent(std::move(c));
+    AttachComponent(std::move(c), detail::ComponentHooksOf<T>());
     return raw;
   }
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && AliveAs<T>(c.get())) return t;
+      if (auto* t = ComponentCast::To<T>(c.get()); t && AliveAs<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && AliveAs<T>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast::To<T>(c.get()); t && AliveAs<T>(c.get())) out.push_back(t);
     return out;
   }
   /// This object first, then its parents.
@@ -117,12 +122,12 @@ class GameObject : public Referenceable {
  private:
   friend class Scene;
   friend class Component;
-  void AttachComponent(std::unique_ptr<Component> c);
+  void AttachComponent(std::unique_ptr<Component> c, uint8_t hooks);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && AliveAs<T>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast::To<T>(c.get()); t && AliveAs<T>(c.get())) out.push_back(t);
     for (Transform* ch : transform_.children()) ch->gameObject().CollectInChildren<T>(out, includeInactive);
   }
   void MarkDestroyedRecursive();

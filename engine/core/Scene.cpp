@@ -101,7 +101,11 @@ void Scene::EndBuild() {
 
 void Scene::RegisterComponent(Component* c) {
   components_.push_back(c);
-  if (c->wantsUpdates()) updaters_.push_back(c);
+  if (c->wantsUpdates()) {
+    if (c->hooks_ & Component::kFixedUpdate) fixedUpdaters_.push_back(c);
+    if (c->hooks_ & Component::kUpdate) updaters_.push_back(c);
+    if (c->hooks_ & Component::kLateUpdate) lateUpdaters_.push_back(c);
+  }
   pendingStart_.push_back(c);
   startsDirty_ = true;
   if (buildDepth_ > 0) {
@@ -236,7 +240,9 @@ void Scene::FlushDestroyed() {
   if (!removed) return;
   auto dead = [](Component* c) { return !c->alive(); };
   std::erase_if(components_, dead);
+  std::erase_if(fixedUpdaters_, dead);
   std::erase_if(updaters_, dead);
+  std::erase_if(lateUpdaters_, dead);
   std::erase_if(pendingStart_, dead);
   std::erase_if(pendingAwake_, dead);
   for (Component* c : loose) {
@@ -253,7 +259,9 @@ void Scene::Clear() {
   FlushDestroyed();
   objects_.clear();
   components_.clear();
+  fixedUpdaters_.clear();
   updaters_.clear();
+  lateUpdaters_.clear();
   pendingStart_.clear();
   pendingAwake_.clear();
   invokes_.clear();
@@ -284,6 +292,13 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) c
   for (auto& o : objects_)
     if (o->alive() && o->activeInHierarchy() && o->tag == tag) out.push_back(o.get());
   return out;
+}
+
+size_t Scene::updaterCount() const {
+  size_t n = 0;
+  for (Component* c : components_)
+    if (c->alive() && c->wantsUpdates() && c->hooks_ != 0) ++n;
+  return n;
 }
 
 std::vector<GameObject*> Scene::objects() const {
@@ -365,8 +380,8 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdates() {
-  for (size_t i = 0; i < updaters_.size(); ++i) {
-    Component* c = updaters_[i];
+  for (size_t i = 0; i < fixedUpdaters_.size(); ++i) {
+    Component* c = fixedUpdaters_[i];
     if (c->Runs()) c->FixedUpdate();
   }
 }
@@ -379,8 +394,8 @@ void Scene::RunUpdates() {
 }
 
 void Scene::RunLateUpdates() {
-  for (size_t i = 0; i < updaters_.size(); ++i) {
-    Component* c = updaters_[i];
+  for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
+    Component* c = lateUpdaters_[i];
     if (c->Runs()) c->LateUpdate();
   }
 }

@@ -83,21 +83,22 @@ class Scene {
   template <class T>
   T* FindObjectOfType() const {
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) return t;
+      if (auto* t = ComponentCast::To<T>(c); t && c->isActiveAndEnabled()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) out.push_back(t);
+      if (auto* t = ComponentCast::To<T>(c); t && c->isActiveAndEnabled()) out.push_back(t);
     return out;
   }
   /// Live objects in creation order.
   std::vector<GameObject*> objects() const;
   size_t objectCount() const { return objects_.size(); }
   size_t componentCount() const { return components_.size(); }
-  size_t updaterCount() const { return updaters_.size(); }
+  /// Components that take part in at least one per-frame hook.
+  size_t updaterCount() const;
 
   // --- systems ---
   template <class T>
@@ -188,7 +189,11 @@ class Scene {
   TemplateRegistry* templates_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
-  std::vector<Component*> updaters_;  // the components that want the per-frame hooks
+  // The components that take part in each per-frame hook, in the order they were added (a
+  // component is in the lists of the hooks its class has its own of).
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
   std::vector<Component*> pendingStart_;
   // Set whenever a waiting component may have become ready to start (one was added, woken,
   // enabled or its object activated); while it is clear the waiting list needs no scan.

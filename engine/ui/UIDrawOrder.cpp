@@ -39,7 +39,7 @@ struct Walker {
       PanelOrder(p);
     }
     for (auto& c : obj.components())
-      if (auto* w = dynamic_cast<UIWidget*>(c.get()); w && w->alive() && w->enabled()) {
+      if (auto* w = ComponentCast::To<UIWidget>(c.get()); w && w->alive() && w->enabled()) {
         Entry e{{w, panel, clip, clipped},
                 panel ? panel->depth : 0,
                 panel ? PanelOrder(panel) + 1 : 0,

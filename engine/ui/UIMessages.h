@@ -11,7 +11,7 @@ inline std::vector<IPointerHandler*> PointerHandlersOf(GameObject* obj) {
   std::vector<IPointerHandler*> out;
   if (!obj || obj->destroyed() || !obj->activeInHierarchy()) return out;
   for (auto& c : obj->components())
-    if (auto* h = dynamic_cast<IPointerHandler*>(c.get()); h && c->alive() && c->enabled()) out.push_back(h);
+    if (auto* h = ComponentCast::To<IPointerHandler>(c.get()); h && c->alive() && c->enabled()) out.push_back(h);
   return out;
 }
 

@@ -8,7 +8,7 @@ float UIRect::finalAlpha() const {
   float a = alpha();
   for (Transform* t = transform().parent(); t; t = t->parent())
     for (auto& c : t->gameObject().components())
-      if (auto* r = dynamic_cast<UIRect*>(c.get()); r && r->alive() && r->enabled()) a *= r->alpha();
+      if (auto* r = ComponentCast::To<UIRect>(c.get()); r && r->alive() && r->enabled()) a *= r->alpha();
   return a;
 }
 

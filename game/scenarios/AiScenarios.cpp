@@ -10,6 +10,7 @@ namespace game {
 void RegisterAiScenarios() {
   engine::Registry::RegisterScenario("ai-duel", AiDuel);
   engine::Registry::RegisterScenario("ai-tour", AiTour);
+  engine::Registry::RegisterScenario("pickup-tour", PickUpTour);
   engine::Registry::RegisterScenario("balance", Balance);
 }
 

@@ -2,7 +2,7 @@
 
 namespace game {
 
-/// Registers the AI scenarios: "ai-duel", "ai-tour" and "balance".
+/// Registers the AI scenarios: "ai-duel", "ai-tour", "pickup-tour" and "balance".
 void RegisterAiScenarios();
 
 }  // namespace game

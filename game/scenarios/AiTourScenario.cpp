@@ -11,9 +11,12 @@
 #include "game/arena/Map.h"
 #include "game/arena/WorldGround.h"
 #include "game/fighter/SpiderController.h"
+#include "game/match/ItemSpawnController.h"
+#include "game/match/WeaponSpawnerController.h"
 #include "game/scenarios/AiScenarioKit.h"
 #include "game/scenarios/FighterTrack.h"
 #include "game/templates/MapTemplate.h"
+#include "game/templates/SpawnerTemplates.h"
 
 namespace game {
 
@@ -82,7 +85,39 @@ struct Tour {
   }
 };
 
-Json TourMap(engine::ScenarioContext& ctx, int mapId, int level, float limit) {
+struct Target {
+  std::string name;
+  Vector2 position;
+};
+
+// The top of every ground piece but the one the fighter starts on.
+std::vector<Target> GroundTops(engine::Scene& scene, const WorldGround* start) {
+  std::vector<Target> out;
+  for (WorldGround* g : scene.FindObjectsOfType<WorldGround>())
+    if (g != start && g->col) out.push_back({g->gameObject().name, TopOf(*g)});
+  return out;
+}
+
+// Every place a pick-up appears: the weapon spawner's points and the player's weapon spot,
+// and the item spawner's points. A point no fighter reaches holds a weapon or item nobody gets.
+std::vector<Target> PickUpPoints(Map& map) {
+  std::vector<Target> out;
+  auto addChildren = [&out](engine::GameObject& spawner, const char* kind) {
+    int i = 0;
+    for (engine::Transform* child : spawner.transform().children())
+      out.push_back({std::string(kind) + " " + std::to_string(i++), child->position()});
+  };
+  // Spawners may be switched off until a fight starts; their points are there all the same.
+  for (auto* w : map.gameObject().GetComponentsInChildren<WeaponSpawnerController>(true))
+    addChildren(w->gameObject(), "weapon");
+  if (engine::GameObject* spot = map.gameObject().FindChild("WeaponPrimary"))
+    out.push_back({"weapon primary", spot->transform().position()});
+  for (auto* it : map.gameObject().GetComponentsInChildren<ItemSpawnController>(true))
+    addChildren(it->gameObject(), "item");
+  return out;
+}
+
+Json TourMap(engine::ScenarioContext& ctx, int mapId, int level, float limit, bool pickUps) {
   Tour tour;
   tour.mapId = mapId;
   tour.level = level;
@@ -91,14 +126,13 @@ Json TourMap(engine::ScenarioContext& ctx, int mapId, int level, float limit) {
   if (!AiScenarioKit::Prepare(tour.scene, &error)) return {{"map", mapId}, {"error", error}};
   tour.map = AiScenarioKit::BuildMap(tour.scene, mapId);
   if (!tour.map || !tour.Respawn()) return {{"map", mapId}, {"error", "no arena or fighter"}};
-  const WorldGround* start = tour.fighter->GetStandingGround();
-  std::vector<WorldGround*> grounds = tour.scene.FindObjectsOfType<WorldGround>();
+  const std::vector<Target> targets = pickUps ? PickUpPoints(*tour.map)
+                                              : GroundTops(tour.scene, tour.fighter->GetStandingGround());
   int tried = 0, reached = 0, stuck = 0, fell = 0;
-  for (WorldGround* g : grounds) {
-    if (g == start || !g->col) continue;
-    Json line = tour.Visit(TopOf(*g));
+  for (const Target& target : targets) {
+    Json line = tour.Visit(target.position);
     line["map"] = mapId;
-    line["ground"] = g->gameObject().name;
+    line[pickUps ? "point" : "ground"] = target.name;
     ctx.Emit(line);
     ++tried;
     reached += line.value("reached", false) ? 1 : 0;
@@ -110,12 +144,16 @@ Json TourMap(engine::ScenarioContext& ctx, int mapId, int level, float limit) {
 
 }  // namespace
 
-Json AiTour(engine::ScenarioContext& ctx) {
+namespace {
+
+Json Run(engine::ScenarioContext& ctx, bool pickUps) {
   const Json& o = ctx.options();
   const int level = o.contains("level") ? o["level"].get<int>() : 50;
   const float limit = ctx.SecondsOr(20.0f);
   std::string error;
   if (!AiScenarioKit::Prepare(ctx.scene(), &error)) return {{"ok", false}, {"error", error}};
+  // The maps make their spawners (whose children are the pick-up points) from these templates.
+  if (pickUps) RegisterSpawnerTemplates();
   std::vector<int> ids;
   for (const MapDefinition& m : MapTemplate::LoadAll().maps) ids.push_back(m.id);
   if (o.contains("map")) ids = {o["map"].get<int>()};
@@ -123,7 +161,7 @@ Json AiTour(engine::ScenarioContext& ctx) {
   int tried = 0, reached = 0, stuck = 0, fell = 0;
   bool allToured = !ids.empty();
   for (int id : ids) {
-    Json m = TourMap(ctx, id, level, limit);
+    Json m = TourMap(ctx, id, level, limit, pickUps);
     ctx.Emit(m);
     allToured = allToured && !m.contains("error") && m.value("targets", 0) > 0;
     tried += m.value("targets", 0);
@@ -133,7 +171,14 @@ Json AiTour(engine::ScenarioContext& ctx) {
     maps.push_back(m);
   }
   return {{"ok", allToured}, {"maps", maps},          {"targets", tried}, {"reached", reached},
-          {"fell", fell},    {"stuckTargets", stuck}, {"level", level}};
+          {"fell", fell},    {"stuckTargets", stuck}, {"level", level},
+          {"targetKind", pickUps ? "pickups" : "grounds"}};
 }
+
+}  // namespace
+
+Json AiTour(engine::ScenarioContext& ctx) { return Run(ctx, false); }
+
+Json PickUpTour(engine::ScenarioContext& ctx) { return Run(ctx, true); }
 
 }  // namespace game

@@ -14,4 +14,10 @@ namespace game {
 /// 20), "level" (AI level, default 50).
 engine::Json AiTour(engine::ScenarioContext& ctx);
 
+/// Headless scenario "pickup-tour": the same tour to every place a pick-up appears instead (the
+/// weapon spawner's points, the player's weapon spot, the item spawner's points), so an arena
+/// cannot hide weapons or items where no fighter gets. One line per point ("point" names it),
+/// one per arena; the same options.
+engine::Json PickUpTour(engine::ScenarioContext& ctx);
+
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "game/scenarios/LevelFight.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -130,21 +132,27 @@ void PlaceEnemyWithoutSpawner(GameController& g, engine::ScenarioContext& ctx) {
   if (g.SpawnEnemy(at, true)) ctx.Emit({{"placed", "an enemy (the map has no enemy spawner)"}});
 }
 
-// What the arena's hazards did so far in this level, to whoever met them.
+// What the arena's hazards did so far in this level, to whoever met them. The hazards are
+// looked for in the map once a second (and when the map changes); their counts are read every
+// frame, so a hazard removed mid-level still leaves what it counted.
 struct HazardsMet {
   int jumpPadLaunches = 0;
   int teleports = 0;
   unsigned turretBurns = 0;
   bool weightless = false;
 
-  void Look(engine::Scene& scene, const Map* map) {
+  void Look(engine::Scene& scene, const Map* map, bool rescan) {
     if (engine::PhysicsWorld::Of(scene).gravity() == engine::Vector2{}) weightless = true;
     if (!map) return;
+    if (rescan || scanned_.get() != map) Scan(*map);
     int launches = 0, trips = 0;
     unsigned burns = 0;
-    for (JumpPad* pad : map->GetComponentsInChildren<JumpPad>(true)) launches += pad->launches();
-    for (PortalController* pair : map->GetComponentsInChildren<PortalController>(true)) trips += pair->teleports();
-    for (LaserTurret* turret : map->GetComponentsInChildren<LaserTurret>(true)) burns += turret->burns();
+    for (JumpPad* pad : pads_)
+      if (pad) launches += pad->launches();
+    for (PortalController* pair : portals_)
+      if (pair) trips += pair->teleports();
+    for (LaserTurret* turret : turrets_)
+      if (turret) burns += turret->burns();
     jumpPadLaunches = std::max(jumpPadLaunches, launches);
     teleports = std::max(teleports, trips);
     turretBurns = std::max(turretBurns, burns);
@@ -153,6 +161,24 @@ struct HazardsMet {
     return {{"jumpPadLaunches", jumpPadLaunches}, {"teleports", teleports}, {"turretBurns", turretBurns},
             {"weightless", weightless}};
   }
+
+ private:
+  template <class T>
+  static std::vector<engine::Ref<T>> Refs(const Map& map) {
+    std::vector<engine::Ref<T>> out;
+    for (T* t : map.GetComponentsInChildren<T>(true)) out.emplace_back(t);
+    return out;
+  }
+  void Scan(const Map& map) {
+    scanned_ = &map;
+    pads_ = Refs<JumpPad>(map);
+    portals_ = Refs<PortalController>(map);
+    turrets_ = Refs<LaserTurret>(map);
+  }
+  engine::Ref<const Map> scanned_;
+  std::vector<engine::Ref<JumpPad>> pads_;
+  std::vector<engine::Ref<PortalController>> portals_;
+  std::vector<engine::Ref<LaserTurret>> turrets_;
 };
 
 // Makes the level's arena draw land on `mapId`: the deal of the level's pool holds only it.
@@ -169,6 +195,9 @@ bool DealArenaNext(int mapId, std::string* error) {
 }  // namespace
 
 Json LevelFight(engine::ScenarioContext& ctx) {
+  // Wall clock and game clock from here, so the summary can say how fast the run played.
+  const auto runWallStart = std::chrono::steady_clock::now();
+  const float runGameStart = engine::Time::unscaledTime();
   const float maxSeconds = ctx.options().value("seconds", 120.0f);
   ScenarioShots Shot(ctx);
   std::string error;
@@ -204,6 +233,7 @@ Json LevelFight(engine::ScenarioContext& ctx) {
       }
     });
   const float start = engine::Time::unscaledTime();
+  const auto fightWallStart = std::chrono::steady_clock::now();
   float nextStatus = 0.0f;
   int killsSeen = 0;
   bool revived = false;
@@ -217,7 +247,7 @@ Json LevelFight(engine::ScenarioContext& ctx) {
     const float t = engine::Time::unscaledTime() - start;
     if (!game || !bot) break;
     if (t > 6.0f) PlaceEnemyWithoutSpawner(*game, ctx);
-    hazards.Look(ctx.scene(), game->currentPlayingMap.get());
+    hazards.Look(ctx.scene(), game->currentPlayingMap.get(), t >= nextStatus);
     SpiderController* p = game->player.get();
     if (AnEnemyIsHurt()) hit.Happened();
     if (p && p->stat && p->stat->kill > killsSeen) {
@@ -255,6 +285,9 @@ Json LevelFight(engine::ScenarioContext& ctx) {
     }
   }
   won = UserData::CurrentLevel() > levelBefore;
+  const auto wallNow = std::chrono::steady_clock::now();
+  const double fightWall = std::chrono::duration<double>(wallNow - fightWallStart).count();
+  const double runWall = std::chrono::duration<double>(wallNow - runWallStart).count();
   if (!game) {
     summary["ok"] = false;
     summary["error"] = "the match controller was gone before the end";
@@ -264,6 +297,15 @@ Json LevelFight(engine::ScenarioContext& ctx) {
   summary["ok"] = true;
   summary["win"] = won;
   summary["seconds"] = engine::Time::unscaledTime() - start;
+  // How fast the level played: game seconds per wall second, over the fight alone and over the
+  // whole run (menu, match start and fight).
+  const double fightGame = engine::Time::unscaledTime() - start;
+  const double runGame = engine::Time::unscaledTime() - runGameStart;
+  summary["speed"] = {{"fightWallSeconds", fightWall},
+                      {"fightGameSecondsPerWallSecond", fightWall > 0 ? fightGame / fightWall : 0.0},
+                      {"runGameSeconds", runGame},
+                      {"runWallSeconds", runWall},
+                      {"runGameSecondsPerWallSecond", runWall > 0 ? runGame / runWall : 0.0}};
   summary["levelAfter"] = UserData::CurrentLevel();
   summary["points"] = game->currentMatchPoint();
   summary["target"] = game->TargetPoint();

@@ -120,11 +120,16 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
     // direct hit and then its blast), so a drop in health counts as a hit only while fewer hits
     // than shots fired have been counted. Every drop is still reported as a damage event.
     int hits = 0, damageEvents = 0, shots = 0;
+    // Guns that spray particles (flamethrowers) fire no counted shots: their trial is cut into
+    // 0.1 s windows instead, and a window in which fuel burned and the target lost health is a hit.
+    int fireWindows = 0, hitWindows = 0;
+    bool hurtInWindow = false;
     float lastHealth = d.target->health->CurrentHealth();
     auto sub = d.target->health->OnHealthChange.Subscribe([&](float) {
       float now = d.target->health->CurrentHealth();
       if (now < lastHealth) {
         ++damageEvents;
+        hurtInWindow = true;
         const int fired = gunRef ? gunRef->projectilesFired() : shots;
         if (hits < fired) ++hits;
       }
@@ -143,7 +148,16 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
     int firstHitFrame = -1;
     float firstHitShove = 0.0f;
     Vector2 beforeFirstHit = targetStart;
+    float windowAmmo = ammoLeft;
     for (int f = 0; f < maxFrames; ++f) {
+      if (f % kPressEveryFrames == 0) {
+        if (f > 0 && ammoLeft < windowAmmo) {
+          ++fireWindows;
+          if (hurtInWindow) ++hitWindows;
+        }
+        windowAmmo = ammoLeft;
+        hurtInWindow = false;
+      }
       if (gunRef && gunRef->equipped) {
         if (pressByPress)
           gunRef->Use(f % kPressEveryFrames == 0);
@@ -180,6 +194,14 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
       }
       if (!hand->equippedWeapon) break;  // thrown away empty
     }
+    if (ammoLeft < windowAmmo) {  // the last, unfinished window
+      ++fireWindows;
+      if (hurtInWindow) ++hitWindows;
+    }
+    const bool sprays = shots == 0 && fireWindows > 0;
+    const float hitRate = shots > 0      ? static_cast<float>(hits) / static_cast<float>(shots)
+                          : sprays       ? static_cast<float>(hitWindows) / static_cast<float>(fireWindows)
+                                         : 0.0f;
     const GameplayStat& stat = *d.shooter->stat;
     Json line = {{"weaponId", id},
                  {"name", gun ? gun->Identifier.weaponName : ""},
@@ -193,7 +215,9 @@ Json GunRange(engine::Scene& scene, const RunFrames& frames, const Options& opti
                  {"timeToKill", timeToKill},
                  {"ammoLeft", ammoLeft},
                  {"selfThrown", stat.throwWeapon > 0 && ammoLeft <= 0.0f},
-                 {"hitRate", shots > 0 ? static_cast<float>(hits) / static_cast<float>(shots) : 0.0f},
+                 {"hitRate", hitRate},
+                 {"fireWindows", fireWindows},
+                 {"hitWindows", hitWindows},
                  {"automatic", !pressByPress},
                  {"aimErrorMean", aimSamples > 0 ? aimErrorSum / static_cast<float>(aimSamples) : 0.0f},
                  {"aimErrorMax", aimErrorMax},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -186,4 +187,53 @@ TEST_F(SceneTest, AWaitingComponentStartsOnTheStepAfterItBecomesReady) {
   }
   EXPECT_EQ(started("hp"), 1);
   (void)child;
+}
+
+namespace {
+// Classes that have their hooks in different ways: only some of them, through a base class,
+// privately, or through an overload set. The frame must call each hook each has, once a frame.
+struct HookCounts : Component {
+  int fixed = 0, update = 0, late = 0;
+};
+struct OnlyLate : HookCounts {
+  void LateUpdate() override { ++late; }
+};
+struct BaseWithUpdate : HookCounts {
+  void Update() override { ++update; }
+};
+struct InheritsUpdateAddsFixed : BaseWithUpdate {
+  void FixedUpdate() override { ++fixed; }
+};
+struct PrivateHooks : HookCounts {
+ private:
+  void FixedUpdate() override { ++fixed; }
+  void Update() override { ++update; }
+};
+struct OverloadedUpdate : HookCounts {
+  void Update() override { ++update; }
+  void Update(int times) { update += times; }
+};
+}  // namespace
+
+TEST_F(SceneTest, EveryHookAClassHasRunsEachFrameHoweverTheClassGotIt) {
+  struct Case {
+    HookCounts* c;
+    int fixed, update, late;  // per frame
+  };
+  auto add = [&]<class T>(std::type_identity<T>) {
+    Scene::BuildScope build(scene);
+    return static_cast<HookCounts*>(scene.CreateGameObject("o")->AddComponent<T>());
+  };
+  const Case cases[] = {{add(std::type_identity<OnlyLate>{}), 0, 0, 1},
+                        {add(std::type_identity<BaseWithUpdate>{}), 0, 1, 0},
+                        {add(std::type_identity<InheritsUpdateAddsFixed>{}), 1, 1, 0},
+                        {add(std::type_identity<PrivateHooks>{}), 1, 1, 0},
+                        {add(std::type_identity<OverloadedUpdate>{}), 0, 1, 0}};
+  const int frames = 5;
+  for (int i = 0; i < frames; ++i) scene.Tick(1.0f / 60.0f);
+  for (const Case& k : cases) {
+    EXPECT_EQ(k.c->fixed, k.fixed * frames);
+    EXPECT_EQ(k.c->update, k.update * frames);
+    EXPECT_EQ(k.c->late, k.late * frames);
+  }
 }

@@ -42,5 +42,31 @@ TEST_F(WeaponTest, ARocketWhoseHitAndBlastBothHurtCountsAsOneHit) {
   EXPECT_GT(g["damageEvents"].get<int>(), g["hits"].get<int>()) << "the blast's second hurt is still seen";
 }
 
+TEST_F(WeaponTest, AFlamethrowersHitRateIsTheShareOfFiringWindowsThatBurnedTheTarget) {
+  // A flamethrower fires no counted shots; its hit rate must still tell a target inside the
+  // flame's reach from one far beyond it.
+  struct Case {
+    float distance;
+    bool reaches;
+  };
+  for (const Case c : {Case{20.0f, true}, Case{200.0f, false}}) {
+    WeaponRange::Options o;
+    o.weaponIds = {9};  // Dragon Breath
+    o.seconds = 2;
+    o.distance = c.distance;
+    engine::Json r = WeaponRange::GunRange(
+        scene, [this](int n) { Frames(n); }, o);
+    ASSERT_EQ(r["guns"].size(), 1u);
+    const engine::Json& g = r["guns"][0];
+    EXPECT_EQ(g["shots"].get<int>(), 0) << g.dump();
+    EXPECT_GE(g["fireWindows"].get<int>(), 15) << "two seconds of fire are about twenty windows";
+    EXPECT_LE(g["hitWindows"].get<int>(), g["fireWindows"].get<int>());
+    if (c.reaches)
+      EXPECT_GT(g["hitRate"].get<float>(), 0.5f) << g.dump();
+    else
+      EXPECT_EQ(g["hitRate"].get<float>(), 0.0f) << g.dump();
+  }
+}
+
 }  // namespace
 }  // namespace game::testing
