@@ -177,6 +177,7 @@ void Scene::Destroy(Component* c, float delay) {
     c->OnDisable();
   }
   c->MarkDestroyed();
+  c->gameObject().NoteSubtreeChanged();
   componentsToRemove_.push_back(c);
 }
 
@@ -184,6 +185,7 @@ void Scene::MarkForRemoval(GameObject* obj) {
   // Disable first (bodies leave the world, sequences stop), while Refs still work, then the
   // whole subtree is gone for every Ref; memory goes at the end of the frame.
   DisableForDestroy(*obj);
+  obj->NoteSubtreeChanged();
   obj->MarkDestroyedRecursive();
   toRemove_.push_back(obj);
 }
@@ -247,7 +249,9 @@ void Scene::FlushDestroyed() {
   std::erase_if(pendingAwake_, dead);
   for (Component* c : loose) {
     GameObject& o = c->gameObject();
-    if (o.alive()) std::erase_if(o.components_, [c](const auto& p) { return p.get() == c; });
+    if (!o.alive()) continue;
+    std::erase_if(o.components_, [c](const auto& p) { return p.get() == c; });
+    o.NoteSubtreeChanged();
   }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
 }
