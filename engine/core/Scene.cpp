@@ -373,9 +373,11 @@ void Scene::RunStarts() {
   if (pendingStart_.empty() || !startsDirty_) return;
   startsDirty_ = false;
   // Start runs once, when the component is first active and enabled; others wait their turn.
+  // For a woken component "OnEnable delivered and OnDisable not yet" is exactly "enabled in an
+  // active hierarchy", and reads without walking up the parents of each one waiting.
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
-    if (c && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
+    if (c && c->awoken_ && !c->started_ && c->enabledCalled_ && c->alive()) {
       c->started_ = true;
       c->Start();
     }
