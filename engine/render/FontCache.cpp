@@ -86,16 +86,33 @@ TTF_Font* FontCache::Font(int pixelSize, bool bold) {
   return f;
 }
 
-SDL_Texture* FontCache::LineTexture(const std::string& line, int pixelSize, bool bold, int* w, int* h,
-                                    int outline) {
+namespace {
+// The alpha of a rendered line, which is its coverage (the text is rendered white).
+std::vector<uint8_t> CoverageOf(SDL_Surface* s) {
+  SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? s
+                          : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  std::vector<uint8_t> out;
+  if (!argb) return out;
+  out.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+  if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) out[static_cast<size_t>(y) * argb->w + x] = static_cast<uint8_t>(row[x] >> 24);
+  }
+  if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+  if (argb != s) SDL_FreeSurface(argb);
+  return out;
+}
+}  // namespace
+
+const FontCache::Entry* FontCache::Line(const std::string& line, int pixelSize, bool bold, int outline) {
   if (line.empty()) return nullptr;
   outline = std::clamp(outline, 0, 64);
   std::string key = Key(line, pixelSize, bold, outline);
   if (auto it = texts_.find(key); it != texts_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second.lru);
-    *w = it->second.w;
-    *h = it->second.h;
-    return it->second.texture;
+    return &it->second;
   }
   TTF_Font* font = Font(pixelSize, bold);
   if (!font) return nullptr;
@@ -104,7 +121,7 @@ SDL_Texture* FontCache::LineTexture(const std::string& line, int pixelSize, bool
   if (outline > 0) TTF_SetFontOutline(font, 0);
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-  Entry e{t, s->w, s->h, {}};
+  Entry e{t, s->w, s->h, keepCoverage_ ? CoverageOf(s) : std::vector<uint8_t>{}, {}};
   SDL_FreeSurface(s);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -116,19 +133,36 @@ SDL_Texture* FontCache::LineTexture(const std::string& line, int pixelSize, bool
   }
   lru_.push_front(key);
   e.lru = lru_.begin();
-  texts_.emplace(key, e);
-  *w = e.w;
-  *h = e.h;
-  return t;
+  return &texts_.emplace(key, std::move(e)).first->second;
+}
+
+SDL_Texture* FontCache::LineTexture(const std::string& line, int pixelSize, bool bold, int* w, int* h,
+                                    int outline) {
+  const Entry* e = Line(line, pixelSize, bold, outline);
+  if (!e) return nullptr;
+  *w = e->w;
+  *h = e->h;
+  return e->texture;
+}
+
+FontCache::LineMask FontCache::LineCoverage(const std::string& line, int pixelSize, bool bold, int outline) {
+  const Entry* e = Line(line, pixelSize, bold, outline);
+  if (!e || e->coverage.size() != static_cast<size_t>(e->w) * static_cast<size_t>(e->h) || e->coverage.empty())
+    return {};
+  return {e->coverage.data(), e->w, e->h};
 }
 
 Vector2 FontCache::MeasureLine(const std::string& line, int pixelSize, bool bold) {
   TTF_Font* font = Font(pixelSize, bold);
   if (!font)
     return {0.55f * static_cast<float>(pixelSize * static_cast<int>(line.size())), LineSkip(pixelSize, bold)};
+  if (line.empty()) return {0.0f, static_cast<float>(TTF_FontHeight(font))};
+  std::string key = Key(line, pixelSize, bold, 0);
+  if (auto it = measured_.find(key); it != measured_.end()) return it->second;
   int w = 0, h = 0;
-  if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
-  return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(font))};
+  TTF_SizeUTF8(font, line.c_str(), &w, &h);
+  if (measured_.size() >= 4 * kMaxCachedTexts) measured_.clear();  // a screen's worth comes back at once
+  return measured_[key] = {static_cast<float>(w), static_cast<float>(TTF_FontHeight(font))};
 }
 
 float FontCache::LineSkip(int pixelSize, bool bold) {

@@ -1,5 +1,6 @@
 #include "engine/render/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::Geometry {
@@ -94,6 +95,13 @@ std::vector<Vector2> Circle(Vector2 center, float radius, int segments) {
     pts.push_back(center + Vector2{std::cos(a), std::sin(a)} * radius);
   }
   return pts;
+}
+
+void AppendSoftDisc(const SoftDisc& disc, int segments, std::vector<Vertex>& out) {
+  const Color inner = disc.color, outer = inner.WithAlpha(0.0f);
+  const std::vector<Vector2> rim = Circle(disc.center, disc.radius, std::max(segments, 3));
+  for (size_t i = 0; i < rim.size(); ++i)
+    out.insert(out.end(), {{disc.center, inner}, {rim[i], outer}, {rim[(i + 1) % rim.size()], outer}});
 }
 
 std::vector<Vector2> RoundedRect(Vector2 center, Vector2 size, float radius, int cornerSegments) {

@@ -33,6 +33,9 @@ bool IsConvex(const std::vector<Vector2>& poly);
 std::vector<Vector2> Circle(Vector2 center, float radius, int segments);
 /// Segments that make a circle of this on-screen radius (pixels) look round.
 int CircleSegments(float radiusPixels);
+/// The triangles of a soft disc: a fan of `segments` triangles from its centre in full colour
+/// to its rim at alpha 0. Appends to `out`.
+void AppendSoftDisc(const SoftDisc& disc, int segments, std::vector<Vertex>& out);
 /// A rounded rectangle centred on `center` with full size `size` and corner radius.
 std::vector<Vector2> RoundedRect(Vector2 center, Vector2 size, float radius, int cornerSegments = 6);
 /// A capsule: a box of `size` whose short ends are half circles.

@@ -25,6 +25,17 @@ std::vector<std::string> SplitLines(const std::string& text) {
   }
   return lines;
 }
+
+// The software renderer draws into the window's surface. On X11, SDL would by default show that
+// surface through a second, OpenGL renderer: each frame uploaded to a texture, drawn as a quad
+// and swapped, which on a machine without a GPU (Mesa's software GL) costs more than drawing
+// the frame. X11's own image path shows it with one copy. Only X11 is told so: a video driver
+// without a framebuffer of its own needs the OpenGL route. A hint from the environment wins.
+void PreferDirectWindowSurface() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string(driver) == "x11")
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
 }  // namespace
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& title, int width, int height,
@@ -35,6 +46,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
   }
   std::unique_ptr<RenderDevice> d(new RenderDevice());
   d->ownsVideo_ = true;
+  PreferDirectWindowSurface();
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -78,6 +90,7 @@ bool RenderDevice::InitRenderer() {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   fonts_ = std::make_unique<FontCache>(renderer_);
+  fonts_->KeepCoverage(software_);
   return true;
 }
 
@@ -231,6 +244,15 @@ void RenderDevice::FillConvexPolygons(const Vertex* corners, int cornerCount, co
   FillTriangles(fan);
 }
 
+void RenderDevice::FillSoftDiscs(const SoftDisc* discs, int count) {
+  if (!discs || count <= 0) return;
+  if (InSoftwareTarget([&](SoftwareRasterizer& r) { r.FillSoftDiscs(discs, count); })) return;
+  static thread_local std::vector<Vertex> fans;
+  fans.clear();
+  for (int i = 0; i < count; ++i) Geometry::AppendSoftDisc(discs[i], 24, fans);
+  FillTriangles(fans);
+}
+
 void RenderDevice::FillPolygon(const std::vector<Vector2>& points, Color color) {
   if (points.size() < 3) return;
   scratch_.clear();
@@ -346,20 +368,31 @@ void RenderDevice::DrawLines(const std::string& text, Vector2 pos, float pixelSi
     y -= total.y;
   float skip = fonts_->LineSkip(size, bold);
   SDL_Color c = ToSdl(color);
+  // An outline picture is `outline` pixels larger on each side than the text it rims.
+  auto topLeft = [&](int w, float lineY) {
+    float textW = static_cast<float>(w - 2 * outline);
+    float x = pos.x - static_cast<float>(outline);
+    if (align == TextAlign::Center)
+      x -= textW * 0.5f;
+    else if (align == TextAlign::Right)
+      x -= textW;
+    return Vector2{std::round(x), std::round(lineY - static_cast<float>(outline))};
+  };
+  const bool inPlace = SoftwareTarget() != nullptr;
   for (auto& line : SplitLines(text)) {
-    int w = 0, h = 0;
-    if (SDL_Texture* t = fonts_->LineTexture(line, size, bold, &w, &h, outline)) {
-      // An outline texture is `outline` pixels larger on each side than the text it rims.
-      float textW = static_cast<float>(w - 2 * outline);
-      float x = pos.x - static_cast<float>(outline);
-      if (align == TextAlign::Center)
-        x -= textW * 0.5f;
-      else if (align == TextAlign::Right)
-        x -= textW;
+    // On the software renderer the glyphs' coverage is blended straight into the frame: SDL's
+    // own blit reads and blends every pixel of the line's box, most of which the glyphs miss.
+    if (FontCache::LineMask mask; inPlace && (mask = fonts_->LineCoverage(line, size, bold, outline)).coverage) {
+      const Vector2 at = topLeft(mask.w, y);
+      InSoftwareTarget([&](SoftwareRasterizer& r) {
+        r.BlendCoverage(mask.coverage, mask.w, mask.h, mask.w, static_cast<int>(at.x), static_cast<int>(at.y),
+                        color);
+      });
+    } else if (int w = 0, h = 0; SDL_Texture* t = fonts_->LineTexture(line, size, bold, &w, &h, outline)) {
+      const Vector2 at = topLeft(w, y);
       SDL_SetTextureColorMod(t, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(t, c.a);
-      SDL_FRect dst{std::round(x), std::round(y - static_cast<float>(outline)), static_cast<float>(w),
-                    static_cast<float>(h)};
+      SDL_FRect dst{at.x, at.y, static_cast<float>(w), static_cast<float>(h)};
       SDL_RenderCopyF(renderer_, t, nullptr, &dst);
       ++drawCalls_;
     }

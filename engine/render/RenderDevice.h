@@ -22,6 +22,14 @@ struct Vertex {
   Color color;
 };
 
+/// A soft round puff in screen pixels: `color` at the centre, its alpha falling evenly with the
+/// distance to nothing at `radius` (fog banks, haze).
+struct SoftDisc {
+  Vector2 center;
+  float radius = 0;
+  Color color;
+};
+
 /// An axis-aligned rectangle in screen pixels (x, y = top-left corner).
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
@@ -74,6 +82,10 @@ class RenderDevice {
   /// order, either winding) and `cornerCounts[i]` of them for polygon i. The software renderer
   /// fills each row by row in one pass; other renderers get each polygon's triangles.
   void FillConvexPolygons(const Vertex* corners, int cornerCount, const int* cornerCounts, int polygonCount);
+  /// Fills soft discs, one after another. The software renderer fills each row by row with the
+  /// alpha worked out from each pixel's distance to the centre; other renderers get each disc as
+  /// a fan of alpha-ramped triangles (Geometry::AppendSoftDisc).
+  void FillSoftDiscs(const SoftDisc* discs, int count);
   /// Fills a convex polygon (points in order, either winding).
   void FillPolygon(const std::vector<Vector2>& points, Color color);
   /// Fills a circle; segments 0 picks a count from the radius.

@@ -88,20 +88,30 @@ void DrawWorld(Scene& scene, RenderDevice& device, Camera& cam) {
     Timed(device, nullptr, &typeid(*r), [&] { Guarded(r->gameObject().name, [&] { r->Draw(ctx); }); });
   }
 }
+
+double SecondsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
 }  // namespace
 
 void Renderer::DrawScene(Scene& scene, RenderDevice& device) {
   gStats = {};
+  auto t0 = std::chrono::steady_clock::now();
   if (Camera* cam = Camera::main(scene))
     DrawWorld(scene, device, *cam);
   else
     device.Clear(Color::black());
+  device.Flush();
+  gStats.worldSeconds = SecondsSince(t0);
+  t0 = std::chrono::steady_clock::now();
   // Copy: a pass may add or remove passes.
   std::vector<Pass> passes = Passes();
   for (auto& p : passes) {
     std::string kind = "overlay:" + p.name;
     Timed(device, kind.c_str(), nullptr, [&] { Guarded("overlay " + p.name, [&] { p.fn(scene, device); }); });
   }
+  device.Flush();
+  gStats.overlaySeconds = SecondsSince(t0);
 }
 
 void Renderer::AddOverlayPass(const std::string& name, OverlayPass pass) {

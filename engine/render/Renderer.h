@@ -13,6 +13,10 @@ class RenderDevice;
 struct DrawStats {
   int drawn = 0;
   int culled = 0;
+  /// Seconds the world (clear and renderables) and the overlay passes took in the last frame,
+  /// each flushed, so queued drawing lands on the part that queued it.
+  double worldSeconds = 0;
+  double overlaySeconds = 0;
   /// With profiling on: seconds spent per kind of drawer in the last frame ("clear", the
   /// renderable's class name, or "overlay:" and the pass name). Empty otherwise.
   std::map<std::string, double> secondsByKind;

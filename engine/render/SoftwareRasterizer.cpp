@@ -8,6 +8,10 @@
 
 #include "engine/render/Geometry.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -255,6 +259,79 @@ struct Side {
   }
 };
 
+// One row of a soft disc, pixels [xs, xe): each pixel's alpha byte is alpha - distance * fall
+// (rounded, never below 0), with the distance from its centre to (cx, cy) and dy2 the row's
+// squared height over cy; then "source over" as everywhere else. Four pixels at a time where the
+// processor has 128-bit lanes, the same arithmetic step for step, so the pixels do not depend on
+// where a group of four starts.
+inline uint32_t SoftWeight(int x, float cx, float dy2, float alpha, float fall) {
+  const float dx = static_cast<float>(x) + 0.5f - cx;
+  const float a = std::max(alpha - std::sqrt(dx * dx + dy2) * fall, 0.0f) + 0.5f;
+  return Weight(static_cast<uint32_t>(static_cast<int>(a)));
+}
+
+void SoftSpan(uint32_t* row, int xs, int xe, float cx, float dy2, float alpha, float fall, uint32_t solid) {
+  int x = xs;
+#if defined(__SSE2__)
+  const __m128 vcx = _mm_set1_ps(cx), vdy2 = _mm_set1_ps(dy2), va = _mm_set1_ps(alpha), vfall = _mm_set1_ps(fall);
+  const __m128 half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps();
+  const __m128i none = _mm_setzero_si128(), full = _mm_set1_epi16(256), steps = _mm_setr_epi32(0, 1, 2, 3);
+  const __m128i source = _mm_set1_epi64x(static_cast<long long>(Spread(solid)));
+  for (; x + 4 <= xe; x += 4) {
+    const __m128 dx = _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), steps)), half), vcx);
+    const __m128 d = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), vdy2));
+    const __m128i b = _mm_cvttps_epi32(_mm_add_ps(_mm_max_ps(_mm_sub_ps(va, _mm_mul_ps(d, vfall)), zero), half));
+    const __m128i w = _mm_add_epi32(b, _mm_srli_epi32(b, 7));
+    const __m128i pairs = _mm_unpacklo_epi16(_mm_packs_epi32(w, w), _mm_packs_epi32(w, w));
+    const __m128i w01 = _mm_unpacklo_epi32(pairs, pairs), w23 = _mm_unpackhi_epi32(pairs, pairs);
+    auto* at = reinterpret_cast<__m128i*>(row + x);
+    const __m128i dst = _mm_loadu_si128(at);
+    auto blend = [&](__m128i d16, __m128i w16) {
+      return _mm_srli_epi16(
+          _mm_add_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, w16)), _mm_mullo_epi16(source, w16)), 8);
+    };
+    _mm_storeu_si128(at, _mm_packus_epi16(blend(_mm_unpacklo_epi8(dst, none), w01),
+                                          blend(_mm_unpackhi_epi8(dst, none), w23)));
+  }
+#endif
+  const uint64_t colour = Spread(solid);
+  for (; x < xe; ++x) {
+    const uint32_t w = SoftWeight(x, cx, dy2, alpha, fall);
+    row[x] = Over(row[x], colour * w, w);
+  }
+}
+
+// Text is a white picture of coverage, tinted as it is drawn. Its pixels are blended as SDL's
+// own blit of that picture blends them, to the bit, so text looks the same whichever way it is
+// drawn: without a tint SDL takes its quick path (halving by a shift, and whole coverage copied),
+// with one it multiplies tint and coverage in and divides by 255. Per coverage value, a step
+// holds what the blend adds (one 16-bit lane a channel, as Spread lays them out) and how much of
+// the destination it keeps; each lane's product stays below 65536, so the lanes never mix.
+struct CoverStep {
+  uint64_t source;
+  uint64_t keep;
+};
+constexpr uint64_t kLaneBytes = 0x00FF00FF00FF00FFull;
+constexpr uint64_t kLaneOnes = 0x0001000100010001ull;
+
+// x / 255 in each lane, exact for lane values up to 65534.
+inline uint64_t LanesDiv255(uint64_t v) { return ((v + kLaneOnes + ((v >> 8) & kLaneBytes)) >> 8) & kLaneBytes; }
+
+void CoverSteps(const Rgba& tint, CoverStep (&steps)[256], bool& byShift) {
+  byShift = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  const uint64_t colour = Spread(tint.Opaque());
+  for (uint32_t cover = 0; cover < 256; ++cover) {
+    if (byShift) {
+      // Nothing covered keeps the pixel (256 / 256); whole coverage is the white pixel itself.
+      const uint32_t add = cover == 255 ? 255 : (255 * cover) >> 8;
+      steps[cover] = {add * kLaneOnes, cover == 0 ? 256 : cover == 255 ? 0 : 255 - cover};
+    } else {
+      const uint32_t a = cover * tint.a / 255;
+      steps[cover] = {LanesDiv255((colour & ~(0xFFull << 48)) * a) | uint64_t{a} << 48, 255 - a};
+    }
+  }
+}
+
 }  // namespace
 
 SoftwareRasterizer::SoftwareRasterizer(uint32_t* pixels, int stride, int width, int height, int clipX0,
@@ -410,6 +487,57 @@ void SoftwareRasterizer::FillConvexPolygon(const Vertex* c, int n) {
       std::fill(row + xs, row + xe, solid);
     else
       for (int x = xs; x < xe; ++x) row[x] = Over(row[x], source, weight);
+  }
+}
+
+void SoftwareRasterizer::FillSoftDiscs(const SoftDisc* discs, int count) {
+  if (!pixels_ || x0_ >= x1_ || y0_ >= y1_ || !discs) return;
+  for (int i = 0; i < count; ++i) FillSoftDisc(discs[i]);
+}
+
+void SoftwareRasterizer::FillSoftDisc(const SoftDisc& disc) {
+  const float r = disc.radius;
+  if (!std::isfinite(disc.center.x) || !std::isfinite(disc.center.y) || !std::isfinite(r) || !(r > 0.0f)) return;
+  const Rgba color = Rgba8(disc.color);
+  if (color.a == 0) return;
+  const float cx = Snap(disc.center.x), cy = Snap(disc.center.y);
+  const float alpha = static_cast<float>(color.a), fall = alpha / r;
+  const int rowStart = FirstPixelFrom(cy - r, y0_, y1_), rowEnd = FirstPixelFrom(cy + r, y0_, y1_);
+  for (int y = rowStart; y < rowEnd; ++y) {
+    const float dy = static_cast<float>(y) + 0.5f - cy, reach2 = r * r - dy * dy;
+    if (!(reach2 > 0.0f)) continue;
+    const float reach = std::sqrt(reach2);
+    const int xs = FirstPixelFrom(cx - reach, x0_, x1_), xe = FirstPixelFrom(cx + reach, x0_, x1_);
+    if (xs < xe)
+      SoftSpan(pixels_ + static_cast<ptrdiff_t>(y) * stride_, xs, xe, cx, dy * dy, alpha, fall, color.Opaque());
+  }
+}
+
+void SoftwareRasterizer::BlendCoverage(const uint8_t* coverage, int width, int height, int pitch, int x, int y,
+                                       Color color) {
+  if (!pixels_ || !coverage || width <= 0 || height <= 0) return;
+  const Rgba c = Rgba8(color);
+  if (c.a == 0) return;
+  const int xs = std::max(x, x0_), xe = static_cast<int>(std::min<int64_t>(int64_t{x} + width, x1_));
+  const int ys = std::max(y, y0_), ye = static_cast<int>(std::min<int64_t>(int64_t{y} + height, y1_));
+  if (xs >= xe || ys >= ye) return;
+  CoverStep steps[256];
+  bool byShift = false;
+  CoverSteps(c, steps, byShift);
+  for (int row = ys; row < ye; ++row) {
+    const uint8_t* m = coverage + static_cast<ptrdiff_t>(row - y) * pitch + (xs - x);
+    uint32_t* p = pixels_ + static_cast<ptrdiff_t>(row) * stride_;
+    if (byShift) {
+      for (int px = xs; px < xe; ++px, ++m) {
+        const CoverStep& s = steps[*m];
+        p[px] = Pack(s.source + ((Spread(p[px]) * s.keep >> 8) & kLaneBytes));
+      }
+    } else {
+      for (int px = xs; px < xe; ++px, ++m) {
+        const CoverStep& s = steps[*m];
+        p[px] = Pack(s.source + LanesDiv255(Spread(p[px]) * s.keep));
+      }
+    }
   }
 }
 

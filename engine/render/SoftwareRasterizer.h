@@ -33,8 +33,22 @@ class SoftwareRasterizer {
   /// triangles (Geometry::Triangulate).
   void FillConvex(const Vertex* corners, int cornerCount, const int* cornerCounts, int polygonCount);
 
+  /// Fills soft discs one after another, row by row: a pixel takes the disc's colour with its
+  /// alpha scaled by 1 - distance / radius (the distance from the pixel's centre to the disc's
+  /// centre, which snaps to whole pixels as a triangle corner would). The same look as the
+  /// disc's fan of alpha-ramped triangles, whose straight rim it rounds off, in one pass over
+  /// its pixels. Discs that are not finite or have no size or alpha are skipped.
+  void FillSoftDiscs(const SoftDisc* discs, int count);
+
+  /// Blends `color` through a coverage mask (one byte a pixel, 0 none to 255 whole; rows
+  /// `pitch` bytes apart) whose top-left pixel lands on (x, y): rendered text. The pixels are
+  /// those SDL's blit of the same white text picture, tinted by `color`, gives; but pixels the
+  /// mask does not touch are not read, so the cost follows the glyphs rather than the text's box.
+  void BlendCoverage(const uint8_t* coverage, int width, int height, int pitch, int x, int y, Color color);
+
  private:
   void FillConvexPolygon(const Vertex* corners, int n);
+  void FillSoftDisc(const SoftDisc& disc);
   void FillFan(const Vertex* corners, int n);
   void FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
   void FillRect(int x, int y, int w, int h, Color color);

@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/store/PreferenceStore.h"
@@ -32,8 +35,15 @@ float Runner::NextFrameSeconds() {
   return static_cast<float>(dt);
 }
 
+namespace {
+double SecondsBetween(uint64_t from, uint64_t to) {
+  return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
 bool Runner::Frame() {
   if (quit_) return false;
+  const uint64_t workStart = SDL_GetPerformanceCounter();
   if (!presenter_->PollEvents()) {
     quit_ = true;
     return false;
@@ -46,7 +56,7 @@ bool Runner::Frame() {
     SDL_Delay(50);
     return true;
   }
-  const uint64_t workStart = SDL_GetPerformanceCounter();
+  const uint64_t logicStart = SDL_GetPerformanceCounter();
   float dt = NextFrameSeconds();
   SceneManager& sm = SceneManager::Instance();
   presenter_->BeginFrame();
@@ -64,14 +74,23 @@ bool Runner::Frame() {
   frames_++;
   MaybeScreenshot(false);
   if (presenter_->hasWindow()) {
+    const uint64_t drawStart = SDL_GetPerformanceCounter();
+    if (options_.drawerStats) Renderer::SetProfiling(true);
     presenter_->Draw(sm.current());
     const uint64_t workEnd = SDL_GetPerformanceCounter();
+    FramePhases phases;
+    phases.events = SecondsBetween(workStart, logicStart);
+    phases.logic = SecondsBetween(logicStart, drawStart);
+    phases.world = Renderer::lastStats().worldSeconds;
+    phases.overlays = Renderer::lastStats().overlaySeconds;
+    phases.present = std::max(0.0, SecondsBetween(drawStart, workEnd) - phases.world - phases.overlays);
     const bool restful = Restful();
     if (restful)
       limiter_.Wait(FrameLimiter::kRestfulTarget, true);
     else
       limiter_.Wait(FrameLimiter::gameTarget());
-    if (options_.frameStats) NoteFrame(workStart, workEnd, restful);
+    if (options_.frameStats) NoteFrame(workStart, workEnd, restful, phases);
+    if (options_.drawerStats && !restful) frameStats_.AddDrawers(Renderer::lastStats().secondsByKind);
   }
   if (options_.frames >= 0 && frames_ >= options_.frames) return false;
   if (options_.seconds >= 0 && elapsed_ + 1e-6 >= options_.seconds) return false;
@@ -79,12 +98,10 @@ bool Runner::Frame() {
 }
 
 // Frames at the game's rate only, each with the time since the previous such frame ended.
-void Runner::NoteFrame(uint64_t workStart, uint64_t workEnd, bool restful) {
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+void Runner::NoteFrame(uint64_t workStart, uint64_t workEnd, bool restful, const FramePhases& phases) {
   const uint64_t now = SDL_GetPerformanceCounter();
   if (!restful && lastFrameEnd_ != 0)
-    frameStats_.Add(static_cast<double>(workEnd - workStart) / freq,
-                    static_cast<double>(now - lastFrameEnd_) / freq);
+    frameStats_.Add(SecondsBetween(workStart, workEnd), SecondsBetween(lastFrameEnd_, now), phases);
   lastFrameEnd_ = restful ? 0 : now;
 }
 
@@ -116,6 +133,7 @@ int Runner::Run() {
   }
   FinishScreenshot();
   if (options_.frameStats && frameStats_.frames() > 0) Log::Say(frameStats_.Summary());
+  if (options_.drawerStats && frameStats_.frames() > 0) Log::Say(frameStats_.DrawerSummary());
   return screenshotFailed_ ? 1 : 0;
 }
 

@@ -24,6 +24,7 @@ struct RunnerOptions {
   float screenshotAt = -1.0f;                 ///< ...at this real time (-1: at the end)
   float headlessFrameSeconds = 1.0f / 60.0f;  ///< real time one headless frame stands for
   bool frameStats = false;                    ///< a window prints its frames' cost at the end
+  bool drawerStats = false;                   ///< ...and the time of each kind of drawer
 };
 
 /// The frame loop: events, the scene's frame, drawing, screenshots, stop conditions. Headless,
@@ -57,7 +58,7 @@ class Runner {
   /// Nobody has touched the game for a while and nothing in it moves: the window can draw at
   /// the restful rate.
   bool Restful();
-  void NoteFrame(uint64_t workStart, uint64_t workEnd, bool restful);
+  void NoteFrame(uint64_t workStart, uint64_t workEnd, bool restful, const FramePhases& phases);
 
   RunnerOptions options_;
   std::unique_ptr<Presenter> presenter_;

@@ -17,6 +17,7 @@ class SoftParticleRenderer : public engine::Renderable {
 
  private:
   std::vector<engine::Particle> particles_;
+  std::vector<engine::SoftDisc> discs_;
 };
 
 }  // namespace game

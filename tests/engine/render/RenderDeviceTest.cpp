@@ -1,8 +1,11 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/RenderDevice.h"
 
 using namespace engine;
@@ -75,6 +78,70 @@ TEST_F(DeviceTest, TextDrawsInkAndMeasuresWiderForLongerStrings) {
   for (int x = 10; x < 10 + static_cast<int>(size.x); ++x)
     if (dev->ReadPixel(x, 10 + static_cast<int>(size.y / 2)).r > 0.5f) ++lit;
   EXPECT_GT(lit, 8);
+}
+
+// The software target blends text straight from its coverage. Each line, and its rim, lands on
+// the pixels the line's texture copied by SDL covers, in every alignment, over a coloured ground.
+TEST_F(DeviceTest, TextDrawnInPlacePaintsWhatTheTextureCopyPaints) {
+  ASSERT_TRUE(dev->hasFont()) << "fonts-dejavu-core is needed for text";
+  struct Line {
+    const char* text;
+    Vector2 pos;
+    float size;
+    TextAlign align;
+    bool bold;
+    int outline;
+    Color color;
+  };
+  const Line lines[] = {
+      {"Kill 2 enemies", {6.4f, 8.6f}, 21, TextAlign::Left, true, 2, Color(1, 1, 1, 1)},
+      {"0/25", {100.5f, 40}, 18, TextAlign::Center, false, 0, Color(1, 0.8f, 0.2f, 0.6f)},
+      {"Space jump", {197, 70}, 16, TextAlign::Right, true, 1, Color(0.2f, 0.9f, 1, 1)},
+  };
+  auto ground = [](RenderDevice& d) {
+    d.Clear(Color(0.2f, 0.3f, 0.4f, 1));
+    d.FillRect({40, 0, 60, 100}, Color(0.9f, 0.1f, 0.3f, 1));
+  };
+  ground(*dev);
+  for (const Line& l : lines) {
+    if (l.outline) dev->DrawTextOutline(l.text, l.pos, l.size, static_cast<float>(l.outline), Color::black(), l.align, l.bold);
+    dev->DrawText(l.text, l.pos, l.size, l.color, l.align, l.bold);
+  }
+  auto other = RenderDevice::CreateHeadless(200, 100);
+  ground(*other);
+  other->Flush();
+  {
+    SDL_Renderer* r = other->sdlRenderer();
+    FontCache fonts(r);
+    auto copy = [&](const Line& l, int outline, Color c) {
+      int w = 0, h = 0;
+      SDL_Texture* t = fonts.LineTexture(l.text, static_cast<int>(std::lround(l.size)), l.bold, &w, &h, outline);
+      ASSERT_NE(t, nullptr);
+      float x = l.pos.x - static_cast<float>(outline), textW = static_cast<float>(w - 2 * outline);
+      if (l.align == TextAlign::Center) x -= textW * 0.5f;
+      if (l.align == TextAlign::Right) x -= textW;
+      auto byte = [](float v) { return static_cast<Uint8>(std::lround(v * 255.0f)); };
+      SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+      SDL_SetTextureAlphaMod(t, byte(c.a));
+      SDL_FRect dst{std::round(x), std::round(l.pos.y - static_cast<float>(outline)), static_cast<float>(w),
+                    static_cast<float>(h)};
+      SDL_RenderCopyF(r, t, nullptr, &dst);
+      SDL_RenderFlush(r);
+    };
+    for (const Line& l : lines) {
+      if (l.outline) copy(l, l.outline, Color::black());
+      copy(l, 0, l.color);
+    }
+  }
+  int differ = 0, inked = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const Color a = dev->ReadPixel(x, y), b = other->ReadPixel(x, y);
+      differ += a.r != b.r || a.g != b.g || a.b != b.b;
+      inked += a.b != 0.4f && a.b != 0.3f;
+    }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(inked, 300);
 }
 
 TEST_F(DeviceTest, ScreenshotWritesAPngAndReportsFailure) {

@@ -277,3 +277,117 @@ TEST(SoftwareRasterizer, AConvexPolygonPaintsWhatItsTrianglesPaint) {
   SoftwareRasterizer(none.px.data(), kW, kW, kH, 0, 0, kW, kH).FillConvex(three.data(), 3, negative, 2);
   EXPECT_EQ(none.Covered(), 0);
 }
+
+// A soft disc filled row by row looks like its fan of alpha-ramped triangles: on a table of
+// puffs (fog-sized and small, faint and opaque, over the canvas edges and inside a clip whose
+// left edge shifts where each row's groups of four pixels start), no channel differs by more
+// than the fan's own unevenness (its rim corners snap up to a pixel off the circle, which moves
+// the ramp by up to alpha / radius) plus two steps, and on average by well under one. Discs
+// that cannot be drawn (no size, no alpha, not finite) are skipped without stopping the batch.
+TEST(SoftwareRasterizer, ASoftDiscPaintsWhatItsFanOfTrianglesPaints) {
+  constexpr int w = 240, h = 160;
+  constexpr uint32_t ground = 0xFF204060u;
+  const SoftDisc discs[] = {
+      {{121.6f, 80.2f}, 95.0f, Color(0.95f, 0.79f, 0.6f, 0.22f)},  // a fog puff
+      {{30.3f, 140.8f}, 150.0f, Color(0.6f, 0.7f, 0.9f, 0.22f)},   // mostly off the canvas
+      {{250.0f, -20.0f}, 90.0f, Color(0.9f, 0.9f, 0.9f, 0.5f)},    // centre off the canvas
+      {{90.9f, 60.4f}, 60.5f, Color(1.0f, 0.3f, 0.1f, 1.0f)},
+      {{40.2f, 34.7f}, 12.0f, Color(0.2f, 0.9f, 0.4f, 0.6f)},
+      {{160.0f, 100.0f}, 4.5f, Color(0.2f, 0.9f, 0.4f, 1.0f)},
+  };
+  const int clips[][4] = {{0, 0, w, h}, {13, 7, 229, 151}};
+  auto channel = [](uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); };
+  for (const SoftDisc& disc : discs)
+    for (const auto& clip : clips) {
+      std::vector<uint32_t> rows(w * h, ground), fan(w * h, ground);
+      std::vector<Vertex> triangles;
+      Geometry::AppendSoftDisc(disc, 24, triangles);
+      SoftwareRasterizer(fan.data(), w, w, h, clip[0], clip[1], clip[2], clip[3])
+          .Fill(triangles.data(), static_cast<int>(triangles.size()));
+      SoftwareRasterizer(rows.data(), w, w, h, clip[0], clip[1], clip[2], clip[3]).FillSoftDiscs(&disc, 1);
+      int worst = 0, painted = 0;
+      double total = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const uint32_t p = rows[y * w + x];
+          painted += p != ground;
+          if (x < clip[0] || y < clip[1] || x >= clip[2] || y >= clip[3]) ASSERT_EQ(p, ground) << "outside the clip";
+          for (int shift : {0, 8, 16}) {
+            const int d = std::abs(channel(p, shift) - channel(fan[y * w + x], shift));
+            worst = std::max(worst, d), total += d;
+          }
+        }
+      const std::string what = "disc of radius " + std::to_string(disc.radius) + " in clip from x " +
+                               std::to_string(clip[0]);
+      EXPECT_LE(worst, static_cast<int>(255.0f * disc.color.a / disc.radius) + 2) << what;
+      EXPECT_LT(total / (w * h * 3), 0.25) << what;
+      EXPECT_GT(painted, 40) << what;
+    }
+
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const SoftDisc odd[] = {
+      {{32, 32}, 0.0f, Color::red()},
+      {{32, 32}, -4.0f, Color::red()},
+      {{32, 32}, 20.0f, Color::red().WithAlpha(0.0f)},
+      {{nan, 32}, 20.0f, Color::red()},
+      {{32, 32}, std::numeric_limits<float>::infinity(), Color::red()},
+      {{32, 32}, 20.0f, Color::blue()},
+  };
+  Canvas c;
+  SoftwareRasterizer(c.px.data(), kW, kW, kH, 0, 0, kW, kH).FillSoftDiscs(odd, 6);
+  EXPECT_EQ(c.Channel(32, 32, 16), 0);
+  EXPECT_GE(c.Channel(32, 32, 0), 240);
+  EXPECT_EQ(c.Channel(32, 5, 0), 0);  // past the rim
+}
+
+// Text drawn from its coverage gives the pixels SDL's blit of the white text picture, tinted,
+// gives: every coverage value, untinted (SDL's quick path) and tinted or translucent (its
+// general one), over coloured and translucent pixels, clipped by the clip box and by the canvas.
+TEST(SoftwareRasterizer, TextCoveragePaintsWhatSdlsBlitOfTheTintedTextPaints) {
+  constexpr int kMaskW = 32, kMaskH = 8;  // every coverage value once
+  std::vector<uint8_t> mask(kMaskW * kMaskH);
+  for (int i = 0; i < kMaskW * kMaskH; ++i) mask[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+  SDL_Surface* text = SDL_CreateRGBSurfaceWithFormat(0, kMaskW, kMaskH, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int i = 0; i < kMaskW * kMaskH; ++i) static_cast<uint32_t*>(text->pixels)[i] = uint32_t(mask[i]) << 24 | 0xFFFFFFu;
+  SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+  std::mt19937 rng(5);
+  std::vector<uint32_t> ground(kW * kH);
+  for (uint32_t& p : ground) p = static_cast<uint32_t>(rng());
+
+  struct Case {
+    Color tint;
+    int x, y;
+    SDL_Rect clip;
+  };
+  const SDL_Rect whole{0, 0, kW, kH};
+  const Case cases[] = {
+      {Color(1, 1, 1, 1), 3, 5, whole},
+      {Color(1, 1, 1, 0.5f), 3, 5, whole},
+      {Color(1, 0.78f, 0.16f, 1), 20, 30, whole},
+      {Color(0.06f, 0.06f, 0.1f, 0.8f), 20, 30, whole},
+      {Color(0, 0, 0, 1), -10, -3, whole},          // hangs off the top-left corner
+      {Color(1, 1, 1, 1), 50, 60, whole},           // and off the bottom-right
+      {Color(0.3f, 0.9f, 1, 0.7f), 8, 8, {12, 10, 9, 3}},  // inside a small clip box
+  };
+  for (const Case& k : cases) {
+    std::vector<uint32_t> mine = ground;
+    SoftwareRasterizer(mine.data(), kW, kW, kH, k.clip.x, k.clip.y, k.clip.x + k.clip.w, k.clip.y + k.clip.h)
+        .BlendCoverage(mask.data(), kMaskW, kMaskH, kMaskW, k.x, k.y, k.tint);
+
+    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::copy(ground.begin(), ground.end(), static_cast<uint32_t*>(sdl->pixels));
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(v * 255.0f)); };
+    SDL_SetSurfaceColorMod(text, byte(k.tint.r), byte(k.tint.g), byte(k.tint.b));
+    SDL_SetSurfaceAlphaMod(text, byte(k.tint.a));
+    SDL_SetClipRect(sdl, &k.clip);
+    SDL_Rect at{k.x, k.y, kMaskW, kMaskH};
+    SDL_BlitSurface(text, nullptr, sdl, &at);
+    const std::vector<uint32_t> theirs(static_cast<uint32_t*>(sdl->pixels), static_cast<uint32_t*>(sdl->pixels) + kW * kH);
+    SDL_FreeSurface(sdl);
+
+    EXPECT_EQ(mine, theirs) << "tint " << k.tint.r << "," << k.tint.g << "," << k.tint.b << "," << k.tint.a
+                            << " at " << k.x << "," << k.y;
+    EXPECT_NE(mine, ground);
+  }
+  SDL_FreeSurface(text);
+}
