@@ -403,9 +403,20 @@ int main(int argc, char** argv) {
   // Everything else plays or shows content, so all of it is checked first. Headless, a broken
   // file ends the run with one line; in a window the start screen shows the same message.
   bool headless = f.headless || !f.scenario.empty();
-  // Checking the content builds a fighter, and with it the game's sounds: headless nothing is
-  // heard, so they are made as silence from the start instead of synthesized for nothing.
+  // Headless nothing is heard: the game's sounds are made as silence of the right lengths.
   if (headless) engine::AudioLibrary::SetSilent(true);
+  // A game in a window opens its log and its audio device first and starts making the sounds on
+  // a worker, which has them ready by the time the menu is built: the content check asks for
+  // clips by name only, and the window opens meanwhile.
+  const bool playsInWindow = !headless && !f.catalogue && f.screenshotMaps.empty();
+  if (playsInWindow) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    engine::Log::SetFile(dataDir + "/silkstrike.log");
+    engine::AudioEngine::Instance().Open();
+    engine::AudioLibrary::SetSilent(!engine::AudioEngine::Instance().audible());
+    engine::AudioLibrary::StartPreparing();
+  }
   std::string contentError;
   if (!game::GameContent::TryLoad(contentError)) {
     if (headless || f.catalogue || !f.screenshotMaps.empty()) {
@@ -432,9 +443,11 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(scratch, ec);
     engine::Services::Get().Configure(scratch);
   } else {
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    engine::Log::SetFile(dataDir + "/silkstrike.log");
+    if (!playsInWindow) {
+      std::error_code ec;
+      std::filesystem::create_directories(dataDir, ec);
+      engine::Log::SetFile(dataDir + "/silkstrike.log");
+    }
     engine::PreferenceStore::SetCurrent(engine::OpenStoreIn(dataDir));
     engine::Services::Get().Configure(dataDir);
   }
@@ -462,11 +475,12 @@ int main(int argc, char** argv) {
   const bool placed = app.count("--width") || app.count("--height") || f.fullscreen;
   if (!headless && !placed)
     engine::WindowControl::Restore(engine::WindowControl::Load(engine::PreferenceStore::Current()));
-  if (!headless) engine::AudioEngine::Instance().Open();
-  // The sounds are made on a worker while the start scene loads; with no device to hear them
-  // they are made as silence of the right lengths.
-  engine::AudioLibrary::SetSilent(!engine::AudioEngine::Instance().audible());
-  engine::AudioLibrary::StartPreparing();
+  // Headless, the sounds are made on a worker while the start scene loads (a window started
+  // it before the content check), as silence when there is no device to hear them.
+  if (!playsInWindow) {
+    engine::AudioLibrary::SetSilent(!engine::AudioEngine::Instance().audible());
+    engine::AudioLibrary::StartPreparing();
+  }
 
   engine::RunnerOptions ro;
   ro.headless = headless;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioLibrary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 
 #include "engine/audio/GameSounds.h"
@@ -37,6 +38,7 @@ std::vector<std::string> AudioLibrary::Names() const {
 namespace {
 bool gSilent = false;
 bool gMade = false;  // Game()'s library exists: a worker would make its clips for nobody
+std::atomic<int> gNamesOnly{0};
 std::future<std::vector<AudioClip>>& Preparing() {
   static std::future<std::vector<AudioClip>> f;
   return f;
@@ -58,7 +60,18 @@ bool AudioLibrary::StartPreparing() {
   return true;
 }
 
+AudioLibrary::NamesOnlyScope::NamesOnlyScope() { ++gNamesOnly; }
+AudioLibrary::NamesOnlyScope::~NamesOnlyScope() { --gNamesOnly; }
+
 const AudioLibrary& AudioLibrary::Game() {
+  if (gNamesOnly > 0) {
+    static const AudioLibrary names = [] {
+      AudioLibrary lib;
+      for (std::string& name : GameSoundNames()) lib.Add(AudioClip(std::move(name), {}));
+      return lib;
+    }();
+    return names;
+  }
   static const AudioLibrary library = [] {
     AudioLibrary lib;
     auto& f = Preparing();

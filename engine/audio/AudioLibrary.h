@@ -30,6 +30,17 @@ class AudioLibrary {
   /// menu is built) finds them ready instead of stalling the frame. Call once, early. Does
   /// nothing (and returns false) when a worker is already on it or Game() has made them.
   static bool StartPreparing();
+  /// While one is alive, Game() gives a stand-in instead: every game clip's name with no
+  /// sound in it (a source playing one plays nothing). Checking the content asks for clips by
+  /// name only, so it neither waits for the worker making the sounds nor makes them itself.
+  /// For the main thread.
+  class NamesOnlyScope {
+   public:
+    NamesOnlyScope();
+    ~NamesOnlyScope();
+    NamesOnlyScope(const NamesOnlyScope&) = delete;
+    NamesOnlyScope& operator=(const NamesOnlyScope&) = delete;
+  };
   /// With no audio device nothing is heard: the game's clips are then made as silence of the
   /// right lengths, which costs next to nothing. Call before the first Game().
   static void SetSilent(bool silent);

@@ -309,4 +309,14 @@ std::vector<AudioClip> SynthesizeGameSounds() {
   return out;
 }
 
+std::vector<std::string> GameSoundNames() {
+  return {"shot_rifle",   "shot_pistol", "shot_shotgun", "shot_sniper", "shot_laser",  "rocket_whoosh",
+          "flame_hiss",   "explosion",   "blast_small",  "swoosh_blade", "swoosh_web", "swoosh_throw",
+          "click",        "empty_click", "reload",       "equip",        "beep",       "beep_go",
+          "sizzle",       "charge",      "teleport",     "beam",         "vacuum",     "splat_1",
+          "splat_2",      "splat_3",     "pickup",       "coin",         "jump",       "death",
+          "thud_impact",  "thud_land",   "roll",         "win",          "lose",       "music_menu",
+          "music_fight"};
+}
+
 }  // namespace engine

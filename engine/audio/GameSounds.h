@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -18,5 +19,8 @@ std::vector<AudioClip> SynthesizeGameSounds();
 
 /// The effects alone (everything above but the two music loops).
 std::vector<AudioClip> SynthesizeSoundEffects();
+
+/// The names SynthesizeGameSounds gives its clips, in its order, without making any sound.
+std::vector<std::string> GameSoundNames();
 
 }  // namespace engine

@@ -126,13 +126,26 @@ void SpiderMoveHelper::Plan() {
   WorldGround* targetGround = TargetMoveGround.get();
 
   WorldGround* hitGround = nullptr;
-  const bool hit = LineBlocked(TargetMovePosition, &hitGround);
+  bool hit = LineBlocked(TargetMovePosition, &hitGround);
+  // A third piece between the fighter and the target's piece (a tower on the floor they share,
+  // a wall past the platform it stands on) is gone over: its top becomes the target for a
+  // while, reached by the same jumps and webs as any top, and from up there the way on is open.
+  if (hit && standing && hitGround && hitGround != standing && hitGround != targetGround)
+    StartClimb(*hitGround);
+  if (WorldGround* via = ClimbTarget(me)) {
+    TargetMovePosition = TopPointOf(*via, me);
+    VectorMove = TargetMovePosition - me;
+    targetGround = via;
+    TargetMoveGround = via;
+    hit = LineBlocked(TargetMovePosition, &hitGround);
+  }
 
   // Climb shot: the target is straight above with nothing in between.
   const float sinceWeb = self.webMaker ? self.webMaker->sinceWebMaker : 0.0f;
   const float upAngle = Vector2::Angle(self.GetUpDirection(), VectorMove);
   if (debug) engine::Log::Info(name() + " angle to target " + std::to_string(upAngle));
-  if (sinceWeb > 1.0f && !hit && VectorMove.sqrMagnitude() > 1.0f && upAngle < 30.0f && standing) {
+  if (sinceWeb > 1.0f && !hit && VectorMove.sqrMagnitude() > 1.0f && upAngle < 30.0f && standing &&
+      WebReady()) {
     Debug(1);
     WebMaker(VectorMove);
     return;
@@ -159,6 +172,34 @@ void SpiderMoveHelper::Plan() {
   Walk();
 }
 
+void SpiderMoveHelper::StartClimb(WorldGround& piece) {
+  if (climbGround_.get() == &piece || !piece.col) return;
+  // Only upright pieces (towers, walls): going over the top of a wide one (an island between
+  // two others) is a detour a jump past it does better.
+  const Vector2 size = piece.col->bounds().size();
+  if (size.y < size.x * 0.8f) return;
+  climbGround_ = &piece;
+  climbUntil_ = Time::time() + kClimbTime;
+}
+
+WorldGround* SpiderMoveHelper::ClimbTarget(Vector2 me) {
+  WorldGround* piece = climbGround_.get();
+  if (!piece || !piece->col) return nullptr;
+  const bool onTop = _spiderController->GetStandingGround() == piece && OnTopOf(piece, me);
+  if (onTop || Time::time() > climbUntil_) {
+    climbGround_ = nullptr;
+    return nullptr;
+  }
+  return piece;
+}
+
+Vector2 SpiderMoveHelper::TopPointOf(const WorldGround& piece, Vector2 me) const {
+  // The top above the piece's nearer half, so the fighter lands on it short of the far edge.
+  const engine::Bounds2D b = piece.col->bounds();
+  const float x = NearerEnd(b, me) < 0.0f ? b.min.x + b.size().x * 0.3f : b.max.x - b.size().x * 0.3f;
+  return piece.col->ClosestPoint({x, b.max.y + 200.0f}) + Vector2{0.0f, 8.0f};
+}
+
 bool SpiderMoveHelper::UnderTopTarget(const WorldGround& ground, Vector2 me) const {
   return ground.col && OnTopOf(&ground, TargetMovePosition) && me.y < ground.col->bounds().max.y;
 }
@@ -179,7 +220,15 @@ bool SpiderMoveHelper::WalkOutFromUnder(const WorldGround& ground, Vector2 me) {
   // Beneath the piece, jumps and webs meet its underside: walk out beside its nearer end first,
   // about as far out as its top is high, from where a jump and a web reach over that end.
   const float out = std::clamp(b.max.y - me.y, 20.0f, 70.0f);
-  TargetMovePosition = {NearerEnd(b, me) < 0.0f ? b.min.x - out : b.max.x + out, me.y};
+  float x = NearerEnd(b, me) < 0.0f ? b.min.x - out : b.max.x + out;
+  // Never off the end of the ground it stands on (an island under an island): as far as that
+  // ground goes, and when that is still beneath the piece, the jumps and webs do what they can.
+  if (const WorldGround* standing = StandingGround.get(); standing && standing->col) {
+    const engine::Bounds2D own = standing->col->bounds();
+    x = std::clamp(x, own.min.x + kEdgeMargin, std::max(own.min.x + kEdgeMargin, own.max.x - kEdgeMargin));
+  }
+  if (x > b.min.x && x < b.max.x) return false;
+  TargetMovePosition = {x, me.y};
   Debug(6);
   Walk();
   return true;
@@ -295,10 +344,14 @@ engine::Sequence SpiderMoveHelper::JumpSequence(Vector2 value) {
   jumpQueue = false;
 }
 
+bool SpiderMoveHelper::WebReady() const {
+  return Time::time() >= lastTimeWebMaker + webMakerCooldown && !webMakerQueue;
+}
+
 void SpiderMoveHelper::WebMaker(Vector2 value) {
   if (!Usable()) return;
   const float now = Time::time();
-  if (now < lastTimeWebMaker + webMakerCooldown || webMakerQueue) return;
+  if (!WebReady()) return;
   if (_spiderController->webMaker && _spiderController->webMaker->sinceWebMaker < 1.0f) return;
   lastTimeWebMaker = now;
   webMakerQueue = true;

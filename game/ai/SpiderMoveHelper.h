@@ -28,6 +28,11 @@ class SpiderMoveHelper : public engine::Component {
   static constexpr float kStallDistance = 4.0f;
   /// How far beyond the ends of a piece the fighter still counts as beneath it.
   static constexpr float kBesideEnd = 10.0f;
+  /// How close to the ends of its own ground a walk out from under a piece may take the fighter.
+  static constexpr float kEdgeMargin = 10.0f;
+  /// Seconds the planner keeps climbing a piece that stood in its way before it gives up and
+  /// goes for the target directly again.
+  static constexpr float kClimbTime = 8.0f;
 
   /// Writes decision codes (1 to 4) to the log.
   bool debug = false;
@@ -73,6 +78,8 @@ class SpiderMoveHelper : public engine::Component {
   void StopMove() { moveQueue = false; }
   /// Starts a jump toward `value` unless one is running.
   void Jump(engine::Vector2 value);
+  /// The planner's own web gate is open (its cooldown has run out and no web sequence runs).
+  bool WebReady() const;
   /// Starts a web shot toward `value`, unless the web gate refuses it.
   void WebMaker(engine::Vector2 value);
   /// Hands `value`, clamped to length 1, to the fighter's movement input.
@@ -93,6 +100,12 @@ class SpiderMoveHelper : public engine::Component {
   void Walk();
   // The target lies on the top of `ground` and the fighter is lower than that top.
   bool UnderTopTarget(const WorldGround& ground, engine::Vector2 me) const;
+  // Climbing a piece in the way: started once per piece, ends on its top or after kClimbTime.
+  void StartClimb(WorldGround& piece);
+  // The piece being climbed, or null (and the climb over) once on its top or out of time.
+  WorldGround* ClimbTarget(engine::Vector2 me);
+  // Where to stand on `piece`'s top: over its nearer half.
+  engine::Vector2 TopPointOf(const WorldGround& piece, engine::Vector2 me) const;
   // Where a web toward `ground` should go: its closest point, or just over its nearer end when
   // the target is on its top and the fighter below.
   engine::Vector2 WebPointOn(const WorldGround& ground, engine::Vector2 me) const;
@@ -117,6 +130,8 @@ class SpiderMoveHelper : public engine::Component {
   engine::Vector2 rayFrom_, rayTo_;
   bool rayValid_ = false, rayHit_ = false;
   engine::Ref<WorldGround> rayGround_;
+  engine::Ref<WorldGround> climbGround_;
+  float climbUntil_ = 0.0f;
   int jumpsStarted_ = 0;
   int websStarted_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/scenes/GameContent.h"
 
+#include "engine/audio/AudioLibrary.h"
 #include "engine/core/Json.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
@@ -33,7 +34,10 @@ void BuildOnce(engine::Scene& scratch, const std::string& name) {
   entry->builder(scratch, entry->values);
 }
 
+// The builders' clips are checked by name; the sounds themselves are made on a worker
+// meanwhile (or when first played), not here.
 void BuildEachOnce() {
+  engine::AudioLibrary::NamesOnlyScope clipsByName;
   engine::Scene scratch;
   BuildOnce(scratch, kFighterTemplate);
   for (const CatalogueWeapon* weapon : GameData::weaponPool())

@@ -87,10 +87,34 @@ TEST(GameSounds, SilentSynthesisKeepsEveryClipAndItsLength) {
   EXPECT_GT(peak, 0.1f);
 }
 
-// The content check builds a fighter and so makes the library before the game starts its
-// worker; a worker started then would make every clip a second time, for nobody.
+// Once the library is made (a scene built before the game starts its worker), a worker started
+// then would make every clip a second time, for nobody.
 TEST(GameSounds, NoWorkerStartsOnceTheLibraryIsMade) {
   const AudioLibrary& lib = AudioLibrary::Game();
   EXPECT_FALSE(AudioLibrary::StartPreparing());
   EXPECT_EQ(&AudioLibrary::Game(), &lib);
+}
+
+// The content check asks for clips by name: the stand-in has each name the synthesizer makes,
+// in its order, none of them with a sound to play; the real library comes back after it.
+TEST(GameSounds, TheNamesOnlyStandInHasEveryClipAndPlaysNothing) {
+  std::vector<std::string> made;
+  {
+    Synth::SilentScope silent;
+    for (const AudioClip& clip : SynthesizeGameSounds()) made.push_back(clip.name());
+  }
+  EXPECT_EQ(GameSoundNames(), made);
+  const AudioLibrary* standIn = nullptr;
+  {
+    AudioLibrary::NamesOnlyScope byName;
+    standIn = &AudioLibrary::Game();
+    for (const std::string& name : made) {
+      ASSERT_NE(standIn->Find(name), nullptr) << name;
+      EXPECT_EQ(standIn->Find(name)->frames(), 0) << name;
+    }
+    EXPECT_EQ(standIn->size(), made.size());
+  }
+  const AudioLibrary& real = AudioLibrary::Game();
+  EXPECT_NE(&real, standIn);
+  EXPECT_GT(real.Find("shot_rifle")->frames(), 0);
 }

@@ -85,6 +85,55 @@ TEST_F(MoveHelperTest, ATargetOnAnotherPlatformMakesItJumpAndThenWebThere) {
   EXPECT_GE(move->websStarted(), 1);
 }
 
+TEST_F(MoveHelperTest, ATowerBetweenItAndATargetOnTheSameFloorIsClimbedAndCrossed) {
+  // A jump steers no higher than a jump goes: walking and jumping at the tower's wall never
+  // got past it. The tower's top is taken as a step on the way.
+  Floor();
+  Platform({60, 45}, {40, 90});
+  SpiderController* s = Computer({0, 0}, 10, false);
+  Seconds(1.5f);
+  SpiderMoveHelper* move = Planner(s);
+  const Vector2 target{140, 2};
+  float seconds = 0.0f;
+  for (; seconds < 20.0f && s->GetPosition().x < 100.0f; seconds += 0.1f) {
+    move->MoveToTarget(target, 0.0f);
+    Seconds(0.1f);
+  }
+  EXPECT_GT(s->GetPosition().x, 100.0f) << "stuck at " << s->GetPosition().x << ", " << s->GetPosition().y;
+  EXPECT_GE(move->websStarted(), 1);
+}
+
+TEST_F(MoveHelperTest, ARefusedClimbShotStillWalksTowardTheTarget) {
+  // With the web gate shut, a target nearly straight above used to stop the fighter dead.
+  SpiderController* s = OnFloor();
+  SpiderMoveHelper* move = Planner(s);
+  move->WebMaker(Vector2::up());
+  Seconds(1.5f);  // back on the floor, the planner's cooldown still running
+  ASSERT_FALSE(move->WebReady());
+  const float x0 = s->GetPosition().x;
+  move->SetMoveTarget(true, s->GetPosition() + Vector2{40, 250});
+  Seconds(1.0f);
+  EXPECT_GT(s->GetPosition().x, x0 + 10.0f);
+}
+
+TEST_F(MoveHelperTest, WalkingOutFromUnderAPlatformNeverLeavesTheIslandItStandsOn) {
+  // An island under a wider one, as on a sky map: walking out beside the upper one's nearer end
+  // would walk off the island into the void.
+  Platform({0, -10}, {80, 20});   // the island, x -40 .. 40
+  Platform({-20, 60}, {120, 10}); // above it, x -80 .. 40
+  SpiderController* s = Computer({0, 0}, 10, false);
+  Seconds(1.5f);
+  SpiderMoveHelper* move = Planner(s);
+  move->SetMoveTarget(true, {-20, 72});  // on the upper platform's top
+  Frames(1);
+  if (move->jumpsStarted() == 0) {
+    EXPECT_GE(move->TargetMovePosition.x, -40.0f);
+    EXPECT_LE(move->TargetMovePosition.x, 40.0f);
+  }
+  Seconds(0.5f);
+  EXPECT_GT(s->GetPosition().y, -10.0f) << "walked off the island";
+}
+
 TEST_F(MoveHelperTest, AWebThatNeverLandsLetsGoAfterThreeSeconds) {
   Platform({0, 200}, {400, 20});  // a ceiling and nothing below
   SpiderController* s = Computer({0, 120}, 10, false);

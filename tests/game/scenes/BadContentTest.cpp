@@ -99,6 +99,9 @@ const BadContent kCases[] = {
      "fighter.json: arms.holdCorrection"},
     {"broken weapon looks", "weapon_looks.json", nullptr, [](std::string& t) { t.resize(t.size() / 2); },
      "weapon_looks.json:"},
+    // Clips are checked by name while the sounds are still being made.
+    {"a sound the game does not make", "fighter.json", [](Json& j) { j["sounds"]["jump"]["clip"] = "boing"; },
+     nullptr, "no sound named 'boing'"},
 };
 
 std::string ReadAll(const fs::path& path) {
