@@ -110,6 +110,24 @@ bool PairIsRect(const Vertex* t, float& minX, float& minY, float& maxX, float& m
   return topRight[0] != topRight[1];
 }
 
+// One colour blended over pixels [xs, xe) of a row: Over for each, four pixels at a time where
+// the processor has 128-bit lanes (the same sums in 16-bit lanes, so the same pixels).
+inline void BlendSpan(uint32_t* row, int xs, int xe, uint64_t source, uint32_t weight) {
+  int x = xs;
+#if defined(__SSE2__)
+  const __m128i none = _mm_setzero_si128(), keep = _mm_set1_epi16(static_cast<short>(256 - weight));
+  const __m128i add = _mm_set1_epi64x(static_cast<long long>(source));
+  for (; x + 4 <= xe; x += 4) {
+    auto* at = reinterpret_cast<__m128i*>(row + x);
+    const __m128i d = _mm_loadu_si128(at);
+    const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, none), keep), add), 8);
+    const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, none), keep), add), 8);
+    _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; x < xe; ++x) row[x] = Over(row[x], source, weight);
+}
+
 // A colour channel as a plane over the triangle: value at (x, y) = at0 + dx * x + dy * y.
 struct Plane {
   float at0 = 0, dx = 0, dy = 0;
@@ -151,7 +169,7 @@ void PaintSpan(uint32_t* row, int xs, int xe, float yc, const Triangle& t, uint3
   if constexpr (kPaint == Paint::Solid) {
     std::fill(row + xs, row + xe, solid);
   } else if constexpr (kPaint == Paint::Blend) {
-    for (int x = xs; x < xe; ++x) row[x] = Over(row[x], source, weight);
+    BlendSpan(row, xs, xe, source, weight);
   } else if constexpr (kPaint == Paint::AlphaRamp) {
     // The same pixels as the general gradient gives for an unvarying colour, with only the
     // alpha stepped along the row.
@@ -438,7 +456,7 @@ void SoftwareRasterizer::FillRect(int x, int y, int w, int h, Color color) {
       std::fill(p + xs, p + xe, c.Opaque());
       continue;
     }
-    for (int px = xs; px < xe; ++px) p[px] = Over(p[px], source, weight);
+    BlendSpan(p, xs, xe, source, weight);
   }
 }
 
@@ -555,7 +573,7 @@ void SoftwareRasterizer::FillConvexPolygon(const Vertex* c, int n) {
     if (color.a >= 255)
       std::fill(row + xs, row + xe, solid);
     else
-      for (int x = xs; x < xe; ++x) row[x] = Over(row[x], source, weight);
+      BlendSpan(row, xs, xe, source, weight);
   }
 }
 
@@ -574,7 +592,7 @@ void SoftwareRasterizer::FillRowSpans(const Vertex* c, int n) {
     if (color.a >= 255)
       std::fill(row + xs, row + xe, solid);
     else
-      for (int x = xs; x < xe; ++x) row[x] = Over(row[x], source, weight);
+      BlendSpan(row, xs, xe, source, weight);
   }
 }
 
