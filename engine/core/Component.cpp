@@ -7,7 +7,7 @@ namespace engine {
 void Component::SetEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;
-  if (e && alive()) scene().NoteMayStart();
+  if (e && alive()) scene().NoteMayStart(this);
   if (!alive() || !gameObject_->activeInHierarchy() || !awoken_) return;
   if (e && !enabledCalled_) {
     enabledCalled_ = true;

@@ -32,6 +32,7 @@ void GameObject::SetActive(bool active) {
   if (active == activeSelf_ || destroyed()) return;
   bool parentActive = !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
   activeSelf_ = active;
+  NoteSubtreeChanged();
   if (!parentActive) return;  // nothing changes in the hierarchy
   if (active)
     scene_->OnObjectActivated(*this);
@@ -71,7 +72,15 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t hooks) {
   raw->hooks_ = hooks;
   raw->typeSlot_ = ComponentCast::SlotOf(typeid(*raw));
   components_.push_back(std::move(c));
+  NoteSubtreeChanged();
   scene_->RegisterComponent(raw);
+}
+
+void GameObject::NoteSubtreeChanged() {
+  // One counter for every object, so a version is never handed out twice.
+  static uint64_t lastVersion = 0;
+  const uint64_t v = ++lastVersion;
+  for (GameObject* o = this; o; o = o->parent()) o->subtreeVersion_ = v;
 }
 
 void GameObject::MarkDestroyedRecursive() {

@@ -115,6 +115,14 @@ class GameObject : public Referenceable {
   GameObject* FindChild(const std::string& nameOrPath) const;
   GameObject* parent() const;
 
+  /// A number that changes whenever something below this object (itself included) changes in
+  /// a way a children lookup would see: a component added or destroyed, an object shown,
+  /// hidden, destroyed, moved to another parent or among its siblings. Caches of lookups
+  /// compare it (see ChildComponents).
+  uint64_t subtreeVersion() const { return subtreeVersion_; }
+  /// Engine-internal: this object's subtree changed (gives it and its parents a new version).
+  void NoteSubtreeChanged();
+
   /// Engine-internal.
   void OnParentChanged(bool wasActive);
   void NotifyParentChanged();
@@ -140,6 +148,7 @@ class GameObject : public Referenceable {
   Transform transform_;
   int layer_ = 0;
   bool activeSelf_ = true;
+  uint64_t subtreeVersion_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   std::string templateName_;
   Json templateValues_;

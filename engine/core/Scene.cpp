@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/core/Log.h"
@@ -106,8 +107,8 @@ void Scene::RegisterComponent(Component* c) {
     if (c->hooks_ & Component::kUpdate) updaters_.push_back(c);
     if (c->hooks_ & Component::kLateUpdate) lateUpdaters_.push_back(c);
   }
-  pendingStart_.push_back(c);
-  startsDirty_ = true;
+  c->order_ = ++componentsAdded_;
+  NoteMayStart(c);
   if (buildDepth_ > 0) {
     pendingAwake_.push_back(c);
     return;
@@ -116,7 +117,7 @@ void Scene::RegisterComponent(Component* c) {
 }
 
 void Scene::Awaken(Component* c) {
-  startsDirty_ = true;
+  NoteMayStart(c);
   if (!c->awoken_) {
     c->awoken_ = true;
     c->Awake();
@@ -129,7 +130,6 @@ void Scene::Awaken(Component* c) {
 
 void Scene::OnObjectActivated(GameObject& obj) {
   if (!obj.activeSelf_ || !obj.alive()) return;
-  startsDirty_ = true;
   // Components of this object first, then the children that are active themselves.
   std::vector<Component*> comps;
   for (auto& c : obj.components_) comps.push_back(c.get());
@@ -177,6 +177,7 @@ void Scene::Destroy(Component* c, float delay) {
     c->OnDisable();
   }
   c->MarkDestroyed();
+  c->gameObject().NoteSubtreeChanged();
   componentsToRemove_.push_back(c);
 }
 
@@ -184,6 +185,7 @@ void Scene::MarkForRemoval(GameObject* obj) {
   // Disable first (bodies leave the world, sequences stop), while Refs still work, then the
   // whole subtree is gone for every Ref; memory goes at the end of the frame.
   DisableForDestroy(*obj);
+  obj->NoteSubtreeChanged();
   obj->MarkDestroyedRecursive();
   toRemove_.push_back(obj);
 }
@@ -243,11 +245,13 @@ void Scene::FlushDestroyed() {
   std::erase_if(fixedUpdaters_, dead);
   std::erase_if(updaters_, dead);
   std::erase_if(lateUpdaters_, dead);
-  std::erase_if(pendingStart_, dead);
+  std::erase_if(startCandidates_, dead);
   std::erase_if(pendingAwake_, dead);
   for (Component* c : loose) {
     GameObject& o = c->gameObject();
-    if (o.alive()) std::erase_if(o.components_, [c](const auto& p) { return p.get() == c; });
+    if (!o.alive()) continue;
+    std::erase_if(o.components_, [c](const auto& p) { return p.get() == c; });
+    o.NoteSubtreeChanged();
   }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
 }
@@ -262,7 +266,7 @@ void Scene::Clear() {
   fixedUpdaters_.clear();
   updaters_.clear();
   lateUpdaters_.clear();
-  pendingStart_.clear();
+  startCandidates_.clear();
   pendingAwake_.clear();
   invokes_.clear();
   delayedDestroys_.clear();
@@ -364,19 +368,48 @@ void Scene::FixedStep() {
   Time::EndFixedStep();
 }
 
+void Scene::NoteMayStart(Component* c) {
+  if (c->started_ || c->startCandidate_) return;
+  c->startCandidate_ = true;
+  startCandidates_.push_back(c);
+}
+
 void Scene::RunStarts() {
-  // Nothing was added, woken, enabled or activated since the last scan: nobody waiting is ready.
-  if (pendingStart_.empty() || !startsDirty_) return;
-  startsDirty_ = false;
-  // Start runs once, when the component is first active and enabled; others wait their turn.
-  for (size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i];
-    if (c && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
-      c->started_ = true;
-      c->Start();
-    }
+  // Only components that were added, woken, enabled or shown since the last pass can have
+  // become ready; the rest of those waiting (hidden screens wait for ever) are not looked at.
+  if (startCandidates_.empty()) return;
+  // Start runs once, when the component is first active and enabled, in the order the
+  // components were added. One that becomes ready during the pass starts in it when it comes
+  // later in that order, else in the next pass.
+  auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+  std::vector<Component*> pass;
+  pass.swap(startCandidates_);
+  for (Component* c : pass) c->startCandidate_ = false;
+  std::sort(pass.begin(), pass.end(), byOrder);
+  for (size_t i = 0; i < pass.size(); ++i) {
+    Component* c = pass[i];
+    // For a woken component "OnEnable delivered and OnDisable not yet" is exactly "enabled
+    // in an active hierarchy".
+    if (!c->awoken_ || c->started_ || !c->enabledCalled_ || !c->alive()) continue;
+    c->started_ = true;
+    c->Start();
+    if (!startCandidates_.empty()) TakeLaterCandidates(pass, i + 1, c->order_);
   }
-  std::erase_if(pendingStart_, [](Component* c) { return c->started_ || !c->alive(); });
+}
+
+void Scene::TakeLaterCandidates(std::vector<Component*>& pass, size_t next, uint64_t reached) {
+  std::vector<Component*> later;
+  std::erase_if(startCandidates_, [&](Component* c) {
+    if (c->order_ <= reached) return false;
+    c->startCandidate_ = false;
+    later.push_back(c);
+    return true;
+  });
+  if (later.empty()) return;
+  auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+  std::sort(later.begin(), later.end(), byOrder);
+  const auto mid = pass.insert(pass.end(), later.begin(), later.end());
+  std::inplace_merge(pass.begin() + static_cast<std::ptrdiff_t>(next), mid, pass.end(), byOrder);
 }
 
 void Scene::RunFixedUpdates() {

@@ -132,8 +132,8 @@ class Scene {
   void RegisterComponent(Component* c);
   void Awaken(Component* c);
   void OnObjectActivated(GameObject& obj);
-  /// A waiting component may now be ready to start (it was enabled).
-  void NoteMayStart() { startsDirty_ = true; }
+  /// A component not started yet may now be ready to start (it was added, woken or enabled).
+  void NoteMayStart(Component* c);
   void OnObjectDeactivated(GameObject& obj);
   uint64_t AddInvoke(Component* owner, const std::string& name, float delay, float rate,
                      std::function<void()> fn);
@@ -170,6 +170,9 @@ class Scene {
     return id;
   }
   void RunStarts();
+  // Moves the candidates that come after `reached` in the start order into the rest of this
+  // pass (from `next` on), in order.
+  void TakeLaterCandidates(std::vector<Component*>& pass, size_t next, uint64_t reached);
   void RunFixedUpdates();
   void RunUpdates();
   void RunLateUpdates();
@@ -194,10 +197,10 @@ class Scene {
   std::vector<Component*> fixedUpdaters_;
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
-  std::vector<Component*> pendingStart_;
-  // Set whenever a waiting component may have become ready to start (one was added, woken,
-  // enabled or its object activated); while it is clear the waiting list needs no scan.
-  bool startsDirty_ = true;
+  // Components not started yet that may have become ready since the last pass (added, woken,
+  // enabled or shown), each once.
+  std::vector<Component*> startCandidates_;
+  uint64_t componentsAdded_ = 0;  // gives each component its place in the start order
   std::vector<Component*> pendingAwake_;
   std::vector<GameObject*> toRemove_;
   std::vector<Component*> componentsToRemove_;

@@ -101,9 +101,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   float wr = rotation();
   Vector2 ws = lossyScale();
   const bool wasActive = owner_.activeInHierarchy();
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) {
+    std::erase(parent_->children_, this);
+    parent_->owner_.NoteSubtreeChanged();
+  }
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  owner_.NoteSubtreeChanged();
   if (worldPositionStays) {
     Vector2 ps = parent_ ? parent_->lossyScale() : Vector2::one();
     localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y};
@@ -114,7 +118,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 void Transform::DetachSilently() {
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) {
+    std::erase(parent_->children_, this);
+    parent_->owner_.NoteSubtreeChanged();
+  }
   parent_ = nullptr;
 }
 
@@ -129,6 +136,7 @@ void Transform::SetAsLastSibling() {
   auto& c = parent_->children_;
   std::erase(c, this);
   c.push_back(this);
+  parent_->owner_.NoteSubtreeChanged();
 }
 
 void Transform::SetAsFirstSibling() {
@@ -136,6 +144,7 @@ void Transform::SetAsFirstSibling() {
   auto& c = parent_->children_;
   std::erase(c, this);
   c.insert(c.begin(), this);
+  parent_->owner_.NoteSubtreeChanged();
 }
 
 Transform* Transform::Find(const std::string& nameOrPath) const {

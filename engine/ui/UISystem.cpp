@@ -116,7 +116,7 @@ UIWidget* UISystem::Raycast(Vector2 screenPx, Vector2 screenSize) const {
 void UISystem::ApplyAnchors(Vector2 screenSize) {
   for (UIRoot* root : roots()) {
     const Vector2 half = root->VisibleSize(screenSize) * 0.5f;
-    for (UIWidget* w : root->GetComponentsInChildren<UIWidget>()) {
+    for (UIWidget* w : anchorWidgets_[root].Of(root->gameObject())) {
       if (w->anchor == UIAnchor::None) continue;
       int i = static_cast<int>(w->anchor) - 1;  // 0..8, rows from the top
       Vector2 side{static_cast<float>(i % 3 - 1), static_cast<float>(1 - i / 3)};

@@ -1,6 +1,8 @@
 #pragma once
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/ChildComponents.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/FocusNavigator.h"
@@ -56,6 +58,8 @@ class UISystem : public SceneSystem {
  private:
   void DrawFocusRing(RenderDevice& device, Vector2 screen);
   std::vector<Ref<UIRoot>> roots_;
+  // Each root's widgets, looked through every frame for anchored ones.
+  std::unordered_map<const UIRoot*, ChildComponents<UIWidget>> anchorWidgets_;
   PointerRouter router_;
   FocusNavigator navigator_;
 };

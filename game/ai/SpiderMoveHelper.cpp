@@ -220,7 +220,15 @@ bool SpiderMoveHelper::WalkOutFromUnder(const WorldGround& ground, Vector2 me) {
   // Beneath the piece, jumps and webs meet its underside: walk out beside its nearer end first,
   // about as far out as its top is high, from where a jump and a web reach over that end.
   const float out = std::clamp(b.max.y - me.y, 20.0f, 70.0f);
-  TargetMovePosition = {NearerEnd(b, me) < 0.0f ? b.min.x - out : b.max.x + out, me.y};
+  float x = NearerEnd(b, me) < 0.0f ? b.min.x - out : b.max.x + out;
+  // Never off the end of the ground it stands on (an island under an island): as far as that
+  // ground goes, and when that is still beneath the piece, the jumps and webs do what they can.
+  if (const WorldGround* standing = StandingGround.get(); standing && standing->col) {
+    const engine::Bounds2D own = standing->col->bounds();
+    x = std::clamp(x, own.min.x + kEdgeMargin, std::max(own.min.x + kEdgeMargin, own.max.x - kEdgeMargin));
+  }
+  if (x > b.min.x && x < b.max.x) return false;
+  TargetMovePosition = {x, me.y};
   Debug(6);
   Walk();
   return true;

@@ -28,6 +28,8 @@ class SpiderMoveHelper : public engine::Component {
   static constexpr float kStallDistance = 4.0f;
   /// How far beyond the ends of a piece the fighter still counts as beneath it.
   static constexpr float kBesideEnd = 10.0f;
+  /// How close to the ends of its own ground a walk out from under a piece may take the fighter.
+  static constexpr float kEdgeMargin = 10.0f;
   /// Seconds the planner keeps climbing a piece that stood in its way before it gives up and
   /// goes for the target directly again.
   static constexpr float kClimbTime = 8.0f;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ChildComponents.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -115,6 +116,53 @@ TEST_F(ComponentLookupTest, HierarchyAndSceneLookupsFindEachMatchOnce) {
   Destroy(all[2]);
   EXPECT_EQ(root.GetComponentsInChildren<ICounted>().size(), 0u);
   EXPECT_EQ(all[7]->gameObject().GetComponent<ICounted>()->Count(), 7);
+}
+
+}  // namespace
+
+namespace {
+
+struct Tagged : Component {
+  bool wantsUpdates() const override { return false; }
+};
+
+// A small tree: root with children a and b, a with a child a1; a Tagged on each. Each change a
+// children lookup can see is made in turn, and the kept list must always read as a fresh lookup.
+TEST(ChildComponentsTest, TheKeptListReadsAsAFreshLookupAfterEveryKindOfChange) {
+  Time::Reset();
+  Scene scene;
+  GameObject* root = scene.CreateGameObject("root");
+  GameObject* a = scene.CreateGameObject("a", root);
+  GameObject* b = scene.CreateGameObject("b", root);
+  GameObject* a1 = scene.CreateGameObject("a1", a);
+  GameObject* outside = scene.CreateGameObject("outside");
+  for (GameObject* o : {root, a, b, a1, outside}) o->AddComponent<Tagged>();
+  ChildComponents<Tagged> kept;
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  } changes[] = {
+      {"nothing", [] {}},
+      {"a component added deep down", [&] { a1->AddComponent<Tagged>(); }},
+      {"a child hidden", [&] { a->SetActive(false); }},
+      {"a child shown", [&] { a->SetActive(true); }},
+      {"an object moved in", [&] { outside->transform().SetParent(&b->transform()); }},
+      {"siblings reordered", [&] { b->transform().SetAsFirstSibling(); }},
+      {"an object moved out", [&] { a1->transform().SetParent(nullptr); }},
+      {"a component destroyed", [&] { Destroy(b->GetComponent<Tagged>()); }},
+      {"a child destroyed", [&] { Destroy(outside); }},
+      {"the frame's removals", [&] { scene.Tick(1.0f / 60.0f); }},
+      {"an object made under the root", [&] { scene.CreateGameObject("c", root)->AddComponent<Tagged>(); }},
+  };
+  for (const Change& c : changes) {
+    c.make();
+    EXPECT_EQ(kept.Of(*root), root->GetComponentsInChildren<Tagged>()) << "after " << c.what;
+    EXPECT_EQ(kept.Of(*root), root->GetComponentsInChildren<Tagged>()) << "read again after " << c.what;
+  }
+  root->SetActive(false);
+  EXPECT_TRUE(kept.Of(*root).empty());
+  root->SetActive(true);
+  EXPECT_EQ(kept.Of(*root), root->GetComponentsInChildren<Tagged>());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <type_traits>
 
 #include "engine/core/Scene.h"
@@ -236,4 +237,48 @@ TEST_F(SceneTest, EveryHookAClassHasRunsEachFrameHoweverTheClassGotIt) {
     EXPECT_EQ(k.c->update, k.update * frames);
     EXPECT_EQ(k.c->late, k.late * frames);
   }
+}
+
+namespace {
+struct StartProbe : Component {
+  std::vector<std::string>* log = nullptr;
+  std::function<void()> onStart;
+  void Start() override {
+    log->push_back(name());
+    if (onStart) onStart();
+  }
+};
+}  // namespace
+
+// Start runs in the order the components were added: one that becomes ready during a pass
+// starts in that pass when it comes later in that order, and in the next pass when it comes
+// earlier. Components made during the pass start in it too.
+TEST_F(SceneTest, ComponentsReadiedDuringAStartPassKeepTheOrderTheyWereAddedIn) {
+  std::map<std::string, GameObject*> objects;
+  auto probe = [&](const std::string& id, bool active) {
+    GameObject* o = scene.CreateGameObject(id);
+    o->SetActive(active);
+    StartProbe* p = o->AddComponent<StartProbe>();
+    p->log = &log;
+    objects[id] = o;
+    return p;
+  };
+  probe("w", false);
+  StartProbe* a = probe("a", true);
+  probe("x", false);
+  StartProbe* y = probe("y", true);
+  probe("v", false);
+  a->onStart = [&] {
+    for (const char* id : {"v", "x", "w"}) objects[id]->SetActive(true);
+  };
+  y->onStart = [&] {
+    StartProbe* z = scene.CreateGameObject("z")->AddComponent<StartProbe>();
+    z->log = &log;
+  };
+  scene.FixedStep();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "x", "y", "v", "z"}));
+  scene.FixedStep();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "x", "y", "v", "z", "w"}));
+  scene.FixedStep();
+  EXPECT_EQ(log.size(), 6u);
 }

@@ -116,6 +116,24 @@ TEST_F(MoveHelperTest, ARefusedClimbShotStillWalksTowardTheTarget) {
   EXPECT_GT(s->GetPosition().x, x0 + 10.0f);
 }
 
+TEST_F(MoveHelperTest, WalkingOutFromUnderAPlatformNeverLeavesTheIslandItStandsOn) {
+  // An island under a wider one, as on a sky map: walking out beside the upper one's nearer end
+  // would walk off the island into the void.
+  Platform({0, -10}, {80, 20});   // the island, x -40 .. 40
+  Platform({-20, 60}, {120, 10}); // above it, x -80 .. 40
+  SpiderController* s = Computer({0, 0}, 10, false);
+  Seconds(1.5f);
+  SpiderMoveHelper* move = Planner(s);
+  move->SetMoveTarget(true, {-20, 72});  // on the upper platform's top
+  Frames(1);
+  if (move->jumpsStarted() == 0) {
+    EXPECT_GE(move->TargetMovePosition.x, -40.0f);
+    EXPECT_LE(move->TargetMovePosition.x, 40.0f);
+  }
+  Seconds(0.5f);
+  EXPECT_GT(s->GetPosition().y, -10.0f) << "walked off the island";
+}
+
 TEST_F(MoveHelperTest, AWebThatNeverLandsLetsGoAfterThreeSeconds) {
   Platform({0, 200}, {400, 20});  // a ceiling and nothing below
   SpiderController* s = Computer({0, 120}, 10, false);
