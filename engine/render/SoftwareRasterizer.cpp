@@ -53,6 +53,25 @@ inline uint32_t Over(uint32_t d, uint64_t source, uint32_t weight) {
 }
 inline uint32_t Weight(uint32_t alpha) { return alpha + (alpha >> 7); }
 
+// One colour over the pixels [xs, xe) of a row: Over for each, four at a time where the
+// processor has 128-bit lanes. The same arithmetic in 16-bit lanes (no lane can exceed
+// 255 * 256), so the pixels are those Over gives one by one.
+inline void BlendSpan(uint32_t* row, int xs, int xe, uint64_t source, uint32_t weight) {
+  int x = xs;
+#if defined(__SSE2__)
+  const __m128i none = _mm_setzero_si128(), keep = _mm_set1_epi16(static_cast<short>(256 - weight));
+  const __m128i add = _mm_set1_epi64x(static_cast<long long>(source));
+  for (; x + 4 <= xe; x += 4) {
+    auto* at = reinterpret_cast<__m128i*>(row + x);
+    const __m128i d = _mm_loadu_si128(at);
+    const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, none), keep), add), 8);
+    const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, none), keep), add), 8);
+    _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; x < xe; ++x) row[x] = Over(row[x], source, weight);
+}
+
 // The renderer places triangle corners on whole pixels (dropping the fraction, towards zero);
 // keeping that keeps every edge where it was.
 inline float Snap(float v) { return static_cast<float>(static_cast<int>(std::clamp(v, -1e9f, 1e9f))); }
@@ -108,24 +127,6 @@ bool PairIsRect(const Vertex* t, float& minX, float& minY, float& maxX, float& m
     topRight[half] = tr;
   }
   return topRight[0] != topRight[1];
-}
-
-// One colour blended over pixels [xs, xe) of a row: Over for each, four pixels at a time where
-// the processor has 128-bit lanes (the same sums in 16-bit lanes, so the same pixels).
-inline void BlendSpan(uint32_t* row, int xs, int xe, uint64_t source, uint32_t weight) {
-  int x = xs;
-#if defined(__SSE2__)
-  const __m128i none = _mm_setzero_si128(), keep = _mm_set1_epi16(static_cast<short>(256 - weight));
-  const __m128i add = _mm_set1_epi64x(static_cast<long long>(source));
-  for (; x + 4 <= xe; x += 4) {
-    auto* at = reinterpret_cast<__m128i*>(row + x);
-    const __m128i d = _mm_loadu_si128(at);
-    const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, none), keep), add), 8);
-    const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, none), keep), add), 8);
-    _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
-  }
-#endif
-  for (; x < xe; ++x) row[x] = Over(row[x], source, weight);
 }
 
 // A colour channel as a plane over the triangle: value at (x, y) = at0 + dx * x + dy * y.
@@ -648,16 +649,16 @@ void SoftwareRasterizer::BlendCoverage(const uint8_t* coverage, int width, int h
   for (int row = ys; row < ye; ++row) {
     const uint8_t* m = coverage + static_cast<ptrdiff_t>(row - y) * pitch + (xs - x);
     uint32_t* p = pixels_ + static_cast<ptrdiff_t>(row) * stride_;
-    if (byShift) {
-      for (int px = xs; px < xe; ++px, ++m) {
-        const CoverStep& s = steps[*m];
-        p[px] = Pack(s.source + ((Spread(p[px]) * s.keep >> 8) & kLaneBytes));
+    for (int px = xs; px < xe; ++px, ++m) {
+      // Most of a line's box lies between and around the glyphs: eight untouched pixels at once.
+      uint64_t eight = 0;
+      if (px + 8 <= xe && (std::memcpy(&eight, m, 8), eight == 0)) {
+        px += 7, m += 7;
+        continue;
       }
-    } else {
-      for (int px = xs; px < xe; ++px, ++m) {
-        const CoverStep& s = steps[*m];
-        p[px] = Pack(s.source + LanesDiv255(Spread(p[px]) * s.keep));
-      }
+      const CoverStep& s = steps[*m];
+      const uint64_t d = Spread(p[px]) * s.keep;
+      p[px] = Pack(s.source + (byShift ? (d >> 8) & kLaneBytes : LanesDiv255(d)));
     }
   }
 }

@@ -65,6 +65,7 @@ class UIPainter {
   float pixelsPerUnit_ = 1.0f;
   bool clipPushed_ = false;
   std::vector<Vertex> scratch_;
+  std::vector<Vector2> hull_;
 };
 
 }  // namespace engine
