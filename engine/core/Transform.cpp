@@ -10,63 +10,85 @@ void Transform::Notify() {
   for (Transform* c : children_) c->Notify();
 }
 
+void Transform::Invalidate() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (Transform* c : children_) c->Invalidate();
+}
+
+void Transform::Recompute() const {
+  WorldPose w;
+  // The scales multiply up the chain in the order they always did, so mirrored and scaled
+  // parents give exactly the numbers they gave before the placement was kept.
+  Vector2 s = localScale_;
+  for (Transform* p = parent_; p; p = p->parent_) s = s * p->localScale_;
+  w.scale = s;
+  w.mirror = (s.x * s.y) < 0 ? -1.0f : 1.0f;
+  if (parent_) {
+    const WorldPose& pw = parent_->World();
+    w.rotation = pw.rotation + pw.mirror * localRotation_;
+    w.position = pw.position + Rotate(localPosition_ * pw.scale, pw.cos, pw.sin);
+  } else {
+    w.rotation = localRotation_;
+    w.position = localPosition_;
+  }
+  const float r = w.rotation * Deg2Rad;
+  w.cos = std::cos(r);
+  w.sin = std::sin(r);
+  world_ = w;
+  worldStale_ = false;
+}
+
 void Transform::SetLocalPosition(Vector2 p) {
   localPosition_ = p;
+  Invalidate();
   Notify();
 }
 void Transform::SetLocalRotation(float degrees) {
   localRotation_ = degrees;
+  Invalidate();
   Notify();
 }
 void Transform::SetLocalScale(Vector2 s) {
   localScale_ = s;
+  Invalidate();
   Notify();
 }
 
-float Transform::MirrorSign() const {
-  Vector2 s = lossyScale();
-  return (s.x * s.y) < 0 ? -1.0f : 1.0f;
-}
+Vector2 Transform::lossyScale() const { return World().scale; }
 
-Vector2 Transform::lossyScale() const {
-  Vector2 s = localScale_;
-  for (Transform* p = parent_; p; p = p->parent_) s = s * p->localScale_;
-  return s;
-}
+Vector2 Transform::position() const { return World().position; }
 
-Vector2 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
-float Transform::rotation() const {
-  if (!parent_) return localRotation_;
-  return parent_->rotation() + parent_->MirrorSign() * localRotation_;
-}
+float Transform::rotation() const { return World().rotation; }
 
 Vector2 Transform::TransformPoint(Vector2 local) const {
-  return position() + RotateVector(local * lossyScale(), rotation());
+  const WorldPose& w = World();
+  return w.position + Rotate(local * w.scale, w.cos, w.sin);
 }
 
+// The inverse turns by minus the world rotation: the same cosine and the sine negated.
 Vector2 Transform::InverseTransformPoint(Vector2 world) const {
-  Vector2 s = lossyScale();
-  Vector2 v = RotateVector(world - position(), -rotation());
+  const WorldPose& w = World();
+  Vector2 s = w.scale;
+  Vector2 v = Rotate(world - w.position, w.cos, -w.sin);
   return {s.x != 0 ? v.x / s.x : 0.0f, s.y != 0 ? v.y / s.y : 0.0f};
 }
 
 Vector2 Transform::TransformDirection(Vector2 local) const {
-  Vector2 s = lossyScale();
-  Vector2 signs{s.x < 0 ? -1.0f : 1.0f, s.y < 0 ? -1.0f : 1.0f};
-  return RotateVector(local * signs, rotation());
+  const WorldPose& w = World();
+  Vector2 signs{w.scale.x < 0 ? -1.0f : 1.0f, w.scale.y < 0 ? -1.0f : 1.0f};
+  return Rotate(local * signs, w.cos, w.sin);
 }
 
 Vector2 Transform::InverseTransformDirection(Vector2 world) const {
-  Vector2 s = lossyScale();
-  Vector2 signs{s.x < 0 ? -1.0f : 1.0f, s.y < 0 ? -1.0f : 1.0f};
-  return RotateVector(world, -rotation()) * signs;
+  const WorldPose& w = World();
+  Vector2 signs{w.scale.x < 0 ? -1.0f : 1.0f, w.scale.y < 0 ? -1.0f : 1.0f};
+  return Rotate(world, w.cos, -w.sin) * signs;
 }
 
 Vector2 Transform::TransformVector(Vector2 local) const {
-  return RotateVector(local * lossyScale(), rotation());
+  const WorldPose& w = World();
+  return Rotate(local * w.scale, w.cos, w.sin);
 }
 
 Vector2 Transform::up() const { return TransformDirection(Vector2::up()); }
@@ -74,23 +96,27 @@ Vector2 Transform::right() const { return TransformDirection(Vector2::right()); 
 
 void Transform::SetPosition(Vector2 p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Invalidate();
   Notify();
 }
 
 void Transform::SetRotation(float degrees) {
   localRotation_ = parent_ ? (degrees - parent_->rotation()) * parent_->MirrorSign() : degrees;
+  Invalidate();
   Notify();
 }
 
 void Transform::SetPositionAndRotation(Vector2 p, float degrees) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
   localRotation_ = parent_ ? (degrees - parent_->rotation()) * parent_->MirrorSign() : degrees;
+  Invalidate();
   Notify();
 }
 
 void Transform::SetWorldPoseSilently(Vector2 p, float degrees) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
   localRotation_ = parent_ ? (degrees - parent_->rotation()) * parent_->MirrorSign() : degrees;
+  Invalidate();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -113,6 +139,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y};
     SetWorldPoseSilently(wp, wr);
   }
+  Invalidate();
   owner_.OnParentChanged(wasActive);
   Notify();
 }
@@ -123,6 +150,7 @@ void Transform::DetachSilently() {
     parent_->owner_.NoteSubtreeChanged();
   }
   parent_ = nullptr;
+  Invalidate();
 }
 
 int Transform::GetSiblingIndex() const {

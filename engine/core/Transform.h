@@ -18,6 +18,9 @@ class TransformListener {
 /// Placement of one object: local position, rotation (degrees about the view axis, counter-
 /// clockwise) and scale relative to the parent; world values are derived from the parents.
 /// A negative scale mirrors (flip); under a mirrored parent local rotations turn the other way.
+/// The world placement is kept from the last time it was asked for and worked out again only
+/// after this object's or a parent's local values or parent changed: a fighter's limbs are read
+/// many times a step, several levels deep, and every read used to walk the whole chain.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -85,7 +88,26 @@ class Transform {
  private:
   void Notify();
   /// Sign of the mirroring of this object's frame: -1 when mirrored an odd number of times.
-  float MirrorSign() const;
+  float MirrorSign() const { return World().mirror; }
+
+  /// The world placement derived from the parents, with the sine and cosine of its rotation.
+  struct WorldPose {
+    Vector2 position;
+    float rotation = 0.0f;
+    Vector2 scale;
+    float mirror = 1.0f;
+    float cos = 1.0f, sin = 0.0f;
+  };
+  const WorldPose& World() const {
+    if (worldStale_) Recompute();
+    return world_;
+  }
+  void Recompute() const;
+  /// Marks this object's world placement and its children's as stale. A stale object's
+  /// children are always stale too, so the walk stops at one already marked.
+  void Invalidate();
+  /// `v` turned by the angle whose cosine and sine are given (RotateVector's arithmetic).
+  static Vector2 Rotate(Vector2 v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
@@ -94,6 +116,8 @@ class Transform {
   float localRotation_ = 0.0f;
   Vector2 localScale_ = Vector2::one();
   TransformListener* listener_ = nullptr;
+  mutable WorldPose world_;
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

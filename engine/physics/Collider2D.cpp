@@ -198,6 +198,7 @@ void Collider2D::CreateFixtures(b2Body* body, const Placement& p) {
   fd.restitution = material_.bounciness;
   fd.isSensor = isTrigger_;
   fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  fd.filter = b2bridge::FilterWithLayer(layer());
   auto add = [&](const b2Shape& shape) {
     fd.shape = &shape;
     fixtures_.push_back(body->CreateFixture(&fd));
@@ -266,7 +267,7 @@ b2Body* Collider2D::b2body() const {
 }
 
 void Collider2D::ApplyFilter() {
-  for (b2Fixture* f : fixtures_) f->Refilter();
+  for (b2Fixture* f : fixtures_) f->SetFilterData(b2bridge::FilterWithLayer(layer()));  // refilters too
 }
 
 // ---------------------------------------------------------------- settings

@@ -19,9 +19,12 @@ constexpr float kMaxCast = 100000.0f;
 struct Filter {
   LayerMask mask;
   bool triggers;
+  // The layer and the trigger flag are on the fixture itself; the collider is looked at only
+  // for candidates that pass them.
   bool Accepts(const b2Fixture* f) const {
+    if (!mask.Contains(LayerOf(f)) || (!triggers && f->IsSensor())) return false;
     const Collider2D* c = UserOf<const Collider2D>(f);
-    return c && mask.Contains(c->layer()) && (triggers || !f->IsSensor()) && c->isActiveAndEnabled();
+    return c && c->isActiveAndEnabled();
   }
 };
 

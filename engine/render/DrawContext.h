@@ -24,6 +24,8 @@ struct DrawContext {
   std::vector<std::vector<Vector2>> maskPieces;
   /// Reusable buffer for building triangles.
   std::vector<Vertex> scratch;
+  /// Reusable piece counts for RenderDevice::FillPieces over `scratch`.
+  std::vector<int> pieceCounts;
 
   /// World point -> screen pixel (same as Camera::WorldToScreenPoint, precomputed).
   Vector2 ToScreen(Vector2 world) const {

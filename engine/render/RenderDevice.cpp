@@ -1,6 +1,8 @@
 #include "engine/render/RenderDevice.h"
 
 #include <SDL.h>
+
+#include <limits>
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
@@ -242,6 +244,21 @@ void RenderDevice::FillConvexPolygons(const Vertex* corners, int cornerCount, co
     for (int k : Geometry::Triangulate(points)) fan.push_back(corners[at + k]);
   }
   FillTriangles(fan);
+}
+
+void RenderDevice::FillPieces(const Vertex* vertices, int vertexCount, const int* counts, int countCount) {
+  if (!vertices || !counts || vertexCount <= 0 || countCount <= 0) return;
+  if (InSoftwareTarget([&](SoftwareRasterizer& r) { r.FillPieces(vertices, vertexCount, counts, countCount); }))
+    return;
+  for (int i = 0, at = 0; i < countCount; ++i) {
+    const int n = std::abs(counts[i]);
+    if (counts[i] == std::numeric_limits<int>::min() || n > vertexCount - at) return;
+    if (counts[i] > 0)
+      FillConvexPolygons(vertices + at, n, &n, 1);
+    else
+      FillTriangles(vertices + at, n);
+    at += n;
+  }
 }
 
 void RenderDevice::FillSoftDiscs(const SoftDisc* discs, int count) {

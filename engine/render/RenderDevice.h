@@ -82,6 +82,15 @@ class RenderDevice {
   /// order, either winding) and `cornerCounts[i]` of them for polygon i. The software renderer
   /// fills each row by row in one pass; other renderers get each polygon's triangles.
   void FillConvexPolygons(const Vertex* corners, int cornerCount, const int* cornerCounts, int polygonCount);
+  /// Draws pieces one after another from `vertices`: for each count, a positive one is a convex
+  /// polygon of one colour with that many corners (as FillConvexPolygons), a negative one that
+  /// many vertices of plain triangles (as FillTriangles). Drawing stops at a count that runs
+  /// past the vertices. Other renderers than software get the polygons' triangles.
+  void FillPieces(const Vertex* vertices, int vertexCount, const int* counts, int countCount);
+  /// True when this device fills polygons row by row itself (the software renderer drawing into
+  /// memory it can reach); other renderers take polygons as triangles, so a drawer that has its
+  /// own triangles at hand should hand those over instead.
+  bool fillsSpans() const { return SoftwareTarget() != nullptr; }
   /// Fills soft discs, one after another. The software renderer fills each row by row with the
   /// alpha worked out from each pixel's distance to the centre; other renderers get each disc as
   /// a fan of alpha-ramped triangles (Geometry::AppendSoftDisc).

@@ -16,6 +16,7 @@ ShapePart& Shape::AddPolygon(const std::vector<Vector2>& polygon, Color tint, bo
   p.triangles = Geometry::Triangulate(polygon);
   if (outlined) p.loops.push_back(polygon);
   p.outlineIsVertices = outlined;
+  p.convex = Geometry::IsConvex(polygon);
   p.tint = tint;
   parts.push_back(std::move(p));
   return parts.back();
@@ -151,10 +152,47 @@ void Grown(const std::vector<Vector2>& screen, float width, std::vector<Vector2>
 }  // namespace
 
 void Shape::AppendTriangles(const Affine2& map, const ShapeStyle& style, std::vector<Vertex>& out) const {
+  Append(map, style, out, nullptr);
+}
+
+void Shape::AppendPieces(const Affine2& map, const ShapeStyle& style, std::vector<Vertex>& out,
+                         std::vector<int>& counts) const {
+  Append(map, style, out, &counts);
+}
+
+namespace {
+// Records what was appended to `out` since `from` in the piece counts: a convex polygon of that
+// many corners, or (negative) a run of triangles, merged with a run just before it.
+void EndPiece(std::vector<int>* counts, size_t from, size_t to, bool polygon) {
+  if (!counts || to <= from) return;
+  const int n = static_cast<int>(to - from);
+  if (polygon)
+    counts->push_back(n);
+  else if (!counts->empty() && counts->back() < 0)
+    counts->back() -= n;
+  else
+    counts->push_back(-n);
+}
+}  // namespace
+
+void Shape::Append(const Affine2& map, const ShapeStyle& style, std::vector<Vertex>& out,
+                   std::vector<int>* counts) const {
   std::vector<Vector2> screen, grown;
   auto mapPart = [&](const ShapePart& p) {
     screen.resize(p.vertices.size());
     for (size_t i = 0; i < p.vertices.size(); ++i) screen[i] = map(p.vertices[i]);
+  };
+  // A part's points as one polygon when pieces are asked for and the part is convex, else as its
+  // triangles. A box keeps its two triangles: it gains nothing, and an upright one keeps the
+  // rectangle rounding the rasteriser gives such a pair.
+  auto emit = [&](const ShapePart& p, const std::vector<Vector2>& points, Color c) {
+    const size_t from = out.size();
+    const bool polygon = counts && p.convex && points.size() > 4;
+    if (polygon)
+      for (Vector2 v : points) out.push_back({v, c});
+    else
+      for (int i : p.triangles) out.push_back({points[i], c});
+    EndPiece(counts, from, out.size(), polygon);
   };
   // Draws the part's silhouette grown by `width`, or strokes its loops when it has no plain outline.
   auto halo = [&](const ShapePart& p, float width, Color c) {
@@ -162,15 +200,17 @@ void Shape::AppendTriangles(const Affine2& map, const ShapeStyle& style, std::ve
     if (p.outlineIsVertices) {
       mapPart(p);
       Grown(screen, width, grown);
-      for (int i : p.triangles) out.push_back({grown[i], c});
+      emit(p, grown, c);
       return;
     }
+    const size_t from = out.size();
     for (const auto& loop : p.loops) {
       std::vector<Vector2> pts;
       pts.reserve(loop.size());
       for (Vector2 v : loop) pts.push_back(map(v));
       Geometry::BuildStroke(pts, {width}, {c}, true, out);
     }
+    EndPiece(counts, from, out.size(), false);
   };
   if (style.glowWidth > 0) {
     // A soft halo: faint grown silhouettes under the shape, widest first.
@@ -184,8 +224,8 @@ void Shape::AppendTriangles(const Affine2& map, const ShapeStyle& style, std::ve
   for (const auto& p : parts) {
     if (!outlineFirst) halo(p, style.outlineWidth, oc);
     if (!style.fill) continue;
-    Color c = PartColor(p, style.color);
-    for (int i : p.triangles) out.push_back({map(p.vertices[i]), c});
+    mapPart(p);
+    emit(p, screen, PartColor(p, style.color));
   }
 }
 

@@ -23,6 +23,9 @@ struct ShapePart {
   /// True when the single loop is `vertices` itself (a plain polygon): its outline and glow are
   /// drawn as the fill grown outward, which costs far fewer triangles than a stroke.
   bool outlineIsVertices = false;
+  /// True when `vertices` is one convex polygon in order (set when the part is built): it can be
+  /// drawn as one polygon instead of its triangles.
+  bool convex = false;
 };
 
 /// How a shape is drawn: colour, outline and glow, all in screen pixels.
@@ -83,6 +86,12 @@ class Shape {
 
   /// Appends the screen triangles of the shape mapped through `map` in the given style.
   void AppendTriangles(const Affine2& map, const ShapeStyle& style, std::vector<Vertex>& out) const;
+  /// The same drawing as AppendTriangles, in the same order, as pieces for
+  /// RenderDevice::FillPieces: each convex part's fill and grown outline or glow as one polygon
+  /// (`counts` gets its corner count), everything else as runs of triangles (`counts` gets minus
+  /// the run's vertex count). Appends to both.
+  void AppendPieces(const Affine2& map, const ShapeStyle& style, std::vector<Vertex>& out,
+                    std::vector<int>& counts) const;
   /// The fill triangles only (no outline, no glow), each vertex mapped; for masks.
   void AppendFill(const Affine2& map, Color color, std::vector<Vertex>& out) const;
   /// Draws the shape on the device centred at `center` with a size in pixels, rotated by
@@ -91,6 +100,9 @@ class Shape {
                   const ShapeStyle& style) const;
 
  private:
+  void Append(const Affine2& map, const ShapeStyle& style, std::vector<Vertex>& out,
+              std::vector<int>* counts) const;
+
   mutable std::shared_ptr<const Shape> lowDetail_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -204,8 +205,8 @@ void PaintTriangle(const Spans& out, const Triangle& t, int rowStart, int rowEnd
   PaintRows<kPaint>(out, t, longEdge, Edge(t.p1, t.p2), rowMiddle, rowEnd);
 }
 
-// The corners of a convex polygon snapped as the triangles' corners are, with the indices of its
-// topmost and bottommost corner (in the order Above sorts by).
+// The corners of a polygon snapped as the triangles' corners are, with the indices of its topmost
+// and bottommost corner (in the order Above sorts by).
 constexpr int kMaxSpanCorners = 128;
 struct ConvexOutline {
   Vector2 p[kMaxSpanCorners];
@@ -213,8 +214,11 @@ struct ConvexOutline {
   float area2 = 0;  // twice the signed area; positive when the corners run clockwise on screen
 };
 
-// False when a corner is not finite or the outline is not convex (every turn the same way and
-// each side of it running down from the top corner to the bottom one).
+// False when a corner is not finite or a side of the outline does not run down from the top
+// corner to the bottom one. Such an outline crosses each row in one span, so filling that span
+// row by row paints what any of its triangulations paints. A convex polygon whose corners
+// snapped to whole pixels turn a little the other way here and there still qualifies (a round
+// part of a picture often does), and keeps to the one pass instead of being ear-clipped.
 bool Outline(const Vertex* c, int n, ConvexOutline& o) {
   o.n = n, o.top = 0, o.bottom = 0, o.area2 = 0;
   for (int i = 0; i < n; ++i) {
@@ -223,14 +227,7 @@ bool Outline(const Vertex* c, int n, ConvexOutline& o) {
     if (Above(o.p[i], o.p[o.top])) o.top = i;
     if (Above(o.p[o.bottom], o.p[i])) o.bottom = i;
   }
-  bool left = false, right = false;
-  for (int i = 0; i < n; ++i) {
-    const Vector2 a = o.p[i], b = o.p[(i + 1) % n], d = o.p[(i + 2) % n];
-    o.area2 += Vector2::Cross(a, b);
-    const float turn = Vector2::Cross(b - a, d - b);
-    left |= turn < 0, right |= turn > 0;
-  }
-  if (left && right) return false;
+  for (int i = 0; i < n; ++i) o.area2 += Vector2::Cross(o.p[i], o.p[(i + 1) % n]);
   for (int step : {1, n - 1})  // both sides run down (a star's sides turn one way but climb back)
     for (int i = o.top; i != o.bottom; i = (i + step) % n)
       if (o.p[(i + step) % n].y < o.p[i].y) return false;
@@ -480,13 +477,31 @@ void SoftwareRasterizer::FillConvexPolygon(const Vertex* c, int n) {
   const uint32_t solid = color.Opaque(), weight = Weight(color.a);
   const uint64_t source = Spread(solid) * weight;
   for (int y = rowStart; y < rowEnd; ++y) {
-    const int xs = FirstPixelFrom(left.X(y), x0_, x1_), xe = FirstPixelFrom(right.X(y), x0_, x1_);
+    // The sides are in order wherever the outline does not cross itself; where snapping made a
+    // sliver cross over, the row still gets the span between them.
+    const float a = left.X(y), b = right.X(y);
+    const int xs = FirstPixelFrom(std::min(a, b), x0_, x1_), xe = FirstPixelFrom(std::max(a, b), x0_, x1_);
     if (xs >= xe) continue;
     uint32_t* row = pixels_ + static_cast<ptrdiff_t>(y) * stride_;
     if (color.a >= 255)
       std::fill(row + xs, row + xe, solid);
     else
       for (int x = xs; x < xe; ++x) row[x] = Over(row[x], source, weight);
+  }
+}
+
+void SoftwareRasterizer::FillPieces(const Vertex* vertices, int vertexCount, const int* counts,
+                                    int countCount) {
+  if (!pixels_ || x0_ >= x1_ || y0_ >= y1_ || !vertices || !counts) return;
+  for (int i = 0, at = 0; i < countCount; ++i) {
+    if (counts[i] == std::numeric_limits<int>::min()) return;
+    const int n = std::abs(counts[i]);
+    if (n > vertexCount - at) return;
+    if (counts[i] > 0 && n >= 3)
+      FillConvexPolygon(vertices + at, n);
+    else if (counts[i] < 0)
+      Fill(vertices + at, n);
+    at += n;
   }
 }
 

@@ -28,10 +28,17 @@ class SoftwareRasterizer {
   /// winding), `cornerCounts[i]` for polygon i; polygons past the end of `corners` are skipped.
   /// The pixels are those of the polygon's triangles drawn by Fill, but a polygon of one colour
   /// is filled row by row in one pass: a small disc costs one walk down its rows instead of a
-  /// setup per triangle. Corners that differ in colour, a non-finite corner, or a polygon that
-  /// is not convex once its corners are snapped to whole pixels go through its ear-clipped
-  /// triangles (Geometry::Triangulate).
+  /// setup per triangle. Corners that differ in colour, a non-finite corner, or a polygon whose
+  /// sides, once its corners are snapped to whole pixels, do not both run down from its top
+  /// corner to its bottom one (a star) go through its ear-clipped triangles
+  /// (Geometry::Triangulate). Snapping may bend a convex outline in a little; it is still
+  /// filled in one pass, which paints the snapped outline exactly.
   void FillConvex(const Vertex* corners, int cornerCount, const int* cornerCounts, int polygonCount);
+
+  /// Draws pieces one after another from `vertices`: a positive count is a convex polygon of
+  /// that many corners (as FillConvex), a negative one that many vertices of triangles (as
+  /// Fill). Drawing stops at a count that runs past the vertices.
+  void FillPieces(const Vertex* vertices, int vertexCount, const int* counts, int countCount);
 
   /// Fills soft discs one after another, row by row: a pixel takes the disc's colour with its
   /// alpha scaled by 1 - distance / radius (the distance from the pixel's centre to the disc's

@@ -65,6 +65,15 @@ void SpriteRenderer::DrawStyled(DrawContext& ctx, const Color* silhouette, float
     style.fill = c.a < 1.0f || !shape.opaque();
   }
   ctx.scratch.clear();
+  // Convex parts go as whole polygons where the device fills them row by row; the masks clip
+  // triangles, so a masked picture keeps to its triangles.
+  if (maskInteraction == SpriteMaskInteraction::None && ctx.device.fillsSpans()) {
+    ctx.pieceCounts.clear();
+    shape.AppendPieces(map, style, ctx.scratch, ctx.pieceCounts);
+    ctx.device.FillPieces(ctx.scratch.data(), static_cast<int>(ctx.scratch.size()), ctx.pieceCounts.data(),
+                          static_cast<int>(ctx.pieceCounts.size()));
+    return;
+  }
   shape.AppendTriangles(map, style, ctx.scratch);
   ctx.Fill(ctx.scratch, maskInteraction);
 }

@@ -159,7 +159,8 @@ void SpiderHealthSystem::Impact(const DamageInformationPtr& info, SpiderControll
   if (_stabilizer && _stabilizer->grounded) f *= 2.0f;
   SpiderController* me = Spider();
   float now = engine::Time::time();
-  if (now > lastTimeVibration + kHapticSpacing && UserData::Vibration() && me && me->IsPlayer) {
+  // Only the player's own fighter buzzes; the stored setting is read last, for that one.
+  if (now > lastTimeVibration + kHapticSpacing && me && me->IsPlayer && UserData::Vibration()) {
     engine::Services::Get().haptics().Vibrate();
     lastTimeVibration = now;
   }

@@ -34,4 +34,15 @@ T* UserOf(const b2Fixture* f) {
   return reinterpret_cast<T*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
+/// Box2D's own collision filter is not used (its bits hold 16 categories, the contact filter
+/// matches the 32 layers instead), so a fixture's filter carries its collider's layer. Queries
+/// read it from the fixture they already hold, rather than through the collider and its object,
+/// which are cold in memory for most of the candidates a query turns away.
+inline b2Filter FilterWithLayer(int layer) {
+  b2Filter filter;
+  filter.groupIndex = static_cast<int16>(layer);
+  return filter;
+}
+inline int LayerOf(const b2Fixture* f) { return f->GetFilterData().groupIndex; }
+
 }  // namespace engine::b2bridge

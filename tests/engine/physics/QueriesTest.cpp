@@ -96,6 +96,13 @@ TEST_F(QueriesTest, EveryQueryKindHonoursTheLayerMask) {
       EXPECT_EQ(c.query(world), ground);
     }
   }
+  // Moved to another layer once its fixtures exist, the box is found on its new layer only.
+  player->gameObject().SetLayer(LayerMask::NameToLayer("Enemy"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " after the layer change");
+    EXPECT_EQ(c.query(players), nullptr);
+    EXPECT_EQ(c.query(LayerMask::GetMask("Enemy")), player);
+  }
 }
 
 TEST_F(QueriesTest, AllVariantsSortByDistanceAndCapsLimitTheCount) {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Log.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/ShapeLibrary.h"
+#include "engine/render/SoftwareRasterizer.h"
 
 using namespace engine;
 
@@ -81,4 +86,65 @@ TEST(ShapeLibraryTest, SlicedShapesKeepRoundCornersAtAnyProportion) {
     float x = std::clamp(p.x, -18.0f, 18.0f);
     EXPECT_NEAR(Vector2::Distance(p, {x, 0}), 2.0f, 0.02f);
   }
+}
+
+// Every library shape drawn as pieces (convex parts and their grown outlines and glows as whole
+// polygons) paints its parts in the order and colours its triangles do: upright, small and turned
+// (the simplified copy, mirrored), and large and partly off the canvas; filled and outlined,
+// glowing, translucent, and as a rim's silhouette without its fill. The two differ only where
+// snapping the corners to whole pixels bent a round outline in by a pixel: the polygon keeps to
+// the notch, its triangles fill it. That is a few pixels per picture along its edges.
+TEST(ShapeLibraryTest, ShapesDrawnAsPiecesPaintWhatTheirTrianglesPaint) {
+  constexpr int w = 256, h = 192;
+  constexpr uint32_t ground = 0xFF203040u;
+  auto turned = [](Vector2 centre, Vector2 size, float degrees, bool mirrored) {
+    const float a = degrees * Deg2Rad, c = std::cos(a), s = std::sin(a);
+    const float flip = mirrored ? -1.0f : 1.0f;
+    return Affine2{centre, Vector2{c, -s} * (size.x * flip), Vector2{-s, -c} * size.y};
+  };
+  const Affine2 maps[] = {
+      turned({128.4f, 96.7f}, {90, 90}, 0, false),
+      turned({60.2f, 50.9f}, {37, 30}, 33, true),
+      turned({230.5f, 20.3f}, {300, 120}, 12, false),
+  };
+  std::vector<ShapeStyle> styles(4);
+  styles[0].color = Color(0.9f, 0.6f, 0.3f, 1.0f), styles[0].outlineWidth = 2.5f;
+  styles[1].color = Color(0.3f, 0.8f, 0.9f, 1.0f), styles[1].outlineWidth = 1.5f, styles[1].glowWidth = 6.0f;
+  styles[2].color = Color(0.8f, 0.8f, 0.2f, 0.6f), styles[2].outlineWidth = 3.0f;
+  styles[3].color = styles[3].outlineColor = Color(1, 1, 1, 0.7f), styles[3].outlineWidth = 4.0f;
+  styles[3].fill = false;
+  auto draw = [&](const std::vector<Vertex>& v, const std::vector<int>* counts) {
+    std::vector<uint32_t> px(w * h, ground);
+    SoftwareRasterizer r(px.data(), w, w, h, 0, 0, w, h);
+    if (counts)
+      r.FillPieces(v.data(), static_cast<int>(v.size()), counts->data(), static_cast<int>(counts->size()));
+    else
+      r.Fill(v.data(), static_cast<int>(v.size()));
+    return px;
+  };
+  int polygons = 0, notched = 0, painted = 0;
+  for (const std::string& name : ShapeLibrary::Names()) {
+    const Shape& shape = ShapeLibrary::Get(name);
+    for (const Affine2& map : maps)
+      for (const ShapeStyle& style : styles) {
+        const Shape& drawn = shape.ForScreenSize(std::max(map.axisX.magnitude(), map.axisY.magnitude()));
+        std::vector<Vertex> triangles, pieces;
+        std::vector<int> counts;
+        drawn.AppendTriangles(map, style, triangles);
+        drawn.AppendPieces(map, style, pieces, counts);
+        for (int n : counts) polygons += n > 0;
+        const std::vector<uint32_t> byPieces = draw(pieces, &counts), byTriangles = draw(triangles, nullptr);
+        const std::string what = name + " at " + std::to_string(map.axisX.magnitude()) + " px, outline " +
+                                 std::to_string(style.outlineWidth) + ", glow " + std::to_string(style.glowWidth);
+        int differ = 0, here = 0;
+        for (size_t i = 0; i < byPieces.size(); ++i) {
+          differ += byPieces[i] != byTriangles[i];
+          here += byTriangles[i] != ground;
+        }
+        EXPECT_LE(differ, 4 + here / 100) << what;
+        notched += differ, painted += here;
+      }
+  }
+  EXPECT_GT(polygons, 100);  // the convex parts did go as polygons
+  EXPECT_LT(notched, painted / 5000) << "of " << painted;
 }

@@ -49,14 +49,18 @@ std::vector<uint32_t> SdlCoverage(const std::vector<Vertex>& v) {
 }
 
 // A polygon's triangles as they were drawn before the one-pass fill: a box split from its first
-// corner, anything larger ear-clipped.
+// corner, anything larger ear-clipped. The ear-clipping takes the corners where they land on
+// whole pixels, so the triangles cover the outline the rasteriser fills also where snapping
+// bent a convex outline in (triangles of the unsnapped corners would fill such a notch).
 void AppendPolygonTriangles(const std::vector<Vertex>& c, std::vector<Vertex>& out) {
   if (c.size() <= 4) {
     for (size_t i = 1; i + 1 < c.size(); ++i) out.insert(out.end(), {c[0], c[i], c[i + 1]});
     return;
   }
   std::vector<Vector2> points;
-  for (const Vertex& v : c) points.push_back(v.position);
+  for (const Vertex& v : c)
+    points.push_back({std::isfinite(v.position.x) ? std::trunc(v.position.x) : v.position.x,
+                      std::isfinite(v.position.y) ? std::trunc(v.position.y) : v.position.y});
   for (int i : Geometry::Triangulate(points)) out.push_back(c[static_cast<size_t>(i)]);
 }
 
@@ -195,9 +199,9 @@ TEST(SoftwareRasterizer, KeepsToTheClipAndSkipsWhatCannotBeDrawn) {
 // A convex polygon filled row by row paints what its triangles paint, to the bit: discs
 // of a few sizes both ways round, boxes (the rectangle rounding), slivers, flat tops and bottoms,
 // repeated and collinear corners, partly off the canvas and inside a clip, at several alphas over
-// a coloured ground. Shapes that cannot be span-filled (a star, corners of different colours, a
-// non-finite corner, a disc whose snapped corners are no longer convex) must still come out as
-// their triangles.
+// a coloured ground; a small disc whose snapped corners are no longer convex is filled as its
+// snapped outline. Shapes that cannot be span-filled (a star, corners of different colours, a
+// non-finite corner) must still come out as their triangles.
 TEST(SoftwareRasterizer, AConvexPolygonPaintsWhatItsTrianglesPaint) {
   auto disc = [](Vector2 c, float r, int n, bool reversed) {
     std::vector<Vector2> p;
