@@ -53,6 +53,25 @@ inline uint32_t Over(uint32_t d, uint64_t source, uint32_t weight) {
 }
 inline uint32_t Weight(uint32_t alpha) { return alpha + (alpha >> 7); }
 
+// One colour over the pixels [xs, xe) of a row: Over for each, four at a time where the
+// processor has 128-bit lanes. The same arithmetic in 16-bit lanes (no lane can exceed
+// 255 * 256), so the pixels are those Over gives one by one.
+inline void BlendSpan(uint32_t* row, int xs, int xe, uint64_t source, uint32_t weight) {
+  int x = xs;
+#if defined(__SSE2__)
+  const __m128i none = _mm_setzero_si128(), keep = _mm_set1_epi16(static_cast<short>(256 - weight));
+  const __m128i add = _mm_set1_epi64x(static_cast<long long>(source));
+  for (; x + 4 <= xe; x += 4) {
+    auto* at = reinterpret_cast<__m128i*>(row + x);
+    const __m128i d = _mm_loadu_si128(at);
+    const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, none), keep), add), 8);
+    const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, none), keep), add), 8);
+    _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; x < xe; ++x) row[x] = Over(row[x], source, weight);
+}
+
 // The renderer places triangle corners on whole pixels (dropping the fraction, towards zero);
 // keeping that keeps every edge where it was.
 inline float Snap(float v) { return static_cast<float>(static_cast<int>(std::clamp(v, -1e9f, 1e9f))); }
@@ -151,7 +170,7 @@ void PaintSpan(uint32_t* row, int xs, int xe, float yc, const Triangle& t, uint3
   if constexpr (kPaint == Paint::Solid) {
     std::fill(row + xs, row + xe, solid);
   } else if constexpr (kPaint == Paint::Blend) {
-    for (int x = xs; x < xe; ++x) row[x] = Over(row[x], source, weight);
+    BlendSpan(row, xs, xe, source, weight);
   } else if constexpr (kPaint == Paint::AlphaRamp) {
     // The same pixels as the general gradient gives for an unvarying colour, with only the
     // alpha stepped along the row.
@@ -376,7 +395,7 @@ void SoftwareRasterizer::FillRect(int x, int y, int w, int h, Color color) {
       std::fill(p + xs, p + xe, c.Opaque());
       continue;
     }
-    for (int px = xs; px < xe; ++px) p[px] = Over(p[px], source, weight);
+    BlendSpan(p, xs, xe, source, weight);
   }
 }
 
@@ -486,7 +505,7 @@ void SoftwareRasterizer::FillConvexPolygon(const Vertex* c, int n) {
     if (color.a >= 255)
       std::fill(row + xs, row + xe, solid);
     else
-      for (int x = xs; x < xe; ++x) row[x] = Over(row[x], source, weight);
+      BlendSpan(row, xs, xe, source, weight);
   }
 }
 
@@ -542,16 +561,16 @@ void SoftwareRasterizer::BlendCoverage(const uint8_t* coverage, int width, int h
   for (int row = ys; row < ye; ++row) {
     const uint8_t* m = coverage + static_cast<ptrdiff_t>(row - y) * pitch + (xs - x);
     uint32_t* p = pixels_ + static_cast<ptrdiff_t>(row) * stride_;
-    if (byShift) {
-      for (int px = xs; px < xe; ++px, ++m) {
-        const CoverStep& s = steps[*m];
-        p[px] = Pack(s.source + ((Spread(p[px]) * s.keep >> 8) & kLaneBytes));
+    for (int px = xs; px < xe; ++px, ++m) {
+      // Most of a line's box lies between and around the glyphs: eight untouched pixels at once.
+      uint64_t eight = 0;
+      if (px + 8 <= xe && (std::memcpy(&eight, m, 8), eight == 0)) {
+        px += 7, m += 7;
+        continue;
       }
-    } else {
-      for (int px = xs; px < xe; ++px, ++m) {
-        const CoverStep& s = steps[*m];
-        p[px] = Pack(s.source + LanesDiv255(Spread(p[px]) * s.keep));
-      }
+      const CoverStep& s = steps[*m];
+      const uint64_t d = Spread(p[px]) * s.keep;
+      p[px] = Pack(s.source + (byShift ? (d >> 8) & kLaneBytes : LanesDiv255(d)));
     }
   }
 }

@@ -395,3 +395,33 @@ TEST(SoftwareRasterizer, TextCoveragePaintsWhatSdlsBlitOfTheTintedTextPaints) {
   }
   SDL_FreeSurface(text);
 }
+
+// Long translucent spans are blended several pixels at a time: each pixel must come out as it
+// does when its column is filled alone, whatever the span's start and length, over any ground.
+TEST(SoftwareRasterizer, AWideTranslucentSpanPaintsWhatEachOfItsColumnsPaintsAlone) {
+  std::mt19937 rng(11);
+  Canvas ground;
+  for (uint32_t& p : ground.px) p = static_cast<uint32_t>(rng());
+  for (float alpha : {0.02f, 0.5f, 0.93f})
+    for (int start = 0; start < 5; ++start)
+      for (int length : {1, 3, 4, 5, 8, 13, 37}) {
+        const Color c(0.8f, 0.3f, 0.55f, alpha);
+        const float x0 = static_cast<float>(start), x1 = x0 + static_cast<float>(length);
+        Canvas wide = ground, columns = ground;
+        wide.Fill(Quad({x0, 2}, {x1, 2}, {x1, 9}, {x0, 9}, c));  // a box: the rectangle path
+        std::vector<Vertex> slope = {{{x0, 20}, c}, {{x1 + 20, 20}, c}, {{x0, 40}, c}};  // spans of every length
+        wide.Fill(slope);
+        std::vector<Vertex> disc;
+        for (Vector2 p : Geometry::Circle({x0 + 20, 52}, 9, 16)) disc.push_back({p, c});
+        const int n = static_cast<int>(disc.size());
+        SoftwareRasterizer(wide.px.data(), kW, kW, kH, 0, 0, kW, kH).FillConvex(disc.data(), n, &n, 1);
+        for (int x = 0; x < kW; ++x) {  // the same drawing, clipped to one column at a time
+          SoftwareRasterizer one(columns.px.data(), kW, kW, kH, x, 0, x + 1, kH);
+          const std::vector<Vertex> box = Quad({x0, 2}, {x1, 2}, {x1, 9}, {x0, 9}, c);
+          one.Fill(box.data(), static_cast<int>(box.size()));
+          one.Fill(slope.data(), static_cast<int>(slope.size()));
+          one.FillConvex(disc.data(), n, &n, 1);
+        }
+        ASSERT_EQ(wide.px, columns.px) << "alpha " << alpha << " from " << start << ", " << length << " wide";
+      }
+}
