@@ -92,10 +92,18 @@ void UIPainter::DrawShape(const Shape& shape, const Bounds2D& rect, const ShapeS
   px.outlineWidth = style.outlineWidth * pixelsPerUnit_;
   px.glowWidth = style.glowWidth * pixelsPerUnit_;
   scratch_.clear();
-  if (shape.sliceRadius > 0.0f)
-    shape.Sliced(size).AppendTriangles(m, px, scratch_);
-  else
-    shape.AppendTriangles(m, px, scratch_);
+  const Shape sliced = shape.sliceRadius > 0.0f ? shape.Sliced(size) : Shape();
+  const Shape& drawn = shape.sliceRadius > 0.0f ? sliced : shape;
+  // Convex parts (circles, capsules, boxes) and their outlines go as whole polygons where the
+  // device fills them row by row, rather than as their triangles.
+  if (device_.fillsSpans()) {
+    pieceCounts_.clear();
+    drawn.AppendPieces(m, px, scratch_, pieceCounts_);
+    device_.FillPieces(scratch_.data(), static_cast<int>(scratch_.size()), pieceCounts_.data(),
+                       static_cast<int>(pieceCounts_.size()));
+    return;
+  }
+  drawn.AppendTriangles(m, px, scratch_);
   device_.FillTriangles(scratch_);
 }
 

@@ -66,6 +66,7 @@ class UIPainter {
   bool clipPushed_ = false;
   std::vector<Vertex> scratch_;
   std::vector<Vector2> hull_;
+  std::vector<int> pieceCounts_;
 };
 
 }  // namespace engine
