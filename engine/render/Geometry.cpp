@@ -30,6 +30,25 @@ bool IsConvex(const std::vector<Vector2>& poly) {
   return sign != 0;
 }
 
+std::vector<Vector2> ConvexHull(std::vector<Vector2> points) {
+  std::sort(points.begin(), points.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  points.erase(std::unique(points.begin(), points.end(), [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }),
+               points.end());
+  if (points.size() < 3) return points;
+  // Monotone chain: the lower side left to right, then the upper side back.
+  std::vector<Vector2> hull(points.size() * 2);
+  size_t k = 0;
+  auto keep = [&](Vector2 p, size_t floor) {
+    while (k >= floor + 2 && Vector2::Cross(hull[k - 1] - hull[k - 2], p - hull[k - 2]) <= 0) --k;
+    hull[k++] = p;
+  };
+  for (Vector2 p : points) keep(p, 0);
+  const size_t lower = k - 1;
+  for (size_t i = points.size() - 1; i-- > 0;) keep(points[i], lower);
+  hull.resize(k - 1);
+  return hull;
+}
+
 namespace {
 bool PointInTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
   float d1 = Vector2::Cross(b - a, p - a), d2 = Vector2::Cross(c - b, p - b),

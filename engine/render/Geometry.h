@@ -27,6 +27,9 @@ float SignedArea2(const std::vector<Vector2>& poly);
 std::vector<int> Triangulate(const std::vector<Vector2>& poly);
 /// True when the polygon is convex (collinear points allowed).
 bool IsConvex(const std::vector<Vector2>& poly);
+/// The convex hull of the points, counter-clockwise in a y-up frame, without collinear or
+/// repeated points; fewer than three points when they do not span an area.
+std::vector<Vector2> ConvexHull(std::vector<Vector2> points);
 
 /// Points of a circle, counter-clockwise in a y-up frame; segments below 3 pick a count from
 /// the radius taken as pixels.

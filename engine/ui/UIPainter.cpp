@@ -1,5 +1,6 @@
 #include "engine/ui/UIPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Shape.h"
@@ -49,12 +50,21 @@ void UIPainter::End() { SetClip(false, {}); }
 void UIPainter::FillPolygon(const std::vector<Vector2>& local, Color color) {
   if (local.size() < 3 || color.a <= 0.0f) return;
   scratch_.clear();
-  // Rounded boxes and other convex outlines fill in one pass on the software renderer (the same
-  // pixels as their triangles). A plain box keeps its two triangles and their rounding.
+  // Rounded boxes and other convex outlines fill in one pass on the software renderer. A plain
+  // box keeps its two triangles and their rounding.
   if (local.size() > 4 && Geometry::IsConvex(local)) {
-    for (Vector2 p : local) scratch_.push_back({local_(p), color});
+    // Corners land on whole pixels (as the rasteriser places them), which can turn a point of a
+    // small corner arc inward by a pixel; their hull is convex again, so the box still fills in
+    // one pass rather than as slivers of triangles.
+    hull_.clear();
+    for (Vector2 p : local) {
+      const Vector2 q = local_(p);
+      hull_.push_back({std::trunc(std::clamp(q.x, -1e9f, 1e9f)), std::trunc(std::clamp(q.y, -1e9f, 1e9f))});
+    }
+    hull_ = Geometry::ConvexHull(std::move(hull_));
+    for (Vector2 p : hull_) scratch_.push_back({p, color});
     const int n = static_cast<int>(scratch_.size());
-    device_.FillConvexPolygons(scratch_.data(), n, &n, 1);
+    if (n >= 3) device_.FillConvexPolygons(scratch_.data(), n, &n, 1);
     return;
   }
   for (int i : Geometry::Triangulate(local)) scratch_.push_back({local_(local[i]), color});
@@ -82,10 +92,18 @@ void UIPainter::DrawShape(const Shape& shape, const Bounds2D& rect, const ShapeS
   px.outlineWidth = style.outlineWidth * pixelsPerUnit_;
   px.glowWidth = style.glowWidth * pixelsPerUnit_;
   scratch_.clear();
-  if (shape.sliceRadius > 0.0f)
-    shape.Sliced(size).AppendTriangles(m, px, scratch_);
-  else
-    shape.AppendTriangles(m, px, scratch_);
+  const Shape sliced = shape.sliceRadius > 0.0f ? shape.Sliced(size) : Shape();
+  const Shape& drawn = shape.sliceRadius > 0.0f ? sliced : shape;
+  // Convex parts (circles, capsules, boxes) and their outlines go as whole polygons where the
+  // device fills them row by row, rather than as their triangles.
+  if (device_.fillsSpans()) {
+    pieceCounts_.clear();
+    drawn.AppendPieces(m, px, scratch_, pieceCounts_);
+    device_.FillPieces(scratch_.data(), static_cast<int>(scratch_.size()), pieceCounts_.data(),
+                       static_cast<int>(pieceCounts_.size()));
+    return;
+  }
+  drawn.AppendTriangles(m, px, scratch_);
   device_.FillTriangles(scratch_);
 }
 

@@ -65,6 +65,8 @@ class UIPainter {
   float pixelsPerUnit_ = 1.0f;
   bool clipPushed_ = false;
   std::vector<Vertex> scratch_;
+  std::vector<Vector2> hull_;
+  std::vector<int> pieceCounts_;
 };
 
 }  // namespace engine

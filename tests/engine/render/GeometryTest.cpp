@@ -93,3 +93,29 @@ TEST(GeometryTest, LongStrokesBecomeCompactTriangles) {
   EXPECT_NEAR(area, 2.0f * 600.0f * std::sqrt(2.0f), 0.5f);
   EXPECT_LT(BoxesArea(corners), 40.0f * area);  // one box per triangle would be about 180x
 }
+
+// The hull keeps the outermost points once each, counter-clockwise, and drops inner, repeated
+// and collinear ones; points that span no area give fewer than three.
+TEST(GeometryTest, ConvexHullKeepsOnlyTheOutermostCorners) {
+  struct Case {
+    std::vector<Vector2> points;
+    std::vector<Vector2> hull;
+  };
+  const Case cases[] = {
+      {{{0, 0}, {4, 0}, {4, 3}, {0, 3}, {2, 1}, {4, 0}, {2, 0}, {0, 1.5f}}, {{0, 0}, {4, 0}, {4, 3}, {0, 3}}},
+      {{{3, 3}, {0, 0}, {6, 0}, {3, 1}, {6, 0}}, {{0, 0}, {6, 0}, {3, 3}}},
+      {{{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {{0, 0}, {3, 3}}},
+      {{{5, 5}, {5, 5}}, {{5, 5}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Geometry::ConvexHull(c.points), c.hull) << c.points.size() << " points";
+  // A rounded box snapped to whole pixels may turn inward at an arc; its hull is convex and
+  // holds every snapped corner.
+  std::vector<Vector2> snapped;
+  for (Vector2 p : Geometry::RoundedRect({100.4f, 50.7f}, {333.3f, 43.1f}, 13, 8))
+    snapped.push_back({std::trunc(p.x), std::trunc(p.y)});
+  const std::vector<Vector2> hull = Geometry::ConvexHull(snapped);
+  EXPECT_TRUE(Geometry::IsConvex(hull));
+  for (Vector2 p : snapped)
+    for (size_t i = 0; i < hull.size(); ++i)
+      EXPECT_GE(Vector2::Cross(hull[(i + 1) % hull.size()] - hull[i], p - hull[i]), 0.0f);
+}

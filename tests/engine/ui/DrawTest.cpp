@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "UITestScene.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UIPainter.h"
 #include "game/scenarios/UIGallery.h"
 
 using namespace engine;
@@ -62,6 +64,49 @@ TEST(UIDraw, FilledSpriteShowsOnlyItsFill) {
   ui.scene.System<UISystem>().Draw(*device);
   EXPECT_TRUE(Near(device->ReadPixel(320 + 60, 180 - 15), Color::white()));
   EXPECT_TRUE(Near(device->ReadPixel(320 - 60, 180 - 15), Color::black()));
+}
+
+// A rounded box fills in one pass from its corners snapped to whole pixels: it covers what its
+// triangles cover, give or take a pixel where a corner arc turned inward once snapped.
+TEST(UIDraw, ARoundedBoxCoversWhatItsTrianglesCover) {
+  struct Box {
+    Vector2 pos, size;
+    float radius;
+  };
+  const Box boxes[] = {{{-400.5f, 300.3f}, {1000, 129}, 40}, {{10.7f, -20.2f}, {155, 70}, 18}, {{300, 100}, {61, 61}, 30}};
+  for (const Box& b : boxes) {
+    auto device = RenderDevice::CreateHeadless(640, 360);
+    uitest::UIScene ui(640, 360);
+    auto* box = ui.Sprite("box", b.pos, b.size);
+    box->type = UISpriteType::Sliced;
+    box->cornerRadius = b.radius;
+    box->borderWidth = 0;
+    box->color = Color::red();
+    device->Clear(Color::black());
+    ui.scene.System<UISystem>().Draw(*device);
+
+    auto triangles = RenderDevice::CreateHeadless(640, 360);
+    triangles->Clear(Color::black());
+    UIPainter painter(*triangles, *ui.root);
+    painter.Begin(*box);
+    std::vector<Vector2> outline;
+    for (Vector2 p : Geometry::RoundedRect(box->localRect().center(), b.size, b.radius, 8))
+      outline.push_back(painter.ToScreen(p));
+    std::vector<Vertex> tris;
+    for (int i : Geometry::Triangulate(outline)) tris.push_back({outline[static_cast<size_t>(i)], Color::red()});
+    triangles->FillTriangles(tris);
+
+    int covered = 0, extra = 0;
+    for (int y = 0; y < 360; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const bool one = device->ReadPixel(x, y).r > 0.5f, other = triangles->ReadPixel(x, y).r > 0.5f;
+        ASSERT_FALSE(other && !one) << "a pixel the triangles cover is missing at " << x << "," << y;
+        covered += other;
+        extra += one && !other;
+      }
+    EXPECT_GT(covered, static_cast<int>(b.size.x * b.size.y / 9 * 0.7f));
+    EXPECT_LE(extra, 16);  // a few pixels a corner
+  }
 }
 
 // The gallery drawn through the renderer's overlay pass; set SILKSTRIKE_UI_PNG to keep a PNG.
