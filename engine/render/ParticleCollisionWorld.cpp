@@ -1,6 +1,9 @@
 #include "engine/render/ParticleCollisionWorld.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/PhysicsParticleCollisionWorld.h"
 
@@ -13,7 +16,7 @@ ParticleCollisionSystem::Factory& TheFactory() {
 }
 }  // namespace
 
-ParticleCollisionSystem::ParticleCollisionSystem(Scene& scene) {
+ParticleCollisionSystem::ParticleCollisionSystem(Scene& scene) : scene_(scene) {
   world_ = TheFactory() ? TheFactory()(scene) : std::make_unique<PhysicsParticleCollisionWorld>(scene);
 }
 
@@ -28,6 +31,29 @@ bool ParticleCollisionWorld::IsUnder(const GameObject& object, std::span<const G
 void ParticleCollisionWorld::ColliderBoxes(const Bounds2D&, int, std::vector<Bounds2D>& out) {
   constexpr float kEverywhere = 1e30f;
   out.push_back({{-kEverywhere, -kEverywhere}, {kEverywhere, kEverywhere}});
+}
+
+void ParticleCollisionSystem::ColliderBoxesNear(const Bounds2D& area, int layerMask,
+                                                std::vector<Bounds2D>& out) {
+  if (!world_) return;
+  auto seen = std::find_if(boxesSeen_.begin(), boxesSeen_.end(),
+                           [&](const BoxesSeen& b) { return b.layerMask == layerMask; });
+  if (seen == boxesSeen_.end()) {
+    boxesSeen_.push_back({});
+    seen = boxesSeen_.end() - 1;
+    seen->layerMask = layerMask;
+  }
+  // Colliders move in the physics step; between steps, a frame's effects all see the same world.
+  const int64_t frame = Time::frameCount(), step = scene_.fixedStepCount();
+  if (seen->frame != frame || seen->step != step) {
+    constexpr float kEverywhere = 1e30f;
+    seen->boxes.clear();
+    world_->ColliderBoxes({{-kEverywhere, -kEverywhere}, {kEverywhere, kEverywhere}}, layerMask, seen->boxes);
+    seen->frame = frame;
+    seen->step = step;
+  }
+  for (const Bounds2D& b : seen->boxes)
+    if (b.Overlaps(area)) out.push_back(b);
 }
 
 void ParticleCollisionSystem::SetFactory(Factory factory) { TheFactory() = std::move(factory); }

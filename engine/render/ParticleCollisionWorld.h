@@ -53,13 +53,29 @@ class ParticleCollisionSystem : public SceneSystem {
   explicit ParticleCollisionSystem(Scene& scene);
   /// The world, or null when there is no physics.
   ParticleCollisionWorld* world() const { return world_.get(); }
-  void SetWorld(std::unique_ptr<ParticleCollisionWorld> world) { world_ = std::move(world); }
+  void SetWorld(std::unique_ptr<ParticleCollisionWorld> world) {
+    world_ = std::move(world);
+    boxesSeen_.clear();
+  }
   Vector2 gravity() const { return world_ ? world_->gravity() : kDefaultGravity; }
+  /// The boxes `ColliderBoxes` gives on `layerMask` that overlap `area`, appended to `out`.
+  /// The world is asked once per frame and physics step for the whole of it, and every effect
+  /// picks its own boxes from that list, instead of each effect querying the world.
+  void ColliderBoxesNear(const Bounds2D& area, int layerMask, std::vector<Bounds2D>& out);
   /// Replaces the factory every new scene's system asks for its world (empty: the physics adapter).
   static void SetFactory(Factory factory);
 
  private:
+  /// The world's boxes on one layer mask, as they were at one frame and physics step.
+  struct BoxesSeen {
+    int layerMask = 0;
+    int64_t frame = -1;
+    int64_t step = -1;
+    std::vector<Bounds2D> boxes;
+  };
+  Scene& scene_;
   std::unique_ptr<ParticleCollisionWorld> world_;
+  std::vector<BoxesSeen> boxesSeen_;
 };
 
 }  // namespace engine

@@ -310,8 +310,7 @@ void ParticleSystem::FindSweepsThatMayHit() {
   }
   if (sweepBoxes_.empty()) return;
   colliderBoxes_.clear();
-  scene().System<ParticleCollisionSystem>().world()->ColliderBoxes(area, collision.collidesWith,
-                                                                   colliderBoxes_);
+  scene().System<ParticleCollisionSystem>().ColliderBoxesNear(area, collision.collidesWith, colliderBoxes_);
   for (size_t i = 0; i < sweepBoxes_.size(); ++i)
     for (const Bounds2D& c : colliderBoxes_)
       if (c.Overlaps(sweepBoxes_[i])) {

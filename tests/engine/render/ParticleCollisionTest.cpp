@@ -193,3 +193,29 @@ TEST_F(ParticleCollisionTest, OnlySweepsNearAColliderAreCast) {
   EXPECT_GT(world->casts, 0);
   EXPECT_LT(world->casts, 3 * 30) << "the 50 high particles are never cast";
 }
+
+// The colliders near the effects are gathered once per frame and step for all of them: two
+// sprays in one frame both land, and a floor that appears later, or one moved under a spray
+// between frames, is seen from the next frame on.
+TEST_F(ParticleCollisionTest, EveryEffectSeesTheCollidersOfItsOwnFrame) {
+  GameObject* ground = Ground("ground", {0, -5}, {40, 10});
+  ParticleSystem* first = Spray(0.0f, 1.0f);
+  ParticleSystem* second = Spray(0.0f, 1.0f);
+  second->transform().SetPosition({300, 40});
+  ParticleEmitParams down;
+  down.velocity = Vector2{0, -120};
+  first->Emit(down, 2);
+  second->Emit(down, 2);
+  Run(5);  // the first spray is over the ground, the second over nothing yet
+  Ground("late", {300, -5}, {40, 10});
+  Run(25);
+  EXPECT_EQ(first->GetComponent<CollisionRecorder>()->eventsSeen, 2);
+  EXPECT_EQ(second->GetComponent<CollisionRecorder>()->eventsSeen, 2) << "the floor made in between";
+
+  ground->transform().SetPosition({-300, -5});
+  ParticleSystem* third = Spray(0.0f, 1.0f);
+  third->transform().SetPosition({-300, 40});
+  third->Emit(down, 2);
+  Run(30);
+  EXPECT_EQ(third->GetComponent<CollisionRecorder>()->eventsSeen, 2) << "the floor moved under it";
+}
