@@ -102,6 +102,8 @@ void Scene::EndBuild() {
 
 void Scene::RegisterComponent(Component* c) {
   components_.push_back(c);
+  if (bySlot_.size() <= c->typeSlot_) bySlot_.resize(c->typeSlot_ + 1);
+  bySlot_[c->typeSlot_].push_back(c);
   if (c->wantsUpdates()) {
     if (c->hooks_ & Component::kFixedUpdate) fixedUpdaters_.push_back(c);
     if (c->hooks_ & Component::kUpdate) updaters_.push_back(c);
@@ -241,7 +243,18 @@ void Scene::FlushDestroyed() {
   }
   if (!removed) return;
   auto dead = [](Component* c) { return !c->alive(); };
-  std::erase_if(components_, dead);
+  // One pass over every component: drops the dead and notes the classes they were of, whose
+  // lists alone are compacted then.
+  std::vector<uint32_t> slots;
+  std::erase_if(components_, [&slots](Component* c) {
+    if (c->alive()) return false;
+    if (slots.empty() || slots.back() != c->typeSlot_) slots.push_back(c->typeSlot_);
+    return true;
+  });
+  std::sort(slots.begin(), slots.end());
+  slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+  for (uint32_t slot : slots)
+    if (slot < bySlot_.size()) std::erase_if(bySlot_[slot], dead);
   std::erase_if(fixedUpdaters_, dead);
   std::erase_if(updaters_, dead);
   std::erase_if(lateUpdaters_, dead);
@@ -263,6 +276,7 @@ void Scene::Clear() {
   FlushDestroyed();
   objects_.clear();
   components_.clear();
+  bySlot_.clear();
   fixedUpdaters_.clear();
   updaters_.clear();
   lateUpdaters_.clear();
@@ -366,6 +380,11 @@ void Scene::FixedStep() {
   ResumeSequences(true);
   ++fixedStepCount_;
   Time::EndFixedStep();
+}
+
+void Scene::SortByOrderAdded(std::vector<Component*>& components) {
+  std::sort(components.begin(), components.end(),
+            [](const Component* a, const Component* b) { return a->order_ < b->order_; });
 }
 
 void Scene::NoteMayStart(Component* c) {

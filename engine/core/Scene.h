@@ -80,17 +80,36 @@ class Scene {
   GameObject* Find(const std::string& name) const;
   GameObject* FindWithTag(const std::string& tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+  /// The first active and enabled component that is a T, in the order components were added.
   template <class T>
   T* FindObjectOfType() const {
-    for (Component* c : components_)
-      if (auto* t = ComponentCast::To<T>(c); t && c->isActiveAndEnabled()) return t;
-    return nullptr;
+    Component* first = nullptr;
+    for (const std::vector<Component*>& list : bySlot_) {
+      if (list.empty() || !ComponentCast::To<T>(list.front())) continue;
+      for (Component* c : list)
+        if (c->isActiveAndEnabled()) {
+          if (!first || c->order_ < first->order_) first = c;
+          break;
+        }
+    }
+    return first ? ComponentCast::To<T>(first) : nullptr;
   }
+  /// Every active and enabled component that is a T, in the order they were added.
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
+    // Only the lists of the classes that are T are read, not every component of the scene.
+    std::vector<Component*> found;
+    int lists = 0;
+    for (const std::vector<Component*>& list : bySlot_) {
+      if (list.empty() || !ComponentCast::To<T>(list.front())) continue;
+      ++lists;
+      for (Component* c : list)
+        if (c->isActiveAndEnabled()) found.push_back(c);
+    }
+    if (lists > 1) SortByOrderAdded(found);
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (auto* t = ComponentCast::To<T>(c); t && c->isActiveAndEnabled()) out.push_back(t);
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(ComponentCast::To<T>(c));
     return out;
   }
   /// Live objects in creation order.
@@ -169,6 +188,7 @@ class Scene {
     static const size_t id = NextSystemTypeId();
     return id;
   }
+  static void SortByOrderAdded(std::vector<Component*>& components);
   void RunStarts();
   // Moves the candidates that come after `reached` in the start order into the rest of this
   // pass (from `next` on), in order.
@@ -192,6 +212,8 @@ class Scene {
   TemplateRegistry* templates_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  // The same components by class (ComponentCast's slot), each list in the order they were added.
+  std::vector<std::vector<Component*>> bySlot_;
   // The components that take part in each per-frame hook, in the order they were added (a
   // component is in the lists of the hooks its class has its own of).
   std::vector<Component*> fixedUpdaters_;

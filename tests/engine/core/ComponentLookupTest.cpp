@@ -110,12 +110,26 @@ TEST_F(ComponentLookupTest, HierarchyAndSceneLookupsFindEachMatchOnce) {
   for (INamed* n : root.GetComponentsInChildren<INamed>()) names.push_back(n->Who());
   EXPECT_EQ(names, (std::vector<std::string>{"named:named0", "padded:padded0", "derived:derived0"}));
   EXPECT_EQ(root.GetComponentsInChildren<ICounted>().size(), 1u);
-  EXPECT_EQ(scene.FindObjectsOfType<INamed>().size(), 6u);
+  // Across the classes that are INamed, in the order the components were added.
+  std::vector<std::string> inScene;
+  for (INamed* n : scene.FindObjectsOfType<INamed>()) inScene.push_back(n->Who());
+  EXPECT_EQ(inScene, (std::vector<std::string>{"named:named0", "padded:padded0", "derived:derived0",
+                                               "named:named1", "padded:padded1", "derived:derived1"}));
   EXPECT_EQ(scene.FindObjectOfType<ICounted>()->Count(), 7);
+  EXPECT_EQ(scene.FindObjectOfType<INamed>()->Who(), "named:named0");
+  all[0]->gameObject().SetActive(false);  // the first tree: named0, padded0 and derived0 hidden
+  EXPECT_EQ(scene.FindObjectOfType<INamed>()->Who(), "named:named1");
+  EXPECT_EQ(scene.FindObjectsOfType<INamed>().size(), 3u);
+  all[0]->gameObject().SetActive(true);
   // A destroyed component is no longer found, through the table or not.
   Destroy(all[2]);
   EXPECT_EQ(root.GetComponentsInChildren<ICounted>().size(), 0u);
   EXPECT_EQ(all[7]->gameObject().GetComponent<ICounted>()->Count(), 7);
+  EXPECT_EQ(scene.FindObjectOfType<ICounted>(), all[7]->gameObject().GetComponent<ICounted>());
+  Destroy(all[1]);  // named0
+  scene.Tick(1.0f / 60.0f);  // the removals are flushed
+  EXPECT_EQ(scene.FindObjectOfType<INamed>()->Who(), "derived:derived0");
+  EXPECT_EQ(scene.FindObjectsOfType<INamed>().size(), 4u);
 }
 
 }  // namespace
