@@ -132,14 +132,25 @@ void Shape::AppendFill(const Affine2& map, Color color, std::vector<Vertex>& out
 }
 
 namespace {
+// The corner nearest to screen[i], stepping by `step` (n - 1 back, 1 on), that is not on top of
+// it: a round box's arcs meet in corners a hair apart, whose edge between has no direction to go
+// by.
+Vector2 Neighbour(const std::vector<Vector2>& screen, size_t i, size_t step) {
+  const size_t n = screen.size();
+  size_t j = (i + step) % n;
+  for (size_t k = 1; k + 1 < n && (screen[j] - screen[i]).sqrMagnitude() < 1e-6f; ++k) j = (j + step) % n;
+  return screen[j];
+}
+
 // The part's screen polygon pushed out by `width` pixels along its corner normals (mitres are
-// capped so sharp spikes do not shoot out).
+// capped so sharp spikes do not shoot out). Corners a hair apart take their normals from the
+// corners beyond, so both land on the same grown corner instead of one shooting out a spike.
 void Grown(const std::vector<Vector2>& screen, float width, std::vector<Vector2>& out) {
   size_t n = screen.size();
   out.resize(n);
   float sign = Geometry::SignedArea2(screen) >= 0 ? 1.0f : -1.0f;
   for (size_t i = 0; i < n; ++i) {
-    Vector2 prev = screen[(i + n - 1) % n], cur = screen[i], next = screen[(i + 1) % n];
+    Vector2 prev = Neighbour(screen, i, n - 1), cur = screen[i], next = Neighbour(screen, i, 1);
     Vector2 e0 = (cur - prev).normalized(), e1 = (next - cur).normalized();
     // Outward normals: right of each edge for a counter-clockwise (y-up) loop.
     Vector2 n0{e0.y * sign, -e0.x * sign}, n1{e1.y * sign, -e1.x * sign};

@@ -275,6 +275,68 @@ struct Side {
   }
 };
 
+// True when the corners as given (before they snap to whole pixels) outline a convex polygon that
+// goes round once: every turn the same way, up to a rounding error, and both sides running down
+// from the top corner to the bottom one (a star turns one way throughout but its sides climb back).
+bool ConvexAsGiven(const Vertex* c, int n) {
+  bool left = false, right = false;
+  int top = 0, bottom = 0;
+  for (int i = 0; i < n; ++i) {
+    const Vector2 a = c[i].position, b = c[(i + 1) % n].position, d = c[(i + 2) % n].position;
+    if (!std::isfinite(a.x) || !std::isfinite(a.y)) return false;
+    const Vector2 e0 = b - a, e1 = d - b;
+    const float turn = Vector2::Cross(e0, e1);
+    if (turn * turn > 1e-6f * e0.sqrMagnitude() * e1.sqrMagnitude()) left |= turn < 0, right |= turn > 0;
+    if (Above(a, c[top].position)) top = i;
+    if (Above(c[bottom].position, a)) bottom = i;
+  }
+  if (left && right) return false;
+  for (int step : {1, n - 1})
+    for (int i = top; i != bottom; i = (i + step) % n)
+      if (c[(i + step) % n].position.y < c[i].position.y - 1e-3f) return false;
+  return true;
+}
+
+// Each row's span of a convex polygon whose corners snapped to whole pixels: the leftmost and
+// rightmost point where its edges cross the row's centre line. For an outline whose sides no
+// longer both run down once snapped (a round outline's near-flat top or bottom wobbles by a
+// pixel), the span bridges the notch, as the polygon's triangles cover it too. Every edge is
+// worked out from its two ends in sorted order, as the triangle path does.
+struct RowSpans {
+  std::vector<float> lo, hi;
+  int rowStart = 0, rowEnd = 0;
+
+  // False when nothing is left to fill: no area, or no row inside [clipY0, clipY1).
+  bool Build(const Vertex* c, int n, int clipY0, int clipY1) {
+    Vector2 p[kMaxSpanCorners];
+    float top = 0, bottom = 0, area2 = 0;
+    for (int i = 0; i < n; ++i) {
+      p[i] = {Snap(c[i].position.x), Snap(c[i].position.y)};
+      top = i == 0 ? p[i].y : std::min(top, p[i].y), bottom = i == 0 ? p[i].y : std::max(bottom, p[i].y);
+    }
+    for (int i = 0; i < n; ++i) area2 += Vector2::Cross(p[i], p[(i + 1) % n]);
+    if (!(std::fabs(area2) > 1e-6f)) return false;
+    rowStart = FirstPixelFrom(top, clipY0, clipY1), rowEnd = FirstPixelFrom(bottom, clipY0, clipY1);
+    if (rowStart >= rowEnd) return false;
+    lo.assign(static_cast<size_t>(rowEnd - rowStart), std::numeric_limits<float>::infinity());
+    hi.assign(lo.size(), -std::numeric_limits<float>::infinity());
+    for (int i = 0; i < n; ++i) {
+      Vector2 a = p[i], b = p[(i + 1) % n];
+      if (a.y == b.y) continue;
+      if (b.y < a.y) std::swap(a, b);
+      const Edge edge(a, b);
+      const int r1 = FirstPixelFrom(b.y, rowStart, rowEnd);
+      for (int r = FirstPixelFrom(a.y, rowStart, rowEnd); r < r1; ++r) {
+        const float x = edge.X(static_cast<float>(r) + 0.5f);
+        float& l = lo[static_cast<size_t>(r - rowStart)];
+        float& h = hi[static_cast<size_t>(r - rowStart)];
+        l = std::min(l, x), h = std::max(h, x);
+      }
+    }
+    return true;
+  }
+};
+
 // One row of a soft disc, pixels [xs, xe): each pixel's alpha byte is alpha - distance * fall
 // (rounded, never below 0), with the distance from its centre to (cx, cy) and dy2 the row's
 // squared height over cy; then "source over" as everywhere else. Four pixels at a time where the
@@ -483,8 +545,15 @@ void SoftwareRasterizer::FillConvexPolygon(const Vertex* c, int n) {
   bool uniform = n <= kMaxSpanCorners;
   for (int i = 1; uniform && i < n; ++i) uniform = SameColor(c[i].color, c[0].color);
   static thread_local ConvexOutline o;
-  if (!uniform || !Outline(c, n, o)) {
+  if (!uniform) {
     FillFan(c, n);
+    return;
+  }
+  if (!Outline(c, n, o)) {
+    if (ConvexAsGiven(c, n))
+      FillRowSpans(c, n);
+    else
+      FillFan(c, n);
     return;
   }
   const Rgba color = Rgba8(c[0].color);
@@ -500,6 +569,25 @@ void SoftwareRasterizer::FillConvexPolygon(const Vertex* c, int n) {
     // sliver cross over, the row still gets the span between them.
     const float a = left.X(y), b = right.X(y);
     const int xs = FirstPixelFrom(std::min(a, b), x0_, x1_), xe = FirstPixelFrom(std::max(a, b), x0_, x1_);
+    if (xs >= xe) continue;
+    uint32_t* row = pixels_ + static_cast<ptrdiff_t>(y) * stride_;
+    if (color.a >= 255)
+      std::fill(row + xs, row + xe, solid);
+    else
+      BlendSpan(row, xs, xe, source, weight);
+  }
+}
+
+void SoftwareRasterizer::FillRowSpans(const Vertex* c, int n) {
+  const Rgba color = Rgba8(c[0].color);
+  static thread_local RowSpans spans;
+  if (color.a == 0 || !spans.Build(c, n, y0_, y1_)) return;
+  const uint32_t solid = color.Opaque(), weight = Weight(color.a);
+  const uint64_t source = Spread(solid) * weight;
+  for (int y = spans.rowStart; y < spans.rowEnd; ++y) {
+    const size_t r = static_cast<size_t>(y - spans.rowStart);
+    if (!(spans.lo[r] < spans.hi[r])) continue;
+    const int xs = FirstPixelFrom(spans.lo[r], x0_, x1_), xe = FirstPixelFrom(spans.hi[r], x0_, x1_);
     if (xs >= xe) continue;
     uint32_t* row = pixels_ + static_cast<ptrdiff_t>(y) * stride_;
     if (color.a >= 255)

@@ -28,11 +28,11 @@ class SoftwareRasterizer {
   /// winding), `cornerCounts[i]` for polygon i; polygons past the end of `corners` are skipped.
   /// The pixels are those of the polygon's triangles drawn by Fill, but a polygon of one colour
   /// is filled row by row in one pass: a small disc costs one walk down its rows instead of a
-  /// setup per triangle. Corners that differ in colour, a non-finite corner, or a polygon whose
-  /// sides, once its corners are snapped to whole pixels, do not both run down from its top
-  /// corner to its bottom one (a star) go through its ear-clipped triangles
-  /// (Geometry::Triangulate). Snapping may bend a convex outline in a little; it is still
-  /// filled in one pass, which paints the snapped outline exactly.
+  /// setup per triangle. Corners that differ in colour, a non-finite corner, or corners that
+  /// neither outline a convex polygon going round once nor have both sides run down from the
+  /// top corner to the bottom one once snapped (a star) go through the polygon's ear-clipped
+  /// triangles (Geometry::Triangulate). A convex outline whose corners, snapped to whole pixels,
+  /// bend in a little is still filled in one pass.
   void FillConvex(const Vertex* corners, int cornerCount, const int* cornerCounts, int polygonCount);
 
   /// Draws pieces one after another from `vertices`: a positive count is a convex polygon of
@@ -56,6 +56,7 @@ class SoftwareRasterizer {
  private:
   void FillConvexPolygon(const Vertex* corners, int n);
   void FillSoftDisc(const SoftDisc& disc);
+  void FillRowSpans(const Vertex* corners, int n);
   void FillFan(const Vertex* corners, int n);
   void FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
   void FillRect(int x, int y, int w, int h, Color color);

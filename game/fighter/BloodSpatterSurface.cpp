@@ -1,18 +1,15 @@
 #include "game/fighter/BloodSpatterSurface.h"
 
-#include <array>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/arena/DecalManager.h"
+#include "game/fighter/BloodDecalSpot.h"
 
 namespace game {
 
@@ -20,7 +17,6 @@ using engine::Vector2;
 
 namespace {
 constexpr float kSoundSpacing = 0.15f;
-constexpr int kQueryBuffer = 10;
 
 void Tint(engine::GameObject& decal, engine::Color color) {
   if (auto* sprite = decal.GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->color = color;
@@ -48,8 +44,8 @@ engine::Color BloodSpatterSurface::StartColor() const {
 void BloodSpatterSurface::OnParticleCollision(engine::GameObject& other) {
   if (!_part || _part->GetCollisionEvents(other, collisionEvents) <= 0) return;
   Vector2 p = collisionEvents.front().intersection;
-  std::array<engine::Collider2D*, kQueryBuffer> found{};
-  int n = engine::Physics2D::OverlapCircle(p, spatterSpacing, found, bloodLayer);
+  BloodDecalSpots& spots = scene().System<BloodDecalSpots>();
+  BloodDecalSpot* near = spots.Oldest(p, spatterSpacing);
   float now = engine::Time::time();
   if (now > _soundCooldown && !audioSources.empty()) {
     _soundCooldown = now + kSoundSpacing;
@@ -57,7 +53,7 @@ void BloodSpatterSurface::OnParticleCollision(engine::GameObject& other) {
         audioSources[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(audioSources.size())))];
     if (s) s->Play();
   }
-  if (n == 0) {
+  if (!near) {
     if (spatter.empty()) return;
     const std::string& which =
         spatter[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spatter.size())))];
@@ -68,13 +64,15 @@ void BloodSpatterSurface::OnParticleCollision(engine::GameObject& other) {
     decal->transform().SetRotation(static_cast<float>(engine::Random::Range(1, 360)));
     decal->transform().SetLocalScale(Vector2::one() * splatterSize * engine::Random::Range(0.8f, 1.2f));
     Tint(*decal, StartColor());
+    if (auto* spot = decal->GetComponent<BloodDecalSpot>()) spots.Refresh(*spot);  // now placed
     if (DecalManager* decals = DecalManager::Instance()) decals->Register(*decal);
     return;
   }
-  engine::GameObject& decal = found[0]->gameObject();
+  engine::GameObject& decal = near->gameObject();
   if (decal.transform().localScale().x < 2.0f * _baseSize.x) {
     decal.transform().SetLocalScale(decal.transform().localScale() + _baseSize * 0.1f);
     Tint(decal, StartColor());
+    spots.Refresh(*near);  // it reaches further now
   }
 }
 

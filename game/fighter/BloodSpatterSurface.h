@@ -5,7 +5,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/render/ParticleModules.h"
 
 namespace engine {
@@ -16,14 +15,13 @@ class ParticleSystem;
 namespace game {
 
 /// On a blood effect whose particles hit the ground: leaves a decal where a drop lands, or
-/// grows the decal already within `spatterSpacing` up to twice its base size.
+/// grows the decal already within `spatterSpacing` up to twice its base size. Decals are found
+/// by their BloodDecalSpot (a decal template without one is never grown).
 class BloodSpatterSurface : public engine::Component {
  public:
   std::vector<engine::ParticleCollisionEvent> collisionEvents;
   /// Decal templates; at least one.
   std::vector<std::string> spatter;
-  /// The layer of existing decals.
-  engine::LayerMask bloodLayer;
   float spatterSpacing = 0.5f;
   std::vector<engine::Ref<engine::AudioSource>> audioSources;
   engine::Ref<engine::ParticleSystem> _part;

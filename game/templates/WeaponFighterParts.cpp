@@ -17,6 +17,7 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
 #include "game/ai/AimHelper.h"
+#include "game/fighter/BloodDecalSpot.h"
 #include "game/fighter/BloodSpatterSurface.h"
 #include "game/fighter/HealthBar.h"
 #include "game/fighter/OverheadAnchor.h"
@@ -75,7 +76,6 @@ engine::ParticleSystem* Blood(GameObject* o, int count, float speed, float lifet
   ps->sortingOrder = 28;
   auto* decals = o->AddComponent<BloodSpatterSurface>();
   decals->spatter = {kBloodDecalTemplate};
-  decals->bloodLayer = engine::LayerMask::GetMask({"Decal"});
   decals->splatterSize = 1.0f;
   decals->audioSources = {Sound(o, "thud_impact", 0.25f)};
   return ps;
@@ -102,10 +102,7 @@ GameObject* BuildBloodDecal(engine::Scene& scene, const engine::Json&) {
   s->size = {1.6f, 0.9f};
   s->outlineWidth = 0.0f;
   s->sortingOrder = 3;
-  auto* c = o->AddComponent<engine::CircleCollider2D>();
-  c->SetRadius(0.6f);
-  c->SetIsTrigger(true);
-  c->SetDensity(0.0f);
+  o->AddComponent<BloodDecalSpot>()->radius = 0.6f;
   return o;
 }
 

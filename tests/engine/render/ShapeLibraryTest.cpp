@@ -148,3 +148,25 @@ TEST(ShapeLibraryTest, ShapesDrawnAsPiecesPaintWhatTheirTrianglesPaint) {
   EXPECT_GT(polygons, 100);  // the convex parts did go as polygons
   EXPECT_LT(notched, painted / 5000) << "of " << painted;
 }
+
+// A capsule's arcs meet in corners a hair apart; its grown outline must still be convex (no
+// corner shooting off sideways), at any length and turn, so it fills as one polygon.
+TEST(ShapeLibraryTest, ACapsulesGrownOutlineStaysConvex) {
+  for (Vector2 size : {Vector2{120, 30}, Vector2{30, 200}, Vector2{44, 40}})
+    for (float degrees : {0.0f, 17.0f, 90.0f, 213.0f}) {
+      const Shape capsule = ShapeLibrary::Get("capsule").Sliced(size);
+      const float a = degrees * Deg2Rad;
+      const Affine2 map{{300.3f, 200.7f}, Vector2{std::cos(a), -std::sin(a)} * size.x,
+                        Vector2{-std::sin(a), -std::cos(a)} * size.y};
+      ShapeStyle style;
+      style.outlineWidth = 3.0f;
+      std::vector<Vertex> pieces;
+      std::vector<int> counts;
+      capsule.AppendPieces(map, style, pieces, counts);
+      ASSERT_FALSE(counts.empty());
+      ASSERT_GT(counts[0], 4);  // the outline, as one polygon
+      std::vector<Vector2> outline;
+      for (int i = 0; i < counts[0]; ++i) outline.push_back(pieces[static_cast<size_t>(i)].position);
+      EXPECT_TRUE(Geometry::IsConvex(outline)) << size.x << "x" << size.y << " turned " << degrees;
+    }
+}

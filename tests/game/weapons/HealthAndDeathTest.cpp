@@ -347,7 +347,6 @@ TEST_F(HealthTest, BloodDropsLandingTogetherGrowOneDecalToTwiceItsSizeAndNoFurth
     ps->collision.lifetimeLoss = 1.0f;
     blood = o->AddComponent<BloodSpatterSurface>();
     blood->spatter = {kBloodDecalTemplate};
-    blood->bloodLayer = engine::LayerMask::GetMask({"Decal"});
     blood->splatterSize = 1.0f;
   }
   Frames(1);

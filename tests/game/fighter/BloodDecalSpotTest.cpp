@@ -1,0 +1,62 @@
+#include "game/fighter/BloodDecalSpot.h"
+
+#include "engine/core/GameObject.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
+
+using engine::Vector2;
+using game::BloodDecalSpot;
+using game::BloodDecalSpots;
+
+namespace {
+
+// Blood decal spots on the floor and on a crate, found the way a landing drop looks for one.
+struct BloodDecalSpotTest : engine::testing::PhysicsTest {
+  BloodDecalSpots& spots = scene.System<BloodDecalSpots>();
+
+  BloodDecalSpot* Spot(Vector2 at, engine::GameObject* on = nullptr) {
+    engine::GameObject* o = Object("Decal", at);
+    auto* spot = o->AddComponent<BloodDecalSpot>();
+    if (on) {
+      o->transform().SetParent(&on->transform(), true);
+      spots.Refresh(*spot);
+    }
+    return spot;
+  }
+};
+
+TEST_F(BloodDecalSpotTest, ADropFindsTheOldestSpotItTouchesWhereverTheSpotNowIs) {
+  BloodDecalSpot* older = Spot({3.9f, 0});  // just short of a grid line at x = 4
+  BloodDecalSpot* newer = Spot({4.3f, 0});
+  BloodDecalSpot* far = Spot({39.9f, 0});
+  EXPECT_EQ(spots.Oldest({4.6f, 0}, 0.5f), older) << "over the grid line, both touched";
+  EXPECT_EQ(spots.Oldest({5.2f, 0}, 0.5f), newer);
+  EXPECT_EQ(spots.Oldest({20, 0}, 0.5f), nullptr);
+
+  // Grown three times its size, a spot is found from further off.
+  EXPECT_EQ(spots.Oldest({41.9f, 0}, 0.5f), nullptr);
+  far->transform().SetLocalScale(Vector2::one() * 3);
+  spots.Refresh(*far);
+  EXPECT_EQ(spots.Oldest({41.9f, 0}, 0.5f), far);
+
+  // On a crate, a spot goes where the crate goes.
+  engine::GameObject* crate = Object("Crate", {-30, 0});
+  crate->AddComponent<engine::Rigidbody2D>();
+  BloodDecalSpot* onCrate = Spot({-30, 1}, crate);
+  crate->transform().SetPosition({-60, 0});
+  EXPECT_EQ(spots.Oldest({-60, 1}, 0.5f), onCrate);
+  EXPECT_EQ(spots.Oldest({-30, 1}, 0.5f), nullptr);
+
+  // Hidden or removed spots are never found.
+  older->gameObject().SetActive(false);
+  EXPECT_EQ(spots.Oldest({4.6f, 0}, 0.5f), newer);
+  engine::Destroy(&newer->gameObject());
+  engine::Destroy(crate);
+  scene.Tick(1.0f / 60.0f);
+  EXPECT_EQ(spots.Oldest({4.6f, 0}, 0.5f), nullptr);
+  EXPECT_EQ(spots.Oldest({-60, 1}, 0.5f), nullptr);
+  EXPECT_EQ(spots.count(), 1);
+  older->gameObject().SetActive(true);
+  EXPECT_EQ(spots.Oldest({4.6f, 0}, 0.5f), older);
+}
+
+}  // namespace
