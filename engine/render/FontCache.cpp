@@ -80,7 +80,19 @@ TTF_Font* FontCache::Font(int pixelSize, bool bold) {
   auto key = std::make_pair(pixelSize, bold);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+  // Every size opens from the file's bytes kept in memory: opened from the file, each size
+  // would read it again, and each glyph rendered later would seek and read it once more.
+  std::vector<uint8_t>& bytes = fileBytes_[path];
+  if (bytes.empty()) {
+    size_t size = 0;
+    if (void* data = SDL_LoadFile(path.c_str(), &size)) {
+      bytes.assign(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+      SDL_free(data);
+    }
+  }
+  TTF_Font* f = bytes.empty() ? TTF_OpenFont(path.c_str(), pixelSize)
+                              : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
+                                               pixelSize);
   if (!f) Log::Warn("Font " + path + " did not open: " + TTF_GetError());
   fonts_[key] = f;
   return f;

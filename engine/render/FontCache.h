@@ -66,6 +66,7 @@ class FontCache {
   bool ttfReady_ = false;
   bool searched_ = false;
   std::string regularPath_, boldPath_;
+  std::map<std::string, std::vector<uint8_t>> fileBytes_;  // outlives the fonts opened from it
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::unordered_map<std::string, Entry> texts_;
   std::list<std::string> lru_;

@@ -353,10 +353,13 @@ void SoftSpan(uint32_t* row, int xs, int xe, float cx, float dy2, float alpha, f
 #if defined(__SSE2__)
   const __m128 vcx = _mm_set1_ps(cx), vdy2 = _mm_set1_ps(dy2), va = _mm_set1_ps(alpha), vfall = _mm_set1_ps(fall);
   const __m128 half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps();
-  const __m128i none = _mm_setzero_si128(), full = _mm_set1_epi16(256), steps = _mm_setr_epi32(0, 1, 2, 3);
+  const __m128i none = _mm_setzero_si128(), full = _mm_set1_epi16(256);
   const __m128i source = _mm_set1_epi64x(static_cast<long long>(Spread(solid)));
-  for (; x + 4 <= xe; x += 4) {
-    const __m128 dx = _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), steps)), half), vcx);
+  // Offsets from the centre step by whole pixels from a half, which floats hold exactly for any
+  // centre within millions of pixels, so stepping gives what the tail works out afresh.
+  __m128 dx = _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3)), half), vcx);
+  const __m128 four = _mm_set1_ps(4.0f);
+  for (; x + 4 <= xe; x += 4, dx = _mm_add_ps(dx, four)) {
     const __m128 d = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), vdy2));
     const __m128i b = _mm_cvttps_epi32(_mm_add_ps(_mm_max_ps(_mm_sub_ps(va, _mm_mul_ps(d, vfall)), zero), half));
     const __m128i w = _mm_add_epi32(b, _mm_srli_epi32(b, 7));

@@ -14,19 +14,22 @@ SkyBackdrop::SkyBackdrop() {
 }
 
 namespace {
-// A flat ring between two radii (pixels), as a strip of short quads.
+// A flat ring between two radii (pixels), as a strip of short quads, each filled in one pass
+// where the device fills polygons row by row (two triangles split from its first corner
+// elsewhere, as before).
 void FillRing(engine::RenderDevice& d, engine::Vector2 c, float inner, float outer, engine::Color color) {
   const int segments = engine::Geometry::CircleSegments(outer);
-  std::vector<engine::Vertex> tris;
-  tris.reserve(static_cast<size_t>(segments) * 6);
+  std::vector<engine::Vertex> quads;
+  quads.reserve(static_cast<size_t>(segments) * 4);
   for (int i = 0; i < segments; ++i) {
     float a0 = 2.0f * engine::kPi * static_cast<float>(i) / static_cast<float>(segments);
     float a1 = 2.0f * engine::kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
     engine::Vector2 u0{std::cos(a0), std::sin(a0)}, u1{std::cos(a1), std::sin(a1)};
     engine::Vector2 i0 = c + u0 * inner, o0 = c + u0 * outer, i1 = c + u1 * inner, o1 = c + u1 * outer;
-    tris.insert(tris.end(), {{i0, color}, {o0, color}, {o1, color}, {i0, color}, {o1, color}, {i1, color}});
+    quads.insert(quads.end(), {{i0, color}, {o0, color}, {o1, color}, {i1, color}});
   }
-  d.FillTriangles(tris);
+  const std::vector<int> counts(static_cast<size_t>(segments), 4);
+  d.FillConvexPolygons(quads.data(), static_cast<int>(quads.size()), counts.data(), segments);
 }
 }  // namespace
 
