@@ -376,6 +376,7 @@ Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, Laye
 void Physics2D::SolidBoundsIn(const Bounds2D& area, LayerMask mask, std::vector<Bounds2D>& out) {
   PhysicsWorld* w = PhysicsWorld::Active();
   if (!w) return;
+  w->Flush();  // colliders made since the last step count, as for every other query
   b2AABB box;
   box.lowerBound = ToB2(area.min);
   box.upperBound = ToB2(area.max);

@@ -198,3 +198,12 @@ TEST_F(QueriesTest, RaysTooShortToLeaveTheirPointFindNothingInsteadOfFailing) {
       EXPECT_TRUE(Physics2D::RaycastAll(origin, Vector2::right(), length).empty());
     }
 }
+
+TEST_F(QueriesTest, SolidBoundsSeeCollidersMadeSinceTheLastStep) {
+  // Like every other query, the solid-box gathering sees colliders made this frame (a particle
+  // spray must not fall through a floor built in the same frame).
+  std::vector<Bounds2D> boxes;
+  Physics2D::SolidBoundsIn({{-300, -20}, {300, 60}}, LayerMask::GetMask("World"), boxes);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NEAR(boxes[0].max.y, 0.0f, 0.1f);
+}

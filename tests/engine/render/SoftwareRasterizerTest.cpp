@@ -319,7 +319,9 @@ TEST(SoftwareRasterizer, ASoftDiscPaintsWhatItsFanOfTrianglesPaints) {
         for (int x = 0; x < w; ++x) {
           const uint32_t p = rows[y * w + x];
           painted += p != ground;
-          if (x < clip[0] || y < clip[1] || x >= clip[2] || y >= clip[3]) ASSERT_EQ(p, ground) << "outside the clip";
+          if (x < clip[0] || y < clip[1] || x >= clip[2] || y >= clip[3]) {
+            ASSERT_EQ(p, ground) << "outside the clip";
+          }
           for (int shift : {0, 8, 16}) {
             const int d = std::abs(channel(p, shift) - channel(fan[y * w + x], shift));
             worst = std::max(worst, d), total += d;
