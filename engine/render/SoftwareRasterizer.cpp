@@ -72,6 +72,15 @@ inline void BlendSpan(uint32_t* row, int xs, int xe, uint64_t source, uint32_t w
   for (; x < xe; ++x) row[x] = Over(row[x], source, weight);
 }
 
+// One colour over the pixels [xs, xe) of a row: copied when it is opaque, blended otherwise.
+inline void PaintRow(uint32_t* row, int xs, int xe, bool opaque, uint32_t solid, uint64_t source,
+                     uint32_t weight) {
+  if (opaque)
+    std::fill(row + xs, row + xe, solid);
+  else
+    BlendSpan(row, xs, xe, source, weight);
+}
+
 // The renderer places triangle corners on whole pixels (dropping the fraction, towards zero);
 // keeping that keeps every edge where it was.
 inline float Snap(float v) { return static_cast<float>(static_cast<int>(std::clamp(v, -1e9f, 1e9f))); }
@@ -454,14 +463,8 @@ void SoftwareRasterizer::FillRect(int x, int y, int w, int h, Color color) {
   if (xs >= xe || ys >= ye || c.a == 0) return;
   const uint32_t weight = Weight(c.a);
   const uint64_t source = Spread(c.Opaque()) * weight;
-  for (int row = ys; row < ye; ++row) {
-    uint32_t* p = pixels_ + static_cast<ptrdiff_t>(row) * stride_;
-    if (c.a >= 255) {
-      std::fill(p + xs, p + xe, c.Opaque());
-      continue;
-    }
-    BlendSpan(p, xs, xe, source, weight);
-  }
+  for (int row = ys; row < ye; ++row)
+    PaintRow(pixels_ + static_cast<ptrdiff_t>(row) * stride_, xs, xe, c.a >= 255, c.Opaque(), source, weight);
 }
 
 void SoftwareRasterizer::FillTriangle(const Vertex& va, const Vertex& vb, const Vertex& vc) {
@@ -572,12 +575,8 @@ void SoftwareRasterizer::FillConvexPolygon(const Vertex* c, int n) {
     // sliver cross over, the row still gets the span between them.
     const float a = left.X(y), b = right.X(y);
     const int xs = FirstPixelFrom(std::min(a, b), x0_, x1_), xe = FirstPixelFrom(std::max(a, b), x0_, x1_);
-    if (xs >= xe) continue;
-    uint32_t* row = pixels_ + static_cast<ptrdiff_t>(y) * stride_;
-    if (color.a >= 255)
-      std::fill(row + xs, row + xe, solid);
-    else
-      BlendSpan(row, xs, xe, source, weight);
+    if (xs < xe)
+      PaintRow(pixels_ + static_cast<ptrdiff_t>(y) * stride_, xs, xe, color.a >= 255, solid, source, weight);
   }
 }
 
@@ -591,12 +590,8 @@ void SoftwareRasterizer::FillRowSpans(const Vertex* c, int n) {
     const size_t r = static_cast<size_t>(y - spans.rowStart);
     if (!(spans.lo[r] < spans.hi[r])) continue;
     const int xs = FirstPixelFrom(spans.lo[r], x0_, x1_), xe = FirstPixelFrom(spans.hi[r], x0_, x1_);
-    if (xs >= xe) continue;
-    uint32_t* row = pixels_ + static_cast<ptrdiff_t>(y) * stride_;
-    if (color.a >= 255)
-      std::fill(row + xs, row + xe, solid);
-    else
-      BlendSpan(row, xs, xe, source, weight);
+    if (xs < xe)
+      PaintRow(pixels_ + static_cast<ptrdiff_t>(y) * stride_, xs, xe, color.a >= 255, solid, source, weight);
   }
 }
 
