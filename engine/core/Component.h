@@ -110,10 +110,10 @@ class Component : public Referenceable {
   friend class Scene;
   friend class ComponentCast;
   GameObject* gameObject_ = nullptr;
-  uint32_t typeSlot_ = 0;
-  uint8_t hooks_ = kAllHooks;  // Hook bits, set when attached
+  uint32_t typeSlot_ = 0;        // ComponentCast's number for this component's class, once attached
+  uint8_t hooks_ = kAllHooks;    // Hook bits, set when attached
   bool startCandidate_ = false;  // in the scene's list of those that may start next pass
-  uint64_t order_ = 0;           // place in the order components were added to the scene  // ComponentCast's number for this component's class, once attached
+  uint64_t order_ = 0;           // place in the order components were added to the scene
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

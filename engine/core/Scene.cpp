@@ -382,9 +382,10 @@ void Scene::FixedStep() {
   Time::EndFixedStep();
 }
 
+bool Scene::AddedBefore(const Component* a, const Component* b) { return a->order_ < b->order_; }
+
 void Scene::SortByOrderAdded(std::vector<Component*>& components) {
-  std::sort(components.begin(), components.end(),
-            [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+  std::sort(components.begin(), components.end(), AddedBefore);
 }
 
 void Scene::NoteMayStart(Component* c) {
@@ -400,11 +401,10 @@ void Scene::RunStarts() {
   // Start runs once, when the component is first active and enabled, in the order the
   // components were added. One that becomes ready during the pass starts in it when it comes
   // later in that order, else in the next pass.
-  auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
   std::vector<Component*> pass;
   pass.swap(startCandidates_);
   for (Component* c : pass) c->startCandidate_ = false;
-  std::sort(pass.begin(), pass.end(), byOrder);
+  SortByOrderAdded(pass);
   for (size_t i = 0; i < pass.size(); ++i) {
     Component* c = pass[i];
     // For a woken component "OnEnable delivered and OnDisable not yet" is exactly "enabled
@@ -425,10 +425,9 @@ void Scene::TakeLaterCandidates(std::vector<Component*>& pass, size_t next, uint
     return true;
   });
   if (later.empty()) return;
-  auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
-  std::sort(later.begin(), later.end(), byOrder);
+  SortByOrderAdded(later);
   const auto mid = pass.insert(pass.end(), later.begin(), later.end());
-  std::inplace_merge(pass.begin() + static_cast<std::ptrdiff_t>(next), mid, pass.end(), byOrder);
+  std::inplace_merge(pass.begin() + static_cast<std::ptrdiff_t>(next), mid, pass.end(), AddedBefore);
 }
 
 void Scene::RunFixedUpdates() {

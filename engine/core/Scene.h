@@ -188,6 +188,7 @@ class Scene {
     static const size_t id = NextSystemTypeId();
     return id;
   }
+  static bool AddedBefore(const Component* a, const Component* b);
   static void SortByOrderAdded(std::vector<Component*>& components);
   void RunStarts();
   // Moves the candidates that come after `reached` in the start order into the rest of this

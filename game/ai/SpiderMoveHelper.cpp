@@ -132,7 +132,7 @@ void SpiderMoveHelper::Plan() {
   // while, reached by the same jumps and webs as any top, and from up there the way on is open.
   if (hit && standing && hitGround && hitGround != standing && hitGround != targetGround)
     StartClimb(*hitGround);
-  if (WorldGround* via = ClimbTarget(me)) {
+  if (WorldGround* via = ClimbTarget(standing, me)) {
     TargetMovePosition = TopPointOf(*via, me);
     VectorMove = TargetMovePosition - me;
     targetGround = via;
@@ -182,10 +182,10 @@ void SpiderMoveHelper::StartClimb(WorldGround& piece) {
   climbUntil_ = Time::time() + kClimbTime;
 }
 
-WorldGround* SpiderMoveHelper::ClimbTarget(Vector2 me) {
+WorldGround* SpiderMoveHelper::ClimbTarget(const WorldGround* standing, Vector2 me) {
   WorldGround* piece = climbGround_.get();
   if (!piece || !piece->col) return nullptr;
-  const bool onTop = _spiderController->GetStandingGround() == piece && OnTopOf(piece, me);
+  const bool onTop = standing == piece && OnTopOf(piece, me);
   if (onTop || Time::time() > climbUntil_) {
     climbGround_ = nullptr;
     return nullptr;

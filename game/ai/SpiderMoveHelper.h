@@ -102,8 +102,9 @@ class SpiderMoveHelper : public engine::Component {
   bool UnderTopTarget(const WorldGround& ground, engine::Vector2 me) const;
   // Climbing a piece in the way: started once per piece, ends on its top or after kClimbTime.
   void StartClimb(WorldGround& piece);
-  // The piece being climbed, or null (and the climb over) once on its top or out of time.
-  WorldGround* ClimbTarget(engine::Vector2 me);
+  // The piece being climbed, or null (and the climb over) once the fighter stands on its top
+  // or the time is out.
+  WorldGround* ClimbTarget(const WorldGround* standing, engine::Vector2 me);
   // Where to stand on `piece`'s top: over its nearer half.
   engine::Vector2 TopPointOf(const WorldGround& piece, engine::Vector2 me) const;
   // Where a web toward `ground` should go: its closest point, or just over its nearer end when

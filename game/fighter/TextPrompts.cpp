@@ -68,31 +68,20 @@ std::vector<Vector2> TextPrompts::SpreadMarkers(const std::vector<Vector2>& goal
     g.y = ClampInView(g.y, cameraPosition.y, view.y / 2.0f, box.y / 2.0f);
   }
   if (out.size() < 2) return out;
-  std::vector<size_t> sides[2], ends[2];  // left/right stacks, bottom/top rows
-  for (size_t i = 0; i < out.size(); ++i) {
-    switch (NearestMarkerEdge(goals[i], lo, hi)) {
-      case MarkerEdge::Left:
-        sides[0].push_back(i);
-        break;
-      case MarkerEdge::Right:
-        sides[1].push_back(i);
-        break;
-      case MarkerEdge::Bottom:
-        ends[0].push_back(i);
-        break;
-      case MarkerEdge::Top:
-        ends[1].push_back(i);
-        break;
-    }
-  }
+  // Markers by the edge they belong to: stacks on the left and right, rows at the bottom and top.
+  std::vector<size_t> byEdge[4];
+  auto on = [&byEdge](MarkerEdge e) -> std::vector<size_t>& { return byEdge[static_cast<int>(e)]; };
+  for (size_t i = 0; i < out.size(); ++i) on(NearestMarkerEdge(goals[i], lo, hi)).push_back(i);
   std::vector<float> ys(goals.size()), xs(goals.size());
   for (size_t i = 0; i < out.size(); ++i) {
     xs[i] = out[i].x;
     ys[i] = out[i].y;
   }
-  for (auto& stack : sides) SpreadMarkerLine(ys, stack, box.y, lo.y + box.y / 2.0f, hi.y - box.y / 2.0f);
+  for (MarkerEdge side : {MarkerEdge::Left, MarkerEdge::Right})
+    SpreadMarkerLine(ys, on(side), box.y, lo.y + box.y / 2.0f, hi.y - box.y / 2.0f);
   // Rows keep out of the corners, where the side stacks stand.
-  for (auto& row : ends) SpreadMarkerLine(xs, row, box.x, lo.x + box.x, hi.x - box.x);
+  for (MarkerEdge end : {MarkerEdge::Bottom, MarkerEdge::Top})
+    SpreadMarkerLine(xs, on(end), box.x, lo.x + box.x, hi.x - box.x);
   for (size_t i = 0; i < goals.size(); ++i) out[i] = {xs[i], ys[i]};
   return out;
 }
