@@ -28,4 +28,6 @@ execute_process(COMMAND ${PREFIX}/bin/silkstrike --headless --scenario arena-che
 if(NOT rc EQUAL 0 OR NOT out MATCHES "\"scenario\":\"arena-check\",\"summary\":{[^\n]*\"ok\":true")
   message(FATAL_ERROR "install check: the installed game's arena-check did not pass:\n${out}")
 endif()
+# The staged copy goes again: a sanitizer build's binary alone is a few hundred megabytes.
+file(REMOVE_RECURSE ${PREFIX})
 message("install check: the game installed into ${PREFIX} runs from there")
