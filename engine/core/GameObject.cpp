@@ -83,10 +83,11 @@ void GameObject::NoteSubtreeChanged() {
   for (GameObject* o = this; o; o = o->parent()) o->subtreeVersion_ = v;
 }
 
-void GameObject::MarkDestroyedRecursive() {
-  for (Transform* ch : transform_.children()) ch->gameObject().MarkDestroyedRecursive();
+void GameObject::MarkDestroyedRecursive(std::vector<GameObject*>& marked) {
+  for (Transform* ch : transform_.children()) ch->gameObject().MarkDestroyedRecursive(marked);
   for (auto& c : components_) c->MarkDestroyed();
   MarkDestroyed();
+  marked.push_back(this);
 }
 
 }  // namespace engine

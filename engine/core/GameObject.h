@@ -138,13 +138,16 @@ class GameObject : public Referenceable {
       if (auto* t = ComponentCast::To<T>(c.get()); t && AliveAs<T>(c.get())) out.push_back(t);
     for (Transform* ch : transform_.children()) ch->gameObject().CollectInChildren<T>(out, includeInactive);
   }
-  void MarkDestroyedRecursive();
+  // Marks this object, its components and its whole subtree destroyed; every object marked is
+  // added to `marked`.
+  void MarkDestroyedRecursive(std::vector<GameObject*>& marked);
   template <class T, class C>
   static bool AliveAs(const C* c) {
     return detail::AliveAsImpl<T, C>(c);
   }
 
   Scene* scene_;
+  uint64_t order_ = 0;  // place in the order the scene made its objects
   Transform transform_;
   int layer_ = 0;
   bool activeSelf_ = true;
