@@ -66,7 +66,7 @@ void GameObject::NotifyParentChanged() {
   for (Transform* ch : transform_.children()) ch->gameObject().NotifyParentChanged();
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t hooks) {
+void GameObject::AttachComponent(std::unique_ptr<Component> c, uint16_t hooks) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   raw->hooks_ = hooks;

@@ -23,7 +23,7 @@ bool AliveAsImpl(const C* c) {
 }
 // Which of the per-frame hooks class T has its own of (defined beside Component).
 template <class T>
-constexpr uint8_t ComponentHooksOf();
+constexpr uint16_t ComponentHooksOf();
 }  // namespace detail
 
 /// A node of the scene: name, tag, layer, active flag, a Transform, components and children.
@@ -130,7 +130,7 @@ class GameObject : public Referenceable {
  private:
   friend class Scene;
   friend class Component;
-  void AttachComponent(std::unique_ptr<Component> c, uint8_t hooks);
+  void AttachComponent(std::unique_ptr<Component> c, uint16_t hooks);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;

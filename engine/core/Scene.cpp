@@ -108,7 +108,7 @@ void Scene::RegisterComponent(Component* c) {
   if (bySlot_.size() <= c->typeSlot_) bySlot_.resize(c->typeSlot_ + 1);
   bySlot_[c->typeSlot_].Add(c->order_, c);
   // Only the lists it is in are searched when it goes: its hook bits say which.
-  if (!c->wantsUpdates()) c->hooks_ = 0;
+  if (!c->wantsUpdates()) c->hooks_ &= ~Component::kFrameHooks;
   if (c->hooks_ & Component::kFixedUpdate) fixedUpdaters_.Add(c->order_, c);
   if (c->hooks_ & Component::kUpdate) updaters_.Add(c->order_, c);
   if (c->hooks_ & Component::kLateUpdate) lateUpdaters_.Add(c->order_, c);
@@ -333,7 +333,7 @@ size_t Scene::updaterCount() const {
   size_t n = 0;
   for (const OrderedSlots<Component*>& list : bySlot_)
     for (size_t i = 0; i < list.size(); ++i)
-      if (Component* c = list[i]; c && c->alive() && c->hooks_ != 0) ++n;
+      if (Component* c = list[i]; c && c->alive() && (c->hooks_ & Component::kFrameHooks)) ++n;
   return n;
 }
 
