@@ -48,8 +48,9 @@ class GameObject : public Referenceable {
   void SetLayerRecursively(int layer);
 
   bool activeSelf() const { return activeSelf_; }
-  /// Active itself and every parent active (and not destroyed).
-  bool activeInHierarchy() const;
+  /// Active itself and every parent active (and not destroyed). Kept up to date as objects
+  /// are shown, hidden, moved and destroyed: it is asked for many times a step.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   /// Activates/deactivates: OnEnable/OnDisable for the components that change, sequences of a
   /// deactivated object stop.
   void SetActive(bool active);
@@ -123,6 +124,9 @@ class GameObject : public Referenceable {
   /// Engine-internal: this object's subtree changed (gives it and its parents a new version).
   void NoteSubtreeChanged();
 
+  /// Engine-internal: works activeInHierarchy out again for this object and its subtree (its
+  /// parent, active flag or life changed).
+  void RefreshActiveInHierarchy();
   /// Engine-internal.
   void OnParentChanged(bool wasActive);
   void NotifyParentChanged();
@@ -151,6 +155,7 @@ class GameObject : public Referenceable {
   Transform transform_;
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // activeSelf_, alive, and the same of every parent
   uint64_t subtreeVersion_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   std::string templateName_;
