@@ -68,11 +68,17 @@ void SortColliders(std::vector<Collider2D*>& out) {
   out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
-/// Collects fixtures whose fat boxes touch an AABB.
-struct BoxQuery : b2QueryCallback {
-  const Filter* filter = nullptr;
-  std::vector<b2Fixture*>* found = nullptr;
-  bool ReportFixture(b2Fixture* f) override {
+const b2BroadPhase& BroadPhaseOf(PhysicsWorld& w) { return w.b2().GetContactManager().m_broadPhase; }
+
+/// Collects fixtures whose fat boxes touch an AABB. Walks the broad phase's tree directly (the
+/// same walk, in the same order, as b2World::QueryAABB), so the filter runs inline for each
+/// candidate instead of through two calls per proxy.
+struct BoxQuery {
+  const Filter* filter;
+  const b2BroadPhase* broadPhase;
+  std::vector<b2Fixture*>* found;
+  bool QueryCallback(int32 proxyId) {
+    b2Fixture* f = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId))->fixture;
     if (filter->Accepts(f)) found->push_back(f);
     return true;
   }
@@ -84,10 +90,8 @@ struct BoxQuery : b2QueryCallback {
 const std::vector<b2Fixture*>& QueryBox(PhysicsWorld& w, b2AABB box, const Filter& filter) {
   thread_local std::vector<b2Fixture*> found;
   found.clear();
-  BoxQuery q;
-  q.filter = &filter;
-  q.found = &found;
-  w.b2().QueryAABB(&q, box);
+  BoxQuery q{&filter, &BroadPhaseOf(w), &found};
+  q.broadPhase->Query(&q, box);
   return found;
 }
 
@@ -105,18 +109,24 @@ void StartInside(PhysicsWorld& w, Vector2 origin, Vector2 dir, const Filter& fil
 
 // A ray through the broad phase that filters each candidate before the exact shape test: a ray
 // against the world's layers crosses fighters' limbs on its way, and testing their shapes only
-// to throw the hits away was most of a ray's cost.
+// to throw the hits away was most of a ray's cost. Every fixture holding the ray's origin is
+// met on the way too (its box holds the origin), so the same walk finds what the ray starts
+// inside, when asked, without a query of its own.
 struct RayQuery {
   const Filter* filter;
   const b2BroadPhase* broadPhase;
   float length;
   Vector2 origin;
+  Vector2 dir;
   bool nearestOnly;
+  bool startInside;
   std::vector<RaycastHit2D>* hits;
   float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
     auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
     b2Fixture* f = proxy->fixture;
     if (!filter->Accepts(f)) return input.maxFraction;  // not on the asked layers: go on
+    if (startInside && f->TestPoint(input.p1))
+      hits->push_back(MakeHit(UserOf<Collider2D>(f), origin, -dir, origin, 0.0f, length));
     b2RayCastOutput out;
     if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
     const Vector2 p = FromB2((1.0f - out.fraction) * input.p1 + out.fraction * input.p2);
@@ -135,25 +145,21 @@ void RayHits(PhysicsWorld& w, Vector2 origin, Vector2 direction, float distance,
   if (dir == Vector2::zero() || !Finite(origin)) return;
   float length = CastLength(distance);
   Filter filter = FilterFor(w, mask);
-  if (w.queriesStartInColliders) StartInside(w, origin, dir, filter, length, hits);
-  if (length * kLength > b2_epsilon) {
-    RayQuery q;
-    q.filter = &filter;
-    q.broadPhase = &w.b2().GetContactManager().m_broadPhase;
-    q.length = length;
-    q.origin = origin;
-    q.nearestOnly = nearestOnly;
-    q.hits = &hits;
-    // Far from the origin a short ray can round to a single point, which Box2D refuses.
-    const b2Vec2 from = ToB2(origin), to = ToB2(origin + dir * length);
-    if ((to - from).LengthSquared() > 0.0f && from.IsValid() && to.IsValid()) {
-      b2RayCastInput input;
-      input.p1 = from;
-      input.p2 = to;
-      input.maxFraction = 1.0f;
-      q.broadPhase->RayCast(&q, input);
-    }
+  // Far from the origin a short ray can round to a single point, which Box2D refuses.
+  const b2Vec2 from = ToB2(origin), to = ToB2(origin + dir * length);
+  const bool walk = length * kLength > b2_epsilon && (to - from).LengthSquared() > 0.0f && from.IsValid() &&
+                    to.IsValid();
+  if (!walk) {
+    if (w.queriesStartInColliders) StartInside(w, origin, dir, filter, length, hits);
+    SortHits(hits);
+    return;
   }
+  RayQuery q{&filter, &BroadPhaseOf(w), length, origin, dir, nearestOnly, w.queriesStartInColliders, &hits};
+  b2RayCastInput input;
+  input.p1 = from;
+  input.p2 = to;
+  input.maxFraction = 1.0f;
+  q.broadPhase->RayCast(&q, input);
   SortHits(hits);
 }
 
@@ -258,6 +264,18 @@ void BoxOverlaps(PhysicsWorld& w, Vector2 point, Vector2 size, float angle, Laye
       w, box, mask, [&](const b2Fixture* f) { return ShapeOverlaps(f, poly); }, out);
 }
 
+// Scratch results for the queries that hand back one hit or copy into the caller's buffer
+// (queries do not nest): the lasers, projectiles and ground checks of every physics step
+// allocate nothing. The world's pending changes are applied first, so nothing they set off
+// can run a query while the scratch is in use.
+template <class T>
+std::vector<T>& Scratch(PhysicsWorld& w) {
+  w.Flush();
+  thread_local std::vector<T> scratch;
+  scratch.clear();
+  return scratch;
+}
+
 template <class T>
 int CopyOut(const std::vector<T>& from, std::span<T> to) {
   size_t n = std::min(from.size(), to.size());
@@ -298,7 +316,7 @@ void Physics2D::SetQueriesStartInColliders(bool start) {
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
   PhysicsWorld* w = PhysicsWorld::Active();
   if (!w) return {};
-  std::vector<RaycastHit2D> hits;
+  std::vector<RaycastHit2D>& hits = Scratch<RaycastHit2D>(*w);
   RayHits(*w, origin, direction, distance, mask, true, hits);
   return hits.empty() ? RaycastHit2D{} : hits.front();
 }
@@ -312,7 +330,11 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
 
 int Physics2D::Raycast(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results, float distance,
                        LayerMask mask) {
-  return CopyOut(RaycastAll(origin, direction, distance, mask), results);
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return 0;
+  std::vector<RaycastHit2D>& hits = Scratch<RaycastHit2D>(*w);
+  RayHits(*w, origin, direction, distance, mask, false, hits);
+  return CopyOut(hits, results);
 }
 
 RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, LayerMask mask) {
@@ -323,7 +345,10 @@ RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, LayerMask mask) {
 
 RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                    LayerMask mask) {
-  std::vector<RaycastHit2D> hits = CircleCastAll(origin, radius, direction, distance, mask);
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return {};
+  std::vector<RaycastHit2D>& hits = Scratch<RaycastHit2D>(*w);
+  CircleHits(*w, origin, radius, direction, distance, mask, hits);
   return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
@@ -337,13 +362,20 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius,
 
 int Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, std::span<RaycastHit2D> results,
                           float distance, LayerMask mask) {
-  return CopyOut(CircleCastAll(origin, radius, direction, distance, mask), results);
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return 0;
+  std::vector<RaycastHit2D>& hits = Scratch<RaycastHit2D>(*w);
+  CircleHits(*w, origin, radius, direction, distance, mask, hits);
+  return CopyOut(hits, results);
 }
 
 // ---------------------------------------------------------------- overlaps
 
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, LayerMask mask) {
-  std::vector<Collider2D*> all = OverlapCircleAll(point, radius, mask);
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return nullptr;
+  std::vector<Collider2D*>& all = Scratch<Collider2D*>(*w);
+  CircleOverlaps(*w, point, radius, mask, all);
   return all.empty() ? nullptr : all.front();
 }
 
@@ -354,11 +386,18 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius
 }
 
 int Physics2D::OverlapCircle(Vector2 point, float radius, std::span<Collider2D*> results, LayerMask mask) {
-  return CopyOut(OverlapCircleAll(point, radius, mask), results);
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return 0;
+  std::vector<Collider2D*>& all = Scratch<Collider2D*>(*w);
+  CircleOverlaps(*w, point, radius, mask, all);
+  return CopyOut(all, results);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
-  std::vector<Collider2D*> all = OverlapPointAll(point, mask);
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return nullptr;
+  std::vector<Collider2D*>& all = Scratch<Collider2D*>(*w);
+  PointOverlaps(*w, point, mask, all);
   return all.empty() ? nullptr : all.front();
 }
 
@@ -369,7 +408,10 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, LayerMask mas
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, LayerMask mask) {
-  std::vector<Collider2D*> all = OverlapBoxAll(point, size, angle, mask);
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return nullptr;
+  std::vector<Collider2D*>& all = Scratch<Collider2D*>(*w);
+  BoxOverlaps(*w, point, size, angle, mask, all);
   return all.empty() ? nullptr : all.front();
 }
 
