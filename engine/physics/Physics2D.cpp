@@ -1,12 +1,14 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/Box2DBridge.h"
+#include "engine/physics/detail/LayerFixtureIndex.h"
 
 namespace engine {
 using namespace b2bridge;
@@ -95,6 +97,43 @@ const std::vector<b2Fixture*>& QueryBox(PhysicsWorld& w, b2AABB box, const Filte
   return found;
 }
 
+// A piece's box as its proxy was last moved (it holds the shape where it is now), grown by a
+// margin so that a shape meeting a query only at the box's edge is not passed over for
+// rounding: whatever the box lets through, the exact shape tests decide, as they do for the
+// tree's (larger) boxes.
+b2AABB PieceBox(const b2Fixture* f, int32 child) {
+  b2AABB a = f->GetAABB(child);
+  const b2Vec2 margin(b2_linearSlop, b2_linearSlop);
+  a.lowerBound -= margin;
+  a.upperBound += margin;
+  return a;
+}
+
+// Whether a listed fixture is in the tree now and passes the filter (a switched-off body's
+// fixtures are out of the tree, but still on its fixture list).
+bool Listed(const b2Fixture* f, const Filter& filter) {
+  return f->GetBody()->IsEnabled() && filter.Accepts(f);
+}
+
+// The fixtures touching `box` that pass the filter, like QueryBox. When the mask's layers hold
+// only a few fixtures (the ground and walls), they are looked at directly instead of walking
+// the tree past every limb; a query's results are the same either way once sorted.
+const std::vector<b2Fixture*>& Candidates(PhysicsWorld& w, const b2AABB& box, const Filter& filter) {
+  const std::vector<b2Fixture*>* few = LayerFixtureIndex::On(w.b2(), filter.mask);
+  if (!few) return QueryBox(w, box, filter);
+  thread_local std::vector<b2Fixture*> found;
+  found.clear();
+  for (b2Fixture* f : *few) {
+    if (!Listed(f, filter)) continue;
+    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+      if (b2TestOverlap(PieceBox(f, child), box)) {
+        found.push_back(f);
+        break;
+      }
+  }
+  return found;
+}
+
 // Fixtures that contain the point, found as hits at distance 0.
 void StartInside(PhysicsWorld& w, Vector2 origin, Vector2 dir, const Filter& filter, float length,
                  std::vector<RaycastHit2D>& hits) {
@@ -102,7 +141,7 @@ void StartInside(PhysicsWorld& w, Vector2 origin, Vector2 dir, const Filter& fil
   b2AABB box;
   box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
   box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
-  const std::vector<b2Fixture*>& candidates = QueryBox(w, box, filter);
+  const std::vector<b2Fixture*>& candidates = Candidates(w, box, filter);
   for (b2Fixture* f : candidates)
     if (f->TestPoint(p)) hits.push_back(MakeHit(UserOf<Collider2D>(f), origin, -dir, origin, 0.0f, length));
 }
@@ -125,16 +164,41 @@ struct RayQuery {
     auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
     b2Fixture* f = proxy->fixture;
     if (!filter->Accepts(f)) return input.maxFraction;  // not on the asked layers: go on
+    return Visit(f, proxy->childIndex, input);
+  }
+  // The exact tests of one piece; returns the fraction the ray is to be clipped to.
+  float Visit(b2Fixture* f, int32 child, const b2RayCastInput& input) {
     if (startInside && f->TestPoint(input.p1))
       hits->push_back(MakeHit(UserOf<Collider2D>(f), origin, -dir, origin, 0.0f, length));
     b2RayCastOutput out;
-    if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+    if (!f->RayCast(&out, input, child)) return input.maxFraction;
     const Vector2 p = FromB2((1.0f - out.fraction) * input.p1 + out.fraction * input.p2);
     hits->push_back(
         MakeHit(UserOf<Collider2D>(f), p, {out.normal.x, out.normal.y}, p, out.fraction * length, length));
-    return nearestOnly ? out.fraction : input.maxFraction;
+    // Clipped to the nearest hit so far, but never to 0, which would end the walk before the
+    // other fixtures holding the origin were met.
+    return nearestOnly ? std::max(out.fraction, std::numeric_limits<float>::min()) : input.maxFraction;
   }
 };
+
+// The ray against a short list of fixtures, each piece whose box it crosses (the tree's own two
+// tests: the boxes overlap, and the ray's line passes through the piece's box) tested exactly.
+// Nothing is clipped: every hit is kept and sorting picks the nearest, as it does after the walk.
+void RayAlong(const std::vector<b2Fixture*>& few, const b2RayCastInput& input, RayQuery& q) {
+  const b2Vec2 v = b2Abs(b2Cross(1.0f, input.p2 - input.p1)), normal = b2Cross(1.0f, input.p2 - input.p1);
+  b2AABB segment;
+  segment.lowerBound = b2Min(input.p1, input.p2);
+  segment.upperBound = b2Max(input.p1, input.p2);
+  for (b2Fixture* f : few) {
+    if (!Listed(f, *q.filter)) continue;
+    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      const b2AABB box = PieceBox(f, child);
+      if (!b2TestOverlap(box, segment)) continue;
+      if (b2Abs(b2Dot(normal, input.p1 - box.GetCenter())) > b2Dot(v, box.GetExtents())) continue;
+      q.Visit(f, child, input);
+    }
+  }
+}
 
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -159,7 +223,10 @@ void RayHits(PhysicsWorld& w, Vector2 origin, Vector2 direction, float distance,
   input.p1 = from;
   input.p2 = to;
   input.maxFraction = 1.0f;
-  q.broadPhase->RayCast(&q, input);
+  if (const std::vector<b2Fixture*>* few = LayerFixtureIndex::On(w.b2(), mask))
+    RayAlong(*few, input, q);
+  else
+    q.broadPhase->RayCast(&q, input);
   SortHits(hits);
 }
 
@@ -179,7 +246,7 @@ void CircleHits(PhysicsWorld& w, Vector2 origin, float radius, Vector2 direction
   b2AABB box;
   box.lowerBound = b2Min(start.p, end) - b2Vec2(circle.m_radius, circle.m_radius);
   box.upperBound = b2Max(start.p, end) + b2Vec2(circle.m_radius, circle.m_radius);
-  const std::vector<b2Fixture*>& candidates = QueryBox(w, box, filter);
+  const std::vector<b2Fixture*>& candidates = Candidates(w, box, filter);
 
   for (b2Fixture* f : candidates) {
     Collider2D* c = UserOf<Collider2D>(f);
@@ -214,7 +281,7 @@ void OverlapColliders(PhysicsWorld& w, b2AABB box, LayerMask mask, Test&& test,
                       std::vector<Collider2D*>& out) {
   w.Flush();
   Filter filter = FilterFor(w, mask);
-  const std::vector<b2Fixture*>& candidates = QueryBox(w, box, filter);
+  const std::vector<b2Fixture*>& candidates = Candidates(w, box, filter);
   for (b2Fixture* f : candidates)
     if (test(f)) out.push_back(UserOf<Collider2D>(f));
   SortColliders(out);
