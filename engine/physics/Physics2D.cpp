@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/Box2DBridge.h"
+#include "engine/physics/detail/CircleOverlap.h"
 #include "engine/physics/detail/LayerFixtureIndex.h"
 
 namespace engine {
@@ -248,18 +249,31 @@ void CircleHits(PhysicsWorld& w, Vector2 origin, float radius, Vector2 direction
   box.upperBound = b2Max(start.p, end) + b2Vec2(circle.m_radius, circle.m_radius);
   const std::vector<b2Fixture*>& candidates = Candidates(w, box, filter);
 
+  b2AABB startBox;
+  startBox.lowerBound = start.p - b2Vec2(circle.m_radius, circle.m_radius);
+  startBox.upperBound = start.p + b2Vec2(circle.m_radius, circle.m_radius);
+  // Across the sweep: a piece whose box the circle's centre line passes further from than the
+  // radius cannot be met on the way.
+  const b2Vec2 across = b2Cross(1.0f, end - start.p), acrossAbs = b2Abs(across);
+
   for (b2Fixture* f : candidates) {
     Collider2D* c = UserOf<Collider2D>(f);
     const b2Shape* shape = f->GetShape();
     const b2Transform& xf = f->GetBody()->GetTransform();
     for (int32 child = 0; child < shape->GetChildCount(); ++child) {
-      if (b2TestOverlap(shape, child, &circle, 0, xf, start)) {
+      // The boxes first: the exact tests below can only succeed for a piece whose box the
+      // circle's box touches (the candidates come from larger boxes).
+      const b2AABB piece = PieceBox(f, child);
+      if (b2TestOverlap(piece, startBox) && CircleOverlapsPiece(*shape, child, xf, circle, start)) {
         // Already touching where the sweep starts.
         if (w.queriesStartInColliders)
           hits.push_back(MakeHit(c, c->ClosestPoint(origin), -dir, origin, 0.0f, length));
         break;
       }
-      if (length <= 0) continue;
+      if (length <= 0 || !b2TestOverlap(piece, box)) continue;
+      if (b2Abs(b2Dot(across, start.p - piece.GetCenter())) >
+          b2Dot(acrossAbs, piece.GetExtents() + b2Vec2(circle.m_radius, circle.m_radius)))
+        continue;
       b2ShapeCastInput in;
       in.proxyA.Set(shape, child);
       in.proxyB.Set(&circle, 0);
@@ -304,8 +318,15 @@ void CircleOverlaps(PhysicsWorld& w, Vector2 point, float radius, LayerMask mask
   b2AABB box;
   box.lowerBound = circle.m_p - b2Vec2(circle.m_radius, circle.m_radius);
   box.upperBound = circle.m_p + b2Vec2(circle.m_radius, circle.m_radius);
-  OverlapColliders(
-      w, box, mask, [&](const b2Fixture* f) { return ShapeOverlaps(f, circle); }, out);
+  b2Transform identity;
+  identity.SetIdentity();
+  auto overlaps = [&](const b2Fixture* f) {
+    const b2Shape* s = f->GetShape();
+    for (int32 child = 0; child < s->GetChildCount(); ++child)
+      if (CircleOverlapsPiece(*s, child, f->GetBody()->GetTransform(), circle, identity)) return true;
+    return false;
+  };
+  OverlapColliders(w, box, mask, overlaps, out);
 }
 
 void PointOverlaps(PhysicsWorld& w, Vector2 point, LayerMask mask, std::vector<Collider2D*>& out) {
