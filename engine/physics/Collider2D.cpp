@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/Box2DBridge.h"
+#include "engine/physics/detail/LayerFixtureIndex.h"
 
 namespace engine {
 using namespace b2bridge;
@@ -239,10 +240,12 @@ void Collider2D::CreateFixtures(b2Body* body, const Placement& p) {
       }
     }
   }
+  b2bridge::LayerFixtureIndex::FixturesChanged();
 }
 
 void Collider2D::RemoveFixtures(bool hostLeaving) {
   b2Body* body = b2body();
+  if (!fixtures_.empty()) b2bridge::LayerFixtureIndex::FixturesChanged();
   if (body)
     for (b2Fixture* f : fixtures_) body->DestroyFixture(f);  // touching contacts end: Exit hooks
   fixtures_.clear();
@@ -267,6 +270,7 @@ b2Body* Collider2D::b2body() const {
 }
 
 void Collider2D::ApplyFilter() {
+  if (!fixtures_.empty()) b2bridge::LayerFixtureIndex::FixturesChanged();  // on another layer now
   for (b2Fixture* f : fixtures_) f->SetFilterData(b2bridge::FilterWithLayer(layer()));  // refilters too
 }
 

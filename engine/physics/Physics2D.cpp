@@ -1,12 +1,15 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/Box2DBridge.h"
+#include "engine/physics/detail/CircleOverlap.h"
+#include "engine/physics/detail/LayerFixtureIndex.h"
 
 namespace engine {
 using namespace b2bridge;
@@ -68,11 +71,17 @@ void SortColliders(std::vector<Collider2D*>& out) {
   out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
-/// Collects fixtures whose fat boxes touch an AABB.
-struct BoxQuery : b2QueryCallback {
-  const Filter* filter = nullptr;
-  std::vector<b2Fixture*>* found = nullptr;
-  bool ReportFixture(b2Fixture* f) override {
+const b2BroadPhase& BroadPhaseOf(PhysicsWorld& w) { return w.b2().GetContactManager().m_broadPhase; }
+
+/// Collects fixtures whose fat boxes touch an AABB. Walks the broad phase's tree directly (the
+/// same walk, in the same order, as b2World::QueryAABB), so the filter runs inline for each
+/// candidate instead of through two calls per proxy.
+struct BoxQuery {
+  const Filter* filter;
+  const b2BroadPhase* broadPhase;
+  std::vector<b2Fixture*>* found;
+  bool QueryCallback(int32 proxyId) {
+    b2Fixture* f = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId))->fixture;
     if (filter->Accepts(f)) found->push_back(f);
     return true;
   }
@@ -84,10 +93,45 @@ struct BoxQuery : b2QueryCallback {
 const std::vector<b2Fixture*>& QueryBox(PhysicsWorld& w, b2AABB box, const Filter& filter) {
   thread_local std::vector<b2Fixture*> found;
   found.clear();
-  BoxQuery q;
-  q.filter = &filter;
-  q.found = &found;
-  w.b2().QueryAABB(&q, box);
+  BoxQuery q{&filter, &BroadPhaseOf(w), &found};
+  q.broadPhase->Query(&q, box);
+  return found;
+}
+
+// A piece's box as its proxy was last moved (it holds the shape where it is now), grown by a
+// margin so that a shape meeting a query only at the box's edge is not passed over for
+// rounding: whatever the box lets through, the exact shape tests decide, as they do for the
+// tree's (larger) boxes.
+b2AABB PieceBox(const b2Fixture* f, int32 child) {
+  b2AABB a = f->GetAABB(child);
+  const b2Vec2 margin(b2_linearSlop, b2_linearSlop);
+  a.lowerBound -= margin;
+  a.upperBound += margin;
+  return a;
+}
+
+// Whether a listed fixture is in the tree now and passes the filter (a switched-off body's
+// fixtures are out of the tree, but still on its fixture list).
+bool Listed(const b2Fixture* f, const Filter& filter) {
+  return f->GetBody()->IsEnabled() && filter.Accepts(f);
+}
+
+// The fixtures touching `box` that pass the filter, like QueryBox. When the mask's layers hold
+// only a few fixtures (the ground and walls), they are looked at directly instead of walking
+// the tree past every limb; a query's results are the same either way once sorted.
+const std::vector<b2Fixture*>& Candidates(PhysicsWorld& w, const b2AABB& box, const Filter& filter) {
+  const std::vector<b2Fixture*>* few = LayerFixtureIndex::On(w.b2(), filter.mask);
+  if (!few) return QueryBox(w, box, filter);
+  thread_local std::vector<b2Fixture*> found;
+  found.clear();
+  for (b2Fixture* f : *few) {
+    if (!Listed(f, filter)) continue;
+    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+      if (b2TestOverlap(PieceBox(f, child), box)) {
+        found.push_back(f);
+        break;
+      }
+  }
   return found;
 }
 
@@ -98,33 +142,64 @@ void StartInside(PhysicsWorld& w, Vector2 origin, Vector2 dir, const Filter& fil
   b2AABB box;
   box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
   box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
-  const std::vector<b2Fixture*>& candidates = QueryBox(w, box, filter);
+  const std::vector<b2Fixture*>& candidates = Candidates(w, box, filter);
   for (b2Fixture* f : candidates)
     if (f->TestPoint(p)) hits.push_back(MakeHit(UserOf<Collider2D>(f), origin, -dir, origin, 0.0f, length));
 }
 
 // A ray through the broad phase that filters each candidate before the exact shape test: a ray
 // against the world's layers crosses fighters' limbs on its way, and testing their shapes only
-// to throw the hits away was most of a ray's cost.
+// to throw the hits away was most of a ray's cost. Every fixture holding the ray's origin is
+// met on the way too (its box holds the origin), so the same walk finds what the ray starts
+// inside, when asked, without a query of its own.
 struct RayQuery {
   const Filter* filter;
   const b2BroadPhase* broadPhase;
   float length;
   Vector2 origin;
+  Vector2 dir;
   bool nearestOnly;
+  bool startInside;
   std::vector<RaycastHit2D>* hits;
   float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
     auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
     b2Fixture* f = proxy->fixture;
     if (!filter->Accepts(f)) return input.maxFraction;  // not on the asked layers: go on
+    return Visit(f, proxy->childIndex, input);
+  }
+  // The exact tests of one piece; returns the fraction the ray is to be clipped to.
+  float Visit(b2Fixture* f, int32 child, const b2RayCastInput& input) {
+    if (startInside && f->TestPoint(input.p1))
+      hits->push_back(MakeHit(UserOf<Collider2D>(f), origin, -dir, origin, 0.0f, length));
     b2RayCastOutput out;
-    if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+    if (!f->RayCast(&out, input, child)) return input.maxFraction;
     const Vector2 p = FromB2((1.0f - out.fraction) * input.p1 + out.fraction * input.p2);
     hits->push_back(
         MakeHit(UserOf<Collider2D>(f), p, {out.normal.x, out.normal.y}, p, out.fraction * length, length));
-    return nearestOnly ? out.fraction : input.maxFraction;
+    // Clipped to the nearest hit so far, but never to 0, which would end the walk before the
+    // other fixtures holding the origin were met.
+    return nearestOnly ? std::max(out.fraction, std::numeric_limits<float>::min()) : input.maxFraction;
   }
 };
+
+// The ray against a short list of fixtures, each piece whose box it crosses (the tree's own two
+// tests: the boxes overlap, and the ray's line passes through the piece's box) tested exactly.
+// Nothing is clipped: every hit is kept and sorting picks the nearest, as it does after the walk.
+void RayAlong(const std::vector<b2Fixture*>& few, const b2RayCastInput& input, RayQuery& q) {
+  const b2Vec2 v = b2Abs(b2Cross(1.0f, input.p2 - input.p1)), normal = b2Cross(1.0f, input.p2 - input.p1);
+  b2AABB segment;
+  segment.lowerBound = b2Min(input.p1, input.p2);
+  segment.upperBound = b2Max(input.p1, input.p2);
+  for (b2Fixture* f : few) {
+    if (!Listed(f, *q.filter)) continue;
+    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      const b2AABB box = PieceBox(f, child);
+      if (!b2TestOverlap(box, segment)) continue;
+      if (b2Abs(b2Dot(normal, input.p1 - box.GetCenter())) > b2Dot(v, box.GetExtents())) continue;
+      q.Visit(f, child, input);
+    }
+  }
+}
 
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -135,25 +210,24 @@ void RayHits(PhysicsWorld& w, Vector2 origin, Vector2 direction, float distance,
   if (dir == Vector2::zero() || !Finite(origin)) return;
   float length = CastLength(distance);
   Filter filter = FilterFor(w, mask);
-  if (w.queriesStartInColliders) StartInside(w, origin, dir, filter, length, hits);
-  if (length * kLength > b2_epsilon) {
-    RayQuery q;
-    q.filter = &filter;
-    q.broadPhase = &w.b2().GetContactManager().m_broadPhase;
-    q.length = length;
-    q.origin = origin;
-    q.nearestOnly = nearestOnly;
-    q.hits = &hits;
-    // Far from the origin a short ray can round to a single point, which Box2D refuses.
-    const b2Vec2 from = ToB2(origin), to = ToB2(origin + dir * length);
-    if ((to - from).LengthSquared() > 0.0f && from.IsValid() && to.IsValid()) {
-      b2RayCastInput input;
-      input.p1 = from;
-      input.p2 = to;
-      input.maxFraction = 1.0f;
-      q.broadPhase->RayCast(&q, input);
-    }
+  // Far from the origin a short ray can round to a single point, which Box2D refuses.
+  const b2Vec2 from = ToB2(origin), to = ToB2(origin + dir * length);
+  const bool walk = length * kLength > b2_epsilon && (to - from).LengthSquared() > 0.0f && from.IsValid() &&
+                    to.IsValid();
+  if (!walk) {
+    if (w.queriesStartInColliders) StartInside(w, origin, dir, filter, length, hits);
+    SortHits(hits);
+    return;
   }
+  RayQuery q{&filter, &BroadPhaseOf(w), length, origin, dir, nearestOnly, w.queriesStartInColliders, &hits};
+  b2RayCastInput input;
+  input.p1 = from;
+  input.p2 = to;
+  input.maxFraction = 1.0f;
+  if (const std::vector<b2Fixture*>* few = LayerFixtureIndex::On(w.b2(), mask))
+    RayAlong(*few, input, q);
+  else
+    q.broadPhase->RayCast(&q, input);
   SortHits(hits);
 }
 
@@ -173,20 +247,33 @@ void CircleHits(PhysicsWorld& w, Vector2 origin, float radius, Vector2 direction
   b2AABB box;
   box.lowerBound = b2Min(start.p, end) - b2Vec2(circle.m_radius, circle.m_radius);
   box.upperBound = b2Max(start.p, end) + b2Vec2(circle.m_radius, circle.m_radius);
-  const std::vector<b2Fixture*>& candidates = QueryBox(w, box, filter);
+  const std::vector<b2Fixture*>& candidates = Candidates(w, box, filter);
+
+  b2AABB startBox;
+  startBox.lowerBound = start.p - b2Vec2(circle.m_radius, circle.m_radius);
+  startBox.upperBound = start.p + b2Vec2(circle.m_radius, circle.m_radius);
+  // Across the sweep: a piece whose box the circle's centre line passes further from than the
+  // radius cannot be met on the way.
+  const b2Vec2 across = b2Cross(1.0f, end - start.p), acrossAbs = b2Abs(across);
 
   for (b2Fixture* f : candidates) {
     Collider2D* c = UserOf<Collider2D>(f);
     const b2Shape* shape = f->GetShape();
     const b2Transform& xf = f->GetBody()->GetTransform();
     for (int32 child = 0; child < shape->GetChildCount(); ++child) {
-      if (b2TestOverlap(shape, child, &circle, 0, xf, start)) {
+      // The boxes first: the exact tests below can only succeed for a piece whose box the
+      // circle's box touches (the candidates come from larger boxes).
+      const b2AABB piece = PieceBox(f, child);
+      if (b2TestOverlap(piece, startBox) && CircleOverlapsPiece(*shape, child, xf, circle, start)) {
         // Already touching where the sweep starts.
         if (w.queriesStartInColliders)
           hits.push_back(MakeHit(c, c->ClosestPoint(origin), -dir, origin, 0.0f, length));
         break;
       }
-      if (length <= 0) continue;
+      if (length <= 0 || !b2TestOverlap(piece, box)) continue;
+      if (b2Abs(b2Dot(across, start.p - piece.GetCenter())) >
+          b2Dot(acrossAbs, piece.GetExtents() + b2Vec2(circle.m_radius, circle.m_radius)))
+        continue;
       b2ShapeCastInput in;
       in.proxyA.Set(shape, child);
       in.proxyB.Set(&circle, 0);
@@ -208,7 +295,7 @@ void OverlapColliders(PhysicsWorld& w, b2AABB box, LayerMask mask, Test&& test,
                       std::vector<Collider2D*>& out) {
   w.Flush();
   Filter filter = FilterFor(w, mask);
-  const std::vector<b2Fixture*>& candidates = QueryBox(w, box, filter);
+  const std::vector<b2Fixture*>& candidates = Candidates(w, box, filter);
   for (b2Fixture* f : candidates)
     if (test(f)) out.push_back(UserOf<Collider2D>(f));
   SortColliders(out);
@@ -231,8 +318,15 @@ void CircleOverlaps(PhysicsWorld& w, Vector2 point, float radius, LayerMask mask
   b2AABB box;
   box.lowerBound = circle.m_p - b2Vec2(circle.m_radius, circle.m_radius);
   box.upperBound = circle.m_p + b2Vec2(circle.m_radius, circle.m_radius);
-  OverlapColliders(
-      w, box, mask, [&](const b2Fixture* f) { return ShapeOverlaps(f, circle); }, out);
+  b2Transform identity;
+  identity.SetIdentity();
+  auto overlaps = [&](const b2Fixture* f) {
+    const b2Shape* s = f->GetShape();
+    for (int32 child = 0; child < s->GetChildCount(); ++child)
+      if (CircleOverlapsPiece(*s, child, f->GetBody()->GetTransform(), circle, identity)) return true;
+    return false;
+  };
+  OverlapColliders(w, box, mask, overlaps, out);
 }
 
 void PointOverlaps(PhysicsWorld& w, Vector2 point, LayerMask mask, std::vector<Collider2D*>& out) {
@@ -256,6 +350,18 @@ void BoxOverlaps(PhysicsWorld& w, Vector2 point, Vector2 size, float angle, Laye
   poly.ComputeAABB(&box, identity, 0);
   OverlapColliders(
       w, box, mask, [&](const b2Fixture* f) { return ShapeOverlaps(f, poly); }, out);
+}
+
+// Scratch results for the queries that hand back one hit or copy into the caller's buffer
+// (queries do not nest): the lasers, projectiles and ground checks of every physics step
+// allocate nothing. The world's pending changes are applied first, so nothing they set off
+// can run a query while the scratch is in use.
+template <class T>
+std::vector<T>& Scratch(PhysicsWorld& w) {
+  w.Flush();
+  thread_local std::vector<T> scratch;
+  scratch.clear();
+  return scratch;
 }
 
 template <class T>
@@ -298,7 +404,7 @@ void Physics2D::SetQueriesStartInColliders(bool start) {
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
   PhysicsWorld* w = PhysicsWorld::Active();
   if (!w) return {};
-  std::vector<RaycastHit2D> hits;
+  std::vector<RaycastHit2D>& hits = Scratch<RaycastHit2D>(*w);
   RayHits(*w, origin, direction, distance, mask, true, hits);
   return hits.empty() ? RaycastHit2D{} : hits.front();
 }
@@ -312,7 +418,11 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
 
 int Physics2D::Raycast(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results, float distance,
                        LayerMask mask) {
-  return CopyOut(RaycastAll(origin, direction, distance, mask), results);
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return 0;
+  std::vector<RaycastHit2D>& hits = Scratch<RaycastHit2D>(*w);
+  RayHits(*w, origin, direction, distance, mask, false, hits);
+  return CopyOut(hits, results);
 }
 
 RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, LayerMask mask) {
@@ -323,7 +433,10 @@ RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, LayerMask mask) {
 
 RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                    LayerMask mask) {
-  std::vector<RaycastHit2D> hits = CircleCastAll(origin, radius, direction, distance, mask);
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return {};
+  std::vector<RaycastHit2D>& hits = Scratch<RaycastHit2D>(*w);
+  CircleHits(*w, origin, radius, direction, distance, mask, hits);
   return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
@@ -337,13 +450,20 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius,
 
 int Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, std::span<RaycastHit2D> results,
                           float distance, LayerMask mask) {
-  return CopyOut(CircleCastAll(origin, radius, direction, distance, mask), results);
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return 0;
+  std::vector<RaycastHit2D>& hits = Scratch<RaycastHit2D>(*w);
+  CircleHits(*w, origin, radius, direction, distance, mask, hits);
+  return CopyOut(hits, results);
 }
 
 // ---------------------------------------------------------------- overlaps
 
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, LayerMask mask) {
-  std::vector<Collider2D*> all = OverlapCircleAll(point, radius, mask);
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return nullptr;
+  std::vector<Collider2D*>& all = Scratch<Collider2D*>(*w);
+  CircleOverlaps(*w, point, radius, mask, all);
   return all.empty() ? nullptr : all.front();
 }
 
@@ -354,11 +474,18 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius
 }
 
 int Physics2D::OverlapCircle(Vector2 point, float radius, std::span<Collider2D*> results, LayerMask mask) {
-  return CopyOut(OverlapCircleAll(point, radius, mask), results);
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return 0;
+  std::vector<Collider2D*>& all = Scratch<Collider2D*>(*w);
+  CircleOverlaps(*w, point, radius, mask, all);
+  return CopyOut(all, results);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
-  std::vector<Collider2D*> all = OverlapPointAll(point, mask);
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return nullptr;
+  std::vector<Collider2D*>& all = Scratch<Collider2D*>(*w);
+  PointOverlaps(*w, point, mask, all);
   return all.empty() ? nullptr : all.front();
 }
 
@@ -369,7 +496,10 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, LayerMask mas
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, LayerMask mask) {
-  std::vector<Collider2D*> all = OverlapBoxAll(point, size, angle, mask);
+  PhysicsWorld* w = PhysicsWorld::Active();
+  if (!w) return nullptr;
+  std::vector<Collider2D*>& all = Scratch<Collider2D*>(*w);
+  BoxOverlaps(*w, point, size, angle, mask, all);
   return all.empty() ? nullptr : all.front();
 }
 

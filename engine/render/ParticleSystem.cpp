@@ -94,6 +94,8 @@ void ParticleSystem::Update() {
 void ParticleSystem::Simulate(float dt) {
   if (paused_ || dt <= 0) return;
   events_.clear();
+  // Stopped with nothing left alive: nothing to move, emit or report.
+  if (!playing_ && particles_.empty()) return;
   StepParticles(dt);
   if (playing_ && emitting_) {
     float from = time_;
@@ -255,40 +257,77 @@ void ParticleSystem::StepParticles(float dt) {
   if (collide)
     for (const Ref<GameObject>& o : collision.passThrough)
       if (o) passThrough_.push_back(o.get());
-  float excessKeep = limitVelocityOverLifetime.enabled
-                         ? std::pow(1.0f - Mathf::Clamp01(limitVelocityOverLifetime.dampen), dt * 60.0f)
-                         : 1.0f;
+  const ParticleMotion motion = MotionFor(g, dt);
+  if (!collide) {
+    // Nothing to hit: each particle moves straight to where its velocity takes it.
+    size_t alive = 0;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+      Particle p = particles_[i];
+      if (!Advance(p, motion, dt)) continue;
+      p.position = p.position + p.velocity * dt;
+      particles_[alive++] = p;
+    }
+    particles_.resize(alive);
+    return;
+  }
   size_t alive = 0;
   targets_.clear();
   for (size_t i = 0; i < particles_.size(); ++i) {
     Particle p = particles_[i];
-    p.remainingLifetime -= dt;
-    if (p.remainingLifetime <= 0) continue;
-    float age = p.normalizedAge();
-    p.velocity += g * (main.gravityModifier.Evaluate(age, p.randomSeed) * dt);
-    if (limitVelocityOverLifetime.enabled) {
-      p.velocity *= std::max(0.0f, 1.0f - limitVelocityOverLifetime.drag * dt);
-      float speed = p.velocity.magnitude(), limit = limitVelocityOverLifetime.limit;
-      if (speed > limit) p.velocity = p.velocity * ((limit + (speed - limit) * excessKeep) / speed);
-    }
-    p.rotation +=
-        (rotationOverLifetime.enabled ? rotationOverLifetime.angularVelocity.Evaluate(age, p.randomSeed)
-                                      : p.angularVelocity) *
-        dt;
+    if (!Advance(p, motion, dt)) continue;
     targets_.push_back(p.position + p.velocity * dt);
     particles_[alive++] = p;
   }
   particles_.resize(alive);
-  if (collide) FindSweepsThatMayHit();
+  FindSweepsThatMayHit();
   size_t kept = 0;
   for (size_t i = 0; i < particles_.size(); ++i) {
-    Particle p = particles_[i];
+    Particle& p = particles_[i];
     const Vector2 to = targets_[i];
-    if (!(collide && mayHit_[i] && Collide(p, p.position, to))) p.position = to;
+    if (!(mayHit_[i] && Collide(p, p.position, to))) p.position = to;
     if (p.remainingLifetime <= 0) continue;
-    particles_[kept++] = p;
+    if (kept != i) particles_[kept] = p;
+    ++kept;
   }
   particles_.resize(kept);
+}
+
+// What is the same for every particle of one step: gravity's pull (a constant modifier gives
+// one change of velocity for all), the drag and speed limit, and whether the turn follows a
+// curve.
+ParticleSystem::ParticleMotion ParticleSystem::MotionFor(Vector2 gravity, float dt) const {
+  ParticleMotion m;
+  m.gravity = gravity;
+  m.constantGravity = main.gravityModifier.mode == MinMaxCurve::Mode::Constant;
+  if (m.constantGravity) m.gravityStep = gravity * (main.gravityModifier.constantMax * dt);
+  m.limit = limitVelocityOverLifetime.enabled;
+  if (m.limit) {
+    m.dragKeep = std::max(0.0f, 1.0f - limitVelocityOverLifetime.drag * dt);
+    m.excessKeep = std::pow(1.0f - Mathf::Clamp01(limitVelocityOverLifetime.dampen), dt * 60.0f);
+  }
+  m.rotationCurve = rotationOverLifetime.enabled;
+  m.needsAge = !m.constantGravity || m.rotationCurve;
+  return m;
+}
+
+// Ages one particle by `dt` and moves its velocity and rotation on; false once it has died.
+bool ParticleSystem::Advance(Particle& p, const ParticleMotion& m, float dt) const {
+  p.remainingLifetime -= dt;
+  if (p.remainingLifetime <= 0) return false;
+  const float age = m.needsAge ? p.normalizedAge() : 0.0f;
+  if (m.constantGravity)
+    p.velocity += m.gravityStep;
+  else
+    p.velocity += m.gravity * (main.gravityModifier.Evaluate(age, p.randomSeed) * dt);
+  if (m.limit) {
+    p.velocity *= m.dragKeep;
+    float speed = p.velocity.magnitude(), limit = limitVelocityOverLifetime.limit;
+    if (speed > limit) p.velocity = p.velocity * ((limit + (speed - limit) * m.excessKeep) / speed);
+  }
+  p.rotation +=
+      (m.rotationCurve ? rotationOverLifetime.angularVelocity.Evaluate(age, p.randomSeed) : p.angularVelocity) *
+      dt;
+  return true;
 }
 
 // Most particles fly through open air: one query for the colliders near all of them, and only
@@ -343,7 +382,11 @@ bool ParticleSystem::Collide(Particle& p, Vector2 from, Vector2 to) {
 
 void ParticleSystem::DeliverCollisions() {
   if (events_.empty() || !collision.sendCollisionMessages) return;
-  std::vector<Ref<GameObject>> others;
+  // The lists are taken from the effect and handed back after, so their room is kept from step
+  // to step; a handler that steps this effect again finds them taken and makes its own.
+  std::vector<Ref<GameObject>> others = std::move(deliveryOthers_);
+  std::vector<Ref<Component>> snapshot = std::move(deliverySnapshot_);
+  others.clear();
   for (const auto& e : events_)
     if (e.other && std::find(others.begin(), others.end(), e.other) == others.end())
       others.push_back(e.other);
@@ -352,16 +395,21 @@ void ParticleSystem::DeliverCollisions() {
   for (auto& other : others) {
     if (!self || !other) return;
     // Handlers may add, remove or destroy components: walk a snapshot through Refs.
-    std::vector<Ref<Component>> mine;
-    for (auto& c : gameObject().components()) mine.emplace_back(c.get());
-    for (auto& c : mine)
+    snapshot.clear();
+    for (auto& c : gameObject().components()) snapshot.emplace_back(c.get());
+    for (auto& c : snapshot)
       if (c && other && c->isActiveAndEnabled()) c->OnParticleCollision(*other);
     if (!other || !selfObj) continue;
-    std::vector<Ref<Component>> theirs;
-    for (auto& c : other->components()) theirs.emplace_back(c.get());
-    for (auto& c : theirs)
+    snapshot.clear();
+    for (auto& c : other->components()) snapshot.emplace_back(c.get());
+    for (auto& c : snapshot)
       if (c && selfObj && c->isActiveAndEnabled()) c->OnParticleCollision(*selfObj);
   }
+  if (!self) return;
+  others.clear();
+  snapshot.clear();
+  deliveryOthers_ = std::move(others);
+  deliverySnapshot_ = std::move(snapshot);
 }
 
 }  // namespace engine

@@ -77,6 +77,19 @@ class ParticleSystem : public Renderable {
   void EmitOne(const ParticleEmitParams* params);
   void RunEmission(float from, float to);
   void StepParticles(float dt);
+  /// The per-step values every particle's motion shares.
+  struct ParticleMotion {
+    Vector2 gravity;
+    Vector2 gravityStep;  // gravity times the constant modifier times dt
+    bool constantGravity = true;
+    bool limit = false;
+    float dragKeep = 1.0f;
+    float excessKeep = 1.0f;
+    bool rotationCurve = false;
+    bool needsAge = false;
+  };
+  ParticleMotion MotionFor(Vector2 gravity, float dt) const;
+  bool Advance(Particle& p, const ParticleMotion& m, float dt) const;
   bool Collide(Particle& p, Vector2 from, Vector2 to);
   void FindSweepsThatMayHit();
   /// Slack around a sweep's box, in units, for the rounding of the colliders' boxes.
@@ -94,6 +107,9 @@ class ParticleSystem : public Renderable {
   std::vector<Vector2> targets_;
   std::vector<Bounds2D> sweepBoxes_, colliderBoxes_;
   std::vector<char> mayHit_;
+  // Room for the collision deliveries' lists, kept between steps.
+  std::vector<Ref<GameObject>> deliveryOthers_;
+  std::vector<Ref<Component>> deliverySnapshot_;
   float time_ = 0.0f;
   float rateAccumulator_ = 0.0f;
   bool playing_ = false;

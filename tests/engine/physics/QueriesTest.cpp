@@ -207,3 +207,131 @@ TEST_F(QueriesTest, SolidBoundsSeeCollidersMadeSinceTheLastStep) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NEAR(boxes[0].max.y, 0.0f, 0.1f);
 }
+
+TEST_F(QueriesTest, QueriesOnFewLayersSeeEveryColliderChangeSinceTheLastQuery) {
+  // Queries on the world's layer look at that layer's few fixtures, listed once and made again
+  // when colliders change: each change below comes between two queries, with no physics step.
+  const LayerMask worldLayer = LayerMask::GetMask("World");
+  auto down = [&] { return Physics2D::Raycast({150, 100}, {0, -1}, 200, worldLayer); };
+  ASSERT_EQ(down().collider, ground);
+
+  BoxCollider2D* shelf = Ground({150, 30}, {20, 4});
+  EXPECT_EQ(down().collider, shelf);
+  EXPECT_NEAR(down().distance, 68.0f, 0.1f);
+  EXPECT_EQ(Physics2D::OverlapCircle({150, 30}, 1, worldLayer), shelf);
+
+  shelf->transform().SetPosition({150, 60});  // a static collider moved: its box is read anew
+  EXPECT_NEAR(down().distance, 38.0f, 0.1f);
+  EXPECT_EQ(Physics2D::OverlapPoint({150, 30}, worldLayer), nullptr);
+
+  shelf->gameObject().SetLayer(LayerMask::NameToLayer("Player"));
+  EXPECT_EQ(down().collider, ground);
+  EXPECT_EQ(Physics2D::Raycast({150, 100}, {0, -1}, 200, LayerMask::GetMask("Player")).collider, shelf);
+  shelf->gameObject().SetLayer(LayerMask::NameToLayer("World"));
+  EXPECT_EQ(down().collider, shelf);
+
+  // A body switched off keeps its fixtures but leaves the tree; queries pass it over.
+  Rigidbody2D* crate = Box({150, 80}, {10, 10});
+  crate->gameObject().SetLayer(LayerMask::NameToLayer("World"));
+  EXPECT_EQ(down().rigidbody, crate);
+  crate->SetSimulated(false);
+  EXPECT_EQ(down().collider, shelf);
+  // One fixture leaves the tree and one is made: the tree holds as many as before.
+  crate->SetSimulated(true);
+  EXPECT_EQ(down().rigidbody, crate);
+  crate->SetSimulated(false);
+  BoxCollider2D* ledge = Ground({150, 90}, {20, 4});
+  EXPECT_EQ(down().collider, ledge);
+  ledge->SetEnabled(false);
+  EXPECT_EQ(down().collider, shelf);
+  EXPECT_EQ(Physics2D::CircleCast({150, 100}, 2, {0, -1}, 200, worldLayer).collider, shelf);
+  crate->SetSimulated(true);
+  EXPECT_EQ(Physics2D::CircleCast({150, 100}, 2, {0, -1}, 200, worldLayer).rigidbody, crate);
+
+  scene.Destroy(&shelf->gameObject());
+  scene.Destroy(&crate->gameObject());
+  scene.Tick(1.0f / 60.0f);  // both freed
+  EXPECT_EQ(down().collider, ground);
+  EXPECT_EQ(Physics2D::OverlapCircleAll({150, 40}, 30, worldLayer).size(), 0u);
+}
+
+TEST_F(QueriesTest, EachWorldIsAskedAboutItsOwnColliders) {
+  const LayerMask worldLayer = LayerMask::GetMask("World");
+  ASSERT_EQ(Physics2D::Raycast({0, 100}, {0, -1}, 200, worldLayer).collider, ground);
+  {
+    Scene other;
+    PhysicsWorld& otherWorld = PhysicsWorld::Of(other);
+    otherWorld.MakeActive();
+    EXPECT_FALSE(Physics2D::Raycast({0, 100}, {0, -1}, 200, worldLayer));
+    GameObject* o = other.CreateGameObject("OtherGround");
+    o->SetLayer(LayerMask::NameToLayer("World"));
+    o->transform().SetPosition({0, 50});
+    o->AddComponent<BoxCollider2D>()->SetSize({100, 10});
+    RaycastHit2D hit = Physics2D::Raycast({0, 100}, {0, -1}, 200, worldLayer);
+    ASSERT_TRUE(hit);
+    EXPECT_NE(hit.collider, ground);
+    EXPECT_NEAR(hit.distance, 45.0f, 0.1f);
+  }
+  // The other world is gone; a new one made in its place knows none of its colliders.
+  {
+    Scene third;
+    PhysicsWorld::Of(third).MakeActive();
+    EXPECT_FALSE(Physics2D::Raycast({0, 100}, {0, -1}, 200, worldLayer));
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 50}, 10, worldLayer), nullptr);
+  }
+  world.MakeActive();
+  EXPECT_EQ(Physics2D::Raycast({0, 100}, {0, -1}, 200, worldLayer).collider, ground);
+}
+
+TEST_F(QueriesTest, ShortLayerListsAndTheTreeGiveTheSameAnswers) {
+  // Sixty balls on the limbs' layer, far from every query below, make the tree answer any mask
+  // that takes them in; the world's layer alone is answered from its short list. Added to the
+  // mask, the balls change nothing, so both answers must match exactly.
+  for (int i = 0; i < 60; ++i) {
+    Rigidbody2D* ball = Ball({2000.0f + 12.0f * static_cast<float>(i), 500}, 5);
+    ball->gameObject().SetLayer(LayerMask::NameToLayer("Limb"));
+  }
+  Ground({-30, 20}, {20, 20}, "World");
+  Ground({30, 24}, {16, 16}, "World")->transform().SetRotation(30);
+  auto* round = Object("Round", {0, 60});
+  round->SetLayer(LayerMask::NameToLayer("World"));
+  round->AddComponent<CircleCollider2D>()->SetRadius(6);
+
+  const LayerMask few = LayerMask::GetMask("World");
+  const LayerMask many = LayerMask::GetMask({"World", "Limb"});
+  auto same = [](const std::vector<RaycastHit2D>& a, const std::vector<RaycastHit2D>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].collider, b[i].collider) << i;
+      EXPECT_EQ(a[i].point, b[i].point) << i;
+      EXPECT_EQ(a[i].normal, b[i].normal) << i;
+      EXPECT_EQ(a[i].centroid, b[i].centroid) << i;
+      EXPECT_EQ(a[i].distance, b[i].distance) << i;
+    }
+  };
+  struct Ray {
+    Vector2 from, dir;
+    float length;
+  };
+  const Ray rays[] = {
+      {{-100, 20}, {1, 0}, 300},    // through both boxes and on
+      {{-30, 20}, {1, 0}, 100},     // from inside the first box
+      {{0, 100}, {0, -1}, 200},     // the circle, then the ground
+      {{-20, 30}, {1, 0}, 40},      // along the first box's top edge
+      {{6, 60}, {0, -1}, 30},       // grazing the circle's side
+      {{-100, 0.01f}, {1, 0}, 300}, // along the ground's top
+      {{0, 100}, {1, 0}, 100},      // nothing
+      {{10, -3}, {0, 1}, 0.0001f},  // too short to leave the ground it starts in
+  };
+  for (const Ray& r : rays) {
+    SCOPED_TRACE(::testing::Message() << "from " << r.from.x << "," << r.from.y);
+    same(Physics2D::RaycastAll(r.from, r.dir, r.length, few), Physics2D::RaycastAll(r.from, r.dir, r.length, many));
+    same({Physics2D::Raycast(r.from, r.dir, r.length, few)}, {Physics2D::Raycast(r.from, r.dir, r.length, many)});
+    for (float radius : {0.5f, 4.0f})
+      same(Physics2D::CircleCastAll(r.from, radius, r.dir, r.length, few),
+           Physics2D::CircleCastAll(r.from, radius, r.dir, r.length, many));
+    EXPECT_EQ(Physics2D::OverlapCircleAll(r.from, 12, few), Physics2D::OverlapCircleAll(r.from, 12, many));
+    EXPECT_EQ(Physics2D::OverlapPointAll(r.from, few), Physics2D::OverlapPointAll(r.from, many));
+    EXPECT_EQ(Physics2D::OverlapBoxAll(r.from, {30, 8}, 20, few), Physics2D::OverlapBoxAll(r.from, {30, 8}, 20, many));
+  }
+}

@@ -219,3 +219,47 @@ TEST_F(ParticleCollisionTest, EveryEffectSeesTheCollidersOfItsOwnFrame) {
   Run(30);
   EXPECT_EQ(third->GetComponent<CollisionRecorder>()->eventsSeen, 2) << "the floor moved under it";
 }
+
+// A stopped effect whose last particles died on a hit keeps no stale events: the next frame's
+// queries find none, while the frame of the hit still reported them.
+TEST_F(ParticleCollisionTest, AStoppedEffectForgetsItsHitsOnceItsParticlesAreGone) {
+  GameObject* ground = Ground("ground", {0, -5}, {200, 10});
+  ParticleSystem* ps = Spray(0.0f, 1.0f);
+  ParticleEmitParams down;
+  down.velocity = Vector2{0, -120};
+  ps->Emit(down, 2);
+  std::vector<ParticleCollisionEvent> events;
+  int frames = 0;
+  while (ps->particleCount() > 0 && frames++ < 60) Run(1);
+  ASSERT_EQ(ps->particleCount(), 0);
+  EXPECT_EQ(ps->GetCollisionEvents(*ground, events), 2) << "the frame of the hit";
+  Run(1);
+  EXPECT_EQ(ps->GetCollisionEvents(*ground, events), 0) << "a frame later";
+}
+
+// A handler may step the effect again while its hits are being delivered: the outer delivery
+// still reaches every object hit, and so does the inner one.
+TEST_F(ParticleCollisionTest, AHandlerThatStepsTheEffectAgainDoesNotUpsetTheDelivery) {
+  struct Restepper : Component {
+    int calls = 0;
+    void OnParticleCollision(GameObject&) override {
+      if (calls++ == 0) GetComponent<ParticleSystem>()->Simulate(1.0f / 60.0f);
+    }
+  };
+  GameObject* left = Ground("left", {-50, -5}, {20, 10});
+  GameObject* right = Ground("right", {50, -5}, {20, 10});
+  auto* leftRec = left->AddComponent<CollisionRecorder>();
+  auto* rightRec = right->AddComponent<CollisionRecorder>();
+  ParticleSystem* ps = Spray(0.0f, 1.0f);
+  ps->gameObject().AddComponent<Restepper>();
+  ParticleEmitParams down;
+  down.velocity = Vector2{0, -120};
+  for (float x : {-50.0f, 50.0f}) {
+    down.position = Vector2{x, 40};
+    ps->Emit(down, 1);
+  }
+  Run(30);
+  EXPECT_EQ(leftRec->others, std::vector<std::string>{"blood"});
+  EXPECT_EQ(rightRec->others, std::vector<std::string>{"blood"});
+  EXPECT_EQ(ps->GetComponent<CollisionRecorder>()->others.size(), 2u);
+}

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/ParticleCollisionWorld.h"
 #include "engine/render/ParticleSystem.h"
 
 using namespace engine;
@@ -241,6 +242,40 @@ TEST_F(ParticleTest, GravityAndDragShapeTheFlight) {
   Run(0.5f);
   slow->GetParticles(parts);
   EXPECT_NEAR(parts[0].velocity.x, 100 * std::pow(1 - kFrame, 30.0f), 0.5f);
+}
+
+// The gravity modifier scales the pull per particle: a constant for all, a random pick between
+// two constants kept for life, or a curve over the particle's age.
+TEST_F(ParticleTest, TheGravityModifierScalesThePullByItsKind) {
+  struct Case {
+    const char* name;
+    MinMaxCurve modifier;
+    float meanScale;  // the modifier's mean over the first half of life, for a seed of 0.25
+  };
+  const Case cases[] = {
+      {"constant", MinMaxCurve(0.5f), 0.5f},
+      {"two constants", MinMaxCurve(0.0f, 2.0f), 0.5f},
+      {"curve", MinMaxCurve::Linear(0.0f, 2.0f), 0.5f},
+      {"curve rising late", MinMaxCurve::Curve({{0, 0}, {0.5f, 0}, {1, 4}}), 0.0f},
+  };
+  for (const Case& c : cases) {
+    auto* ps = Make([&c](ParticleSystem& p) {
+      p.main.playOnAwake = false;
+      p.main.startLifetime = 1.0f;
+      p.main.simulationSpace = ParticleSystemSimulationSpace::World;
+      p.main.gravityModifier = c.modifier;
+    });
+    Particle p;
+    p.startLifetime = p.remainingLifetime = 1.0f;
+    p.randomSeed = 0.25f;
+    ps->SetParticles({p});
+    Run(0.5f);
+    std::vector<Particle> parts;
+    ps->GetParticles(parts);
+    ASSERT_EQ(parts.size(), 1u) << c.name;
+    EXPECT_NEAR(parts[0].velocity.y, ParticleCollisionSystem::kDefaultGravity.y * 0.5f * c.meanScale, 1.5f)
+        << c.name;
+  }
 }
 
 TEST_F(ParticleTest, ShapesPlaceAndAimParticlesWithinTheirBounds) {
