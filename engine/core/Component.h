@@ -133,8 +133,9 @@ class Component : public Referenceable {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
   // Takes part in the frame hooks: started, and enabled in an active hierarchy (which is what
-  // OnEnable having been delivered and OnDisable not yet means).
-  bool Runs() const { return started_ && enabledCalled_ && alive(); }
+  // OnEnable having been delivered and OnDisable not yet means). A destroyed component never has
+  // enabledCalled_ (it is cleared when it is marked), so its life need not be looked up here.
+  bool Runs() const { return started_ && enabledCalled_; }
 };
 
 namespace detail {

@@ -84,7 +84,12 @@ void GameObject::NoteSubtreeChanged() {
 
 void GameObject::MarkDestroyedRecursive(std::vector<GameObject*>& marked) {
   for (Transform* ch : transform_.children()) ch->gameObject().MarkDestroyedRecursive(marked);
-  for (auto& c : components_) c->MarkDestroyed();
+  // One added by an OnDisable of the removal (after its object's components were disabled) is
+  // marked too, with no OnDisable: it gets no more hooks either way.
+  for (auto& c : components_) {
+    c->MarkDestroyed();
+    c->enabledCalled_ = false;
+  }
   MarkDestroyed();
   activeInHierarchy_ = false;
   marked.push_back(this);

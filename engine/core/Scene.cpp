@@ -150,8 +150,10 @@ void Scene::OnObjectDeactivated(GameObject& obj) {
   std::vector<Transform*> kids = obj.transform().children();
   for (Transform* t : kids)
     if (t->gameObject().activeSelf_) OnObjectDeactivated(t->gameObject());
-  for (auto& c : obj.components_) {
-    StopSequences(c.get());
+  // By index over those there now: an OnDisable may add components to the object.
+  for (size_t i = 0, n = obj.components_.size(); i < n; ++i) {
+    Component* c = obj.components_[i].get();
+    StopSequences(c);
     if (c->enabledCalled_) {
       c->enabledCalled_ = false;
       c->OnDisable();
@@ -196,9 +198,12 @@ void Scene::MarkForRemoval(GameObject* obj) {
 
 void Scene::DisableForDestroy(GameObject& obj) {
   for (Transform* t : std::vector<Transform*>(obj.transform().children())) DisableForDestroy(t->gameObject());
-  for (auto& c : obj.components_) {
-    StopSequences(c.get());
-    CancelInvokes(c.get(), nullptr);
+  // By index over those there now: an OnDisable may add components to the object (they are
+  // marked with it, without hooks).
+  for (size_t i = 0, n = obj.components_.size(); i < n; ++i) {
+    Component* c = obj.components_[i].get();
+    StopSequences(c);
+    CancelInvokes(c, nullptr);
     if (c->enabledCalled_) {
       c->enabledCalled_ = false;
       c->OnDisable();
@@ -278,6 +283,7 @@ void Scene::FlushDestroyed() {
 void Scene::Unlist(Component* c) {
   // Gone for every Ref and every list that checks (also one added to an object already marked).
   c->MarkDestroyed();
+  c->enabledCalled_ = false;
   if (!bySlot_[c->typeSlot_].Take(c->order_)) return;  // already out
   --componentCount_;
   if (c->hooks_ & Component::kFixedUpdate) fixedUpdaters_.Take(c->order_);

@@ -176,3 +176,39 @@ TEST_F(SceneRemovalTest, ComponentsDestroyedAndAddedInTheSameFrameGoAndComeClean
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_EQ(logs.fixed, (std::vector<int>{3, 3, 3}));
 }
+
+namespace {
+// When disabled, switches another component off and on again and adds one more to its object.
+struct MeddlesOnDisable : Component {
+  Logs* logs = nullptr;
+  Component* other = nullptr;
+  void OnDisable() override {
+    other->SetEnabled(false);
+    other->SetEnabled(true);
+    auto* late = gameObject().AddComponent<AllHooks>();
+    late->logs = logs;
+    late->id = 9;
+  }
+};
+}  // namespace
+
+// Hooks of an object's own removal cannot bring its components back: one switched on again by
+// a later OnDisable, or one made there, runs no hook, this frame or any other.
+TEST_F(SceneRemovalTest, ComponentsSwitchedOnOrMadeWhileTheirObjectIsBeingDestroyedNeverRun) {
+  GameObject* o = scene.CreateGameObject("o");
+  auto* first = o->AddComponent<AllHooks>();
+  first->logs = &logs;
+  first->id = 1;
+  auto* meddler = o->AddComponent<MeddlesOnDisable>();
+  meddler->logs = &logs;
+  meddler->other = first;
+  Frame();
+  scene.Destroy(o);
+  logs.clear();
+  Frame();
+  Frame();
+  EXPECT_TRUE(logs.fixed.empty());
+  EXPECT_TRUE(logs.update.empty());
+  EXPECT_TRUE(logs.late.empty());
+  EXPECT_EQ(scene.componentCount(), 0u);
+}
