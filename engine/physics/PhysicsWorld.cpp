@@ -100,14 +100,20 @@ void PhysicsWorld::Step(float dt) {
   contacts_->Dispatch(*world_, true);
 }
 
+namespace {
+// True when all six are finite: a NaN or an infinity times zero is NaN, which the sum carries and
+// which compares unequal to zero; finite values times zero are zero. One test instead of six.
+bool AllFinite(b2Vec2 p, b2Vec2 v, float angle, float spin) {
+  return p.x * 0.0f + p.y * 0.0f + v.x * 0.0f + v.y * 0.0f + angle * 0.0f + spin * 0.0f == 0.0f;
+}
+}  // namespace
+
 // A body whose state is not finite would trip Box2D's assertions (or spread NaN through every
 // contact); it leaves the world at once and its object goes at the end of the frame.
 void PhysicsWorld::RemoveNonFiniteBodies() {
   for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
     if (!b->IsEnabled()) continue;
-    const b2Vec2 p = b->GetPosition(), v = b->GetLinearVelocity();
-    if (p.IsValid() && v.IsValid() && b2IsValid(b->GetAngle()) && b2IsValid(b->GetAngularVelocity()))
-      continue;
+    if (AllFinite(b->GetPosition(), b->GetLinearVelocity(), b->GetAngle(), b->GetAngularVelocity())) continue;
     b->SetEnabled(false);
     ++nonFiniteRemoved_;
     auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
@@ -258,8 +264,10 @@ void PhysicsWorld::SyncTransforms() {
   for (Rigidbody2D* rb : bodies_) {
     b2Body* b = rb->b2body();
     if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
-    Rigidbody2D* parent = rb->depth() > 0 ? rb->parentBody() : nullptr;
-    if (!b->IsAwake() && !(parent && parent->syncedStep == stepCount_)) continue;
+    if (!b->IsAwake()) {
+      Rigidbody2D* parent = rb->depth() > 0 ? rb->parentBody() : nullptr;
+      if (!(parent && parent->syncedStep == stepCount_)) continue;
+    }
     const b2Transform& xf = b->GetTransform();
 #ifndef NDEBUG
     const b2Vec2& v = b->GetLinearVelocity();

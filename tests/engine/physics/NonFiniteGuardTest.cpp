@@ -51,5 +51,34 @@ TEST_F(PhysicsTest, ABodyThatBecomesNonFiniteLeavesTheWorldOnceInsteadOfAssertin
   EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }
 
+// Each of the values the world watches, broken alone (NaN, or an infinity of either sign), is
+// enough for the body to leave.
+TEST_F(PhysicsTest, AnyOneNonFiniteValueOfABodyTakesItOut) {
+  struct Case {
+    const char* what;
+    void (*spoil)(b2Body&, float bad);
+  } cases[] = {
+      {"x", [](b2Body& b, float bad) { b.SetTransform({bad, b.GetPosition().y}, b.GetAngle()); }},
+      {"y", [](b2Body& b, float bad) { b.SetTransform({b.GetPosition().x, bad}, b.GetAngle()); }},
+      {"angle", [](b2Body& b, float bad) { b.SetTransform(b.GetPosition(), bad); }},
+      {"vx", [](b2Body& b, float bad) { b.SetLinearVelocity({bad, 0}); }},
+      {"vy", [](b2Body& b, float bad) { b.SetLinearVelocity({0, bad}); }},
+      {"spin", [](b2Body& b, float bad) { b.SetAngularVelocity(bad); }},
+  };
+  Ground();
+  int removed = 0;
+  for (const Case& c : cases)
+    for (float bad : {kNaN, kInf, -kInf}) {
+      Rigidbody2D* ball = Ball({0, 20}, 5, c.what);
+      Steps(1);
+      Log::Capture log;
+      c.spoil(*ball->b2body(), bad);
+      ball->b2body()->SetAwake(true);
+      Steps(1);
+      EXPECT_EQ(world.nonFiniteRemoved(), ++removed) << c.what << " " << bad;
+      scene.Tick(1.0f / 60.0f);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing
