@@ -8,11 +8,11 @@ namespace game {
 void LimbLine::LateUpdate() {
   auto* line = GetComponent<engine::LineRenderer>();
   if (!line) return;
-  std::vector<engine::Vector2> points;
-  points.reserve(nodes.size());
+  // The same few points every frame: the buffer and the line's copy keep their room.
+  points_.clear();
   for (auto& n : nodes)
-    if (n) points.push_back(n->transform().position());
-  line->SetPositions(points);
+    if (n) points_.push_back(n->transform().position());
+  line->SetPositions(points_);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -13,6 +14,9 @@ class LimbLine : public engine::Component {
  public:
   std::vector<engine::Ref<engine::GameObject>> nodes;
   void LateUpdate() override;
+
+ private:
+  std::vector<engine::Vector2> points_;
 };
 
 }  // namespace game
