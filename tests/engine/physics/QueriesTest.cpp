@@ -335,3 +335,18 @@ TEST_F(QueriesTest, ShortLayerListsAndTheTreeGiveTheSameAnswers) {
     EXPECT_EQ(Physics2D::OverlapBoxAll(r.from, {30, 8}, 20, few), Physics2D::OverlapBoxAll(r.from, {30, 8}, 20, many));
   }
 }
+
+TEST_F(QueriesTest, HitsAtTheSameDistanceComeInCreationOrder) {
+  // Three colliders the cast starts inside, all at distance 0, made in a known order.
+  BoxCollider2D* first = Ground({0, 50}, {10, 10});
+  BoxCollider2D* second = Ground({2, 50}, {10, 10});
+  BoxCollider2D* third = Ground({-2, 50}, {10, 10});
+  for (auto* query : {+[] { return Physics2D::RaycastAll({0, 50}, {1, 0}, 100); },
+                      +[] { return Physics2D::CircleCastAll({0, 50}, 1, {1, 0}, 100); }}) {
+    const std::vector<RaycastHit2D> hits = query();
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].collider, first);
+    EXPECT_EQ(hits[1].collider, second);
+    EXPECT_EQ(hits[2].collider, third);
+  }
+}
