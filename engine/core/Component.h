@@ -63,9 +63,23 @@ class Component : public Referenceable {
   /// once when the component is added, so the answer must not change over its life.
   virtual bool wantsUpdates() const { return true; }
 
-  /// The per-frame hooks, as bits: the frame loop calls only those a component's class has
-  /// its own of (an inherited empty hook is never called).
-  enum Hook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllHooks = 7 };
+  /// The per-frame and contact hooks, as bits: the frame loop and the contact delivery call
+  /// only those a component's class has its own of (an inherited empty hook is never called).
+  enum Hook : uint16_t {
+    kFixedUpdate = 1,
+    kUpdate = 2,
+    kLateUpdate = 4,
+    kFrameHooks = kFixedUpdate | kUpdate | kLateUpdate,
+    kCollisionEnter = 8,
+    kCollisionStay = 16,
+    kCollisionExit = 32,
+    kTriggerEnter = 64,
+    kTriggerStay = 128,
+    kTriggerExit = 256,
+    kAllHooks = 511
+  };
+  /// Whether this component's class has its own of any of the hooks in `bits`.
+  bool HasHook(uint16_t bits) const { return (hooks_ & bits) != 0; }
 
   // --- lookups (on this object and its hierarchy) ---
   template <class T>
@@ -111,7 +125,7 @@ class Component : public Referenceable {
   friend class ComponentCast;
   GameObject* gameObject_ = nullptr;
   uint32_t typeSlot_ = 0;        // ComponentCast's number for this component's class, once attached
-  uint8_t hooks_ = kAllHooks;    // Hook bits, set when attached
+  uint16_t hooks_ = kAllHooks;   // Hook bits, set when attached
   bool startCandidate_ = false;  // in the scene's list of those that may start next pass
   uint64_t order_ = 0;           // place in the order components were added to the scene
   bool enabled_ = true;
@@ -127,20 +141,44 @@ namespace detail {
 // A hook named through T resolves to Component's own empty one unless T or a class between
 // overrides it. A hook that cannot be named from here (private, or overloaded) counts as
 // overridden, so it is always called.
-template <class Hook>
-inline constexpr bool kComponentsOwnHook = std::is_same_v<Hook, void (Component::*)()>;
+template <class Hook, class... Args>
+inline constexpr bool kComponentsOwnHook = std::is_same_v<Hook, void (Component::*)(Args&...)>;
 template <class T>
 concept InheritsFixedUpdate = requires { &T::FixedUpdate; } && kComponentsOwnHook<decltype(&T::FixedUpdate)>;
 template <class T>
 concept InheritsUpdate = requires { &T::Update; } && kComponentsOwnHook<decltype(&T::Update)>;
 template <class T>
 concept InheritsLateUpdate = requires { &T::LateUpdate; } && kComponentsOwnHook<decltype(&T::LateUpdate)>;
+template <class T>
+concept InheritsCollisionEnter =
+    requires { &T::OnCollisionEnter; } && kComponentsOwnHook<decltype(&T::OnCollisionEnter), Collision2D>;
+template <class T>
+concept InheritsCollisionStay =
+    requires { &T::OnCollisionStay; } && kComponentsOwnHook<decltype(&T::OnCollisionStay), Collision2D>;
+template <class T>
+concept InheritsCollisionExit =
+    requires { &T::OnCollisionExit; } && kComponentsOwnHook<decltype(&T::OnCollisionExit), Collision2D>;
+template <class T>
+concept InheritsTriggerEnter =
+    requires { &T::OnTriggerEnter; } && kComponentsOwnHook<decltype(&T::OnTriggerEnter), Collider2D>;
+template <class T>
+concept InheritsTriggerStay =
+    requires { &T::OnTriggerStay; } && kComponentsOwnHook<decltype(&T::OnTriggerStay), Collider2D>;
+template <class T>
+concept InheritsTriggerExit =
+    requires { &T::OnTriggerExit; } && kComponentsOwnHook<decltype(&T::OnTriggerExit), Collider2D>;
 
 template <class T>
-constexpr uint8_t ComponentHooksOf() {
-  return static_cast<uint8_t>((InheritsFixedUpdate<T> ? 0 : Component::kFixedUpdate) |
-                              (InheritsUpdate<T> ? 0 : Component::kUpdate) |
-                              (InheritsLateUpdate<T> ? 0 : Component::kLateUpdate));
+constexpr uint16_t ComponentHooksOf() {
+  return static_cast<uint16_t>((InheritsFixedUpdate<T> ? 0 : Component::kFixedUpdate) |
+                               (InheritsUpdate<T> ? 0 : Component::kUpdate) |
+                               (InheritsLateUpdate<T> ? 0 : Component::kLateUpdate) |
+                               (InheritsCollisionEnter<T> ? 0 : Component::kCollisionEnter) |
+                               (InheritsCollisionStay<T> ? 0 : Component::kCollisionStay) |
+                               (InheritsCollisionExit<T> ? 0 : Component::kCollisionExit) |
+                               (InheritsTriggerEnter<T> ? 0 : Component::kTriggerEnter) |
+                               (InheritsTriggerStay<T> ? 0 : Component::kTriggerStay) |
+                               (InheritsTriggerExit<T> ? 0 : Component::kTriggerExit));
 }
 }  // namespace detail
 

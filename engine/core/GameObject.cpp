@@ -20,18 +20,17 @@ void GameObject::SetLayerRecursively(int layer) {
   for (Transform* ch : transform_.children()) ch->gameObject().SetLayerRecursively(layer);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    const GameObject& o = t->gameObject();
-    if (!o.activeSelf_ || !o.alive()) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* p = transform_.parent();
+  activeInHierarchy_ = activeSelf_ && alive() && (!p || p->gameObject().activeInHierarchy_);
+  for (Transform* ch : transform_.children()) ch->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_ || destroyed()) return;
   bool parentActive = !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   NoteSubtreeChanged();
   if (!parentActive) return;  // nothing changes in the hierarchy
   if (active)
@@ -66,7 +65,7 @@ void GameObject::NotifyParentChanged() {
   for (Transform* ch : transform_.children()) ch->gameObject().NotifyParentChanged();
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t hooks) {
+void GameObject::AttachComponent(std::unique_ptr<Component> c, uint16_t hooks) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   raw->hooks_ = hooks;
@@ -83,10 +82,12 @@ void GameObject::NoteSubtreeChanged() {
   for (GameObject* o = this; o; o = o->parent()) o->subtreeVersion_ = v;
 }
 
-void GameObject::MarkDestroyedRecursive() {
-  for (Transform* ch : transform_.children()) ch->gameObject().MarkDestroyedRecursive();
+void GameObject::MarkDestroyedRecursive(std::vector<GameObject*>& marked) {
+  for (Transform* ch : transform_.children()) ch->gameObject().MarkDestroyedRecursive(marked);
   for (auto& c : components_) c->MarkDestroyed();
   MarkDestroyed();
+  activeInHierarchy_ = false;
+  marked.push_back(this);
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ bool AliveAsImpl(const C* c) {
 }
 // Which of the per-frame hooks class T has its own of (defined beside Component).
 template <class T>
-constexpr uint8_t ComponentHooksOf();
+constexpr uint16_t ComponentHooksOf();
 }  // namespace detail
 
 /// A node of the scene: name, tag, layer, active flag, a Transform, components and children.
@@ -48,8 +48,9 @@ class GameObject : public Referenceable {
   void SetLayerRecursively(int layer);
 
   bool activeSelf() const { return activeSelf_; }
-  /// Active itself and every parent active (and not destroyed).
-  bool activeInHierarchy() const;
+  /// Active itself and every parent active (and not destroyed). Kept up to date as objects
+  /// are shown, hidden, moved and destroyed: it is asked for many times a step.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   /// Activates/deactivates: OnEnable/OnDisable for the components that change, sequences of a
   /// deactivated object stop.
   void SetActive(bool active);
@@ -123,6 +124,9 @@ class GameObject : public Referenceable {
   /// Engine-internal: this object's subtree changed (gives it and its parents a new version).
   void NoteSubtreeChanged();
 
+  /// Engine-internal: works activeInHierarchy out again for this object and its subtree (its
+  /// parent, active flag or life changed).
+  void RefreshActiveInHierarchy();
   /// Engine-internal.
   void OnParentChanged(bool wasActive);
   void NotifyParentChanged();
@@ -130,7 +134,7 @@ class GameObject : public Referenceable {
  private:
   friend class Scene;
   friend class Component;
-  void AttachComponent(std::unique_ptr<Component> c, uint8_t hooks);
+  void AttachComponent(std::unique_ptr<Component> c, uint16_t hooks);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -138,16 +142,20 @@ class GameObject : public Referenceable {
       if (auto* t = ComponentCast::To<T>(c.get()); t && AliveAs<T>(c.get())) out.push_back(t);
     for (Transform* ch : transform_.children()) ch->gameObject().CollectInChildren<T>(out, includeInactive);
   }
-  void MarkDestroyedRecursive();
+  // Marks this object, its components and its whole subtree destroyed; every object marked is
+  // added to `marked`.
+  void MarkDestroyedRecursive(std::vector<GameObject*>& marked);
   template <class T, class C>
   static bool AliveAs(const C* c) {
     return detail::AliveAsImpl<T, C>(c);
   }
 
   Scene* scene_;
+  uint64_t order_ = 0;  // place in the order the scene made its objects
   Transform transform_;
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // activeSelf_, alive, and the same of every parent
   uint64_t subtreeVersion_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   std::string templateName_;

@@ -25,8 +25,10 @@ Scene::~Scene() {
 // ---------------------------------------------------------------- objects
 
 GameObject* Scene::CreateGameObject(const std::string& name, GameObject* parent) {
-  objects_.push_back(std::make_unique<GameObject>(*this, name));
-  GameObject* obj = objects_.back().get();
+  auto made = std::make_unique<GameObject>(*this, name);
+  GameObject* obj = made.get();
+  obj->order_ = ++objectsMade_;
+  objects_.Add(obj->order_, std::move(made));
   if (parent) obj->transform().SetParent(&parent->transform(), false);
   return obj;
 }
@@ -101,15 +103,15 @@ void Scene::EndBuild() {
 }
 
 void Scene::RegisterComponent(Component* c) {
-  components_.push_back(c);
-  if (bySlot_.size() <= c->typeSlot_) bySlot_.resize(c->typeSlot_ + 1);
-  bySlot_[c->typeSlot_].push_back(c);
-  if (c->wantsUpdates()) {
-    if (c->hooks_ & Component::kFixedUpdate) fixedUpdaters_.push_back(c);
-    if (c->hooks_ & Component::kUpdate) updaters_.push_back(c);
-    if (c->hooks_ & Component::kLateUpdate) lateUpdaters_.push_back(c);
-  }
   c->order_ = ++componentsAdded_;
+  ++componentCount_;
+  if (bySlot_.size() <= c->typeSlot_) bySlot_.resize(c->typeSlot_ + 1);
+  bySlot_[c->typeSlot_].Add(c->order_, c);
+  // Only the lists it is in are searched when it goes: its hook bits say which.
+  if (!c->wantsUpdates()) c->hooks_ &= ~Component::kFrameHooks;
+  if (c->hooks_ & Component::kFixedUpdate) fixedUpdaters_.Add(c->order_, c);
+  if (c->hooks_ & Component::kUpdate) updaters_.Add(c->order_, c);
+  if (c->hooks_ & Component::kLateUpdate) lateUpdaters_.Add(c->order_, c);
   NoteMayStart(c);
   if (buildDepth_ > 0) {
     pendingAwake_.push_back(c);
@@ -188,7 +190,7 @@ void Scene::MarkForRemoval(GameObject* obj) {
   // whole subtree is gone for every Ref; memory goes at the end of the frame.
   DisableForDestroy(*obj);
   obj->NoteSubtreeChanged();
-  obj->MarkDestroyedRecursive();
+  obj->MarkDestroyedRecursive(markedDead_);
   toRemove_.push_back(obj);
 }
 
@@ -242,40 +244,54 @@ void Scene::FlushDestroyed() {
     loose.insert(loose.end(), comps.begin(), comps.end());
   }
   if (!removed) return;
-  auto dead = [](Component* c) { return !c->alive(); };
-  // One pass over every component: drops the dead and notes the classes they were of, whose
-  // lists alone are compacted then.
-  std::vector<uint32_t> slots;
-  std::erase_if(components_, [&slots](Component* c) {
-    if (c->alive()) return false;
-    if (slots.empty() || slots.back() != c->typeSlot_) slots.push_back(c->typeSlot_);
-    return true;
-  });
-  std::sort(slots.begin(), slots.end());
-  slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
-  for (uint32_t slot : slots)
-    if (slot < bySlot_.size()) std::erase_if(bySlot_[slot], dead);
-  std::erase_if(fixedUpdaters_, dead);
-  std::erase_if(updaters_, dead);
-  std::erase_if(lateUpdaters_, dead);
-  std::erase_if(startCandidates_, dead);
-  std::erase_if(pendingAwake_, dead);
+  // Every object marked destroyed is freed, with every component it holds; components
+  // destroyed alone leave their (live) object. Only those are looked at: the lists give each
+  // up by its key.
+  std::vector<GameObject*> marked;
+  marked.swap(markedDead_);
+  for (GameObject* o : marked)
+    for (auto& c : o->components_) Unlist(c.get());
+  for (Component* c : loose) Unlist(c);
+  std::erase_if(startCandidates_, [](Component* c) { return !c->alive(); });
+  std::erase_if(pendingAwake_, [](Component* c) { return !c->alive(); });
   for (Component* c : loose) {
     GameObject& o = c->gameObject();
     if (!o.alive()) continue;
     std::erase_if(o.components_, [c](const auto& p) { return p.get() == c; });
     o.NoteSubtreeChanged();
   }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
+  // Freed in creation order (an object marked twice, under a parent marked later, is taken once).
+  std::sort(marked.begin(), marked.end(),
+            [](const GameObject* a, const GameObject* b) { return a->order_ < b->order_; });
+  std::vector<std::unique_ptr<GameObject>> freed;
+  freed.reserve(marked.size());
+  for (GameObject* o : marked)
+    if (auto owned = objects_.Take(o->order_)) freed.push_back(std::move(owned));
+  for (auto& slot : bySlot_) slot.Squeeze();
+  fixedUpdaters_.Squeeze();
+  updaters_.Squeeze();
+  lateUpdaters_.Squeeze();
+  objects_.Squeeze();
+  for (auto& o : freed) o.reset();
+}
+
+void Scene::Unlist(Component* c) {
+  // Gone for every Ref and every list that checks (also one added to an object already marked).
+  c->MarkDestroyed();
+  if (!bySlot_[c->typeSlot_].Take(c->order_)) return;  // already out
+  --componentCount_;
+  if (c->hooks_ & Component::kFixedUpdate) fixedUpdaters_.Take(c->order_);
+  if (c->hooks_ & Component::kUpdate) updaters_.Take(c->order_);
+  if (c->hooks_ & Component::kLateUpdate) lateUpdaters_.Take(c->order_);
 }
 
 void Scene::Clear() {
   clearing_ = true;
-  for (auto& o : objects_)
-    if (!o->parent() && o->alive()) MarkForRemoval(o.get());
+  for (size_t i = 0; i < objects_.size(); ++i)
+    if (GameObject* o = objects_[i].get(); o && !o->parent() && o->alive()) MarkForRemoval(o);
   FlushDestroyed();
   objects_.clear();
-  components_.clear();
+  componentCount_ = 0;
   bySlot_.clear();
   fixedUpdaters_.clear();
   updaters_.clear();
@@ -294,35 +310,37 @@ void Scene::Clear() {
 // ---------------------------------------------------------------- finding
 
 GameObject* Scene::Find(const std::string& name) const {
-  for (auto& o : objects_)
-    if (o->alive() && o->name == name) return o.get();
+  for (size_t i = 0; i < objects_.size(); ++i)
+    if (GameObject* o = objects_[i].get(); o && o->alive() && o->name == name) return o;
   return nullptr;
 }
 
 GameObject* Scene::FindWithTag(const std::string& tag) const {
-  for (auto& o : objects_)
-    if (o->alive() && o->activeInHierarchy() && o->tag == tag) return o.get();
+  for (size_t i = 0; i < objects_.size(); ++i)
+    if (GameObject* o = objects_[i].get(); o && o->alive() && o->activeInHierarchy() && o->tag == tag) return o;
   return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
   std::vector<GameObject*> out;
-  for (auto& o : objects_)
-    if (o->alive() && o->activeInHierarchy() && o->tag == tag) out.push_back(o.get());
+  for (size_t i = 0; i < objects_.size(); ++i)
+    if (GameObject* o = objects_[i].get(); o && o->alive() && o->activeInHierarchy() && o->tag == tag)
+      out.push_back(o);
   return out;
 }
 
 size_t Scene::updaterCount() const {
   size_t n = 0;
-  for (Component* c : components_)
-    if (c->alive() && c->wantsUpdates() && c->hooks_ != 0) ++n;
+  for (const OrderedSlots<Component*>& list : bySlot_)
+    for (size_t i = 0; i < list.size(); ++i)
+      if (Component* c = list[i]; c && c->alive() && (c->hooks_ & Component::kFrameHooks)) ++n;
   return n;
 }
 
 std::vector<GameObject*> Scene::objects() const {
   std::vector<GameObject*> out;
-  for (auto& o : objects_)
-    if (o->alive()) out.push_back(o.get());
+  for (size_t i = 0; i < objects_.size(); ++i)
+    if (GameObject* o = objects_[i].get(); o && o->alive()) out.push_back(o);
   return out;
 }
 
@@ -433,21 +451,21 @@ void Scene::TakeLaterCandidates(std::vector<Component*>& pass, size_t next, uint
 void Scene::RunFixedUpdates() {
   for (size_t i = 0; i < fixedUpdaters_.size(); ++i) {
     Component* c = fixedUpdaters_[i];
-    if (c->Runs()) c->FixedUpdate();
+    if (c && c->Runs()) c->FixedUpdate();
   }
 }
 
 void Scene::RunUpdates() {
   for (size_t i = 0; i < updaters_.size(); ++i) {
     Component* c = updaters_[i];
-    if (c->Runs()) c->Update();
+    if (c && c->Runs()) c->Update();
   }
 }
 
 void Scene::RunLateUpdates() {
   for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
     Component* c = lateUpdaters_[i];
-    if (c->Runs()) c->LateUpdate();
+    if (c && c->Runs()) c->LateUpdate();
   }
 }
 

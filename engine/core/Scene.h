@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OrderedSlots.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/TemplateRegistry.h"
 
@@ -84,10 +85,10 @@ class Scene {
   template <class T>
   T* FindObjectOfType() const {
     Component* first = nullptr;
-    for (const std::vector<Component*>& list : bySlot_) {
+    for (const OrderedSlots<Component*>& list : bySlot_) {
       if (list.empty() || !ComponentCast::To<T>(list.front())) continue;
-      for (Component* c : list)
-        if (c->isActiveAndEnabled()) {
+      for (size_t i = 0; i < list.size(); ++i)
+        if (Component* c = list[i]; c && c->isActiveAndEnabled()) {
           if (!first || c->order_ < first->order_) first = c;
           break;
         }
@@ -100,11 +101,11 @@ class Scene {
     // Only the lists of the classes that are T are read, not every component of the scene.
     std::vector<Component*> found;
     int lists = 0;
-    for (const std::vector<Component*>& list : bySlot_) {
+    for (const OrderedSlots<Component*>& list : bySlot_) {
       if (list.empty() || !ComponentCast::To<T>(list.front())) continue;
       ++lists;
-      for (Component* c : list)
-        if (c->isActiveAndEnabled()) found.push_back(c);
+      for (size_t i = 0; i < list.size(); ++i)
+        if (Component* c = list[i]; c && c->isActiveAndEnabled()) found.push_back(c);
     }
     if (lists > 1) SortByOrderAdded(found);
     std::vector<T*> out;
@@ -114,8 +115,8 @@ class Scene {
   }
   /// Live objects in creation order.
   std::vector<GameObject*> objects() const;
-  size_t objectCount() const { return objects_.size(); }
-  size_t componentCount() const { return components_.size(); }
+  size_t objectCount() const { return objects_.count(); }
+  size_t componentCount() const { return componentCount_; }
   /// Components that take part in at least one per-frame hook.
   size_t updaterCount() const;
 
@@ -203,6 +204,8 @@ class Scene {
   void Resume(const std::shared_ptr<SequenceTask>& task);
   void FinishTask(const std::shared_ptr<SequenceTask>& task);
   void FlushDestroyed();
+  // Takes a component out of the class and hook lists (its memory is about to go).
+  void Unlist(Component* c);
   void MarkForRemoval(GameObject* obj);
   void DisableForDestroy(GameObject& obj);
   void DestroyNow(GameObject* obj);
@@ -211,21 +214,27 @@ class Scene {
 
   std::string name_;
   TemplateRegistry* templates_;
-  std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;
-  // The same components by class (ComponentCast's slot), each list in the order they were added.
-  std::vector<std::vector<Component*>> bySlot_;
+  // Objects by creation (GameObject::order_), components by the order they were added
+  // (Component::order_). Removing one takes it out of its lists by that key, so a frame's
+  // removals cost what was removed, not what the scene holds.
+  OrderedSlots<std::unique_ptr<GameObject>> objects_;
+  uint64_t objectsMade_ = 0;
+  size_t componentCount_ = 0;
+  // The components by class (ComponentCast's slot), each list in the order they were added.
+  std::vector<OrderedSlots<Component*>> bySlot_;
   // The components that take part in each per-frame hook, in the order they were added (a
   // component is in the lists of the hooks its class has its own of).
-  std::vector<Component*> fixedUpdaters_;
-  std::vector<Component*> updaters_;
-  std::vector<Component*> lateUpdaters_;
+  OrderedSlots<Component*> fixedUpdaters_;
+  OrderedSlots<Component*> updaters_;
+  OrderedSlots<Component*> lateUpdaters_;
   // Components not started yet that may have become ready since the last pass (added, woken,
   // enabled or shown), each once.
   std::vector<Component*> startCandidates_;
   uint64_t componentsAdded_ = 0;  // gives each component its place in the start order
   std::vector<Component*> pendingAwake_;
   std::vector<GameObject*> toRemove_;
+  // Every object marked destroyed since the last flush (a whole subtree each), freed there.
+  std::vector<GameObject*> markedDead_;
   std::vector<Component*> componentsToRemove_;
   std::vector<InvokeEntry> invokes_;
   std::vector<DelayedDestroy> delayedDestroys_;

@@ -121,6 +121,10 @@ void Transform::SetWorldPoseSilently(Vector2 p, float degrees) {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
+  // A destroyed object stays in its subtree until the end of the frame, where the subtree is
+  // taken apart and freed together; moved out of it, it would be freed while still listed as
+  // someone's child.
+  if (owner_.destroyed()) return;
   for (Transform* p = newParent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
   Vector2 wp = position();
@@ -133,6 +137,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  owner_.RefreshActiveInHierarchy();
   owner_.NoteSubtreeChanged();
   if (worldPositionStays) {
     Vector2 ps = parent_ ? parent_->lossyScale() : Vector2::one();
@@ -150,6 +155,7 @@ void Transform::DetachSilently() {
     parent_->owner_.NoteSubtreeChanged();
   }
   parent_ = nullptr;
+  owner_.RefreshActiveInHierarchy();
   Invalidate();
 }
 

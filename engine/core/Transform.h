@@ -64,7 +64,8 @@ class Transform {
 
   // --- hierarchy ---
   Transform* parent() const { return parent_; }
-  /// Reparents; with worldPositionStays the world placement is kept, else the local one.
+  /// Reparents; with worldPositionStays the world placement is kept, else the local one. A
+  /// destroyed object keeps its parent.
   void SetParent(Transform* newParent, bool worldPositionStays = true);
   const std::vector<Transform*>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }

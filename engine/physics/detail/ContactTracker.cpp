@@ -190,14 +190,22 @@ void ContactTracker::DeliverSide(const Delivery& d, bool sideA) {
   if (!self || !other) return;
   GameObject& selfObject = self->gameObject();
   Rigidbody2D* selfBody = self->attachedRigidbody();
+  // Only components whose class has its own of this hook are called: the rest would run
+  // Component's empty one (most components of a fighter's limbs have no contact hooks).
+  static constexpr uint16_t kHook[2][3] = {
+      {Component::kCollisionEnter, Component::kCollisionStay, Component::kCollisionExit},
+      {Component::kTriggerEnter, Component::kTriggerStay, Component::kTriggerExit}};
+  const uint16_t hook = kHook[d.trigger ? 1 : 0][static_cast<int>(d.kind)];
   // Collected first (hooks may add components); each is checked again right before its call.
   recipients_.clear();
-  if (selfObject.activeInHierarchy())
-    for (auto& c : selfObject.components())
-      if (c->enabled()) recipients_.push_back(c.get());
-  if (selfBody && &selfBody->gameObject() != &selfObject && selfBody->gameObject().activeInHierarchy())
-    for (auto& c : selfBody->gameObject().components())
-      if (c->enabled()) recipients_.push_back(c.get());
+  auto gather = [&](const GameObject& o) {
+    const size_t before = recipients_.size();
+    for (auto& c : o.components())
+      if (c->HasHook(hook) && c->enabled()) recipients_.push_back(c.get());
+    if (recipients_.size() > before && !o.activeInHierarchy()) recipients_.resize(before);
+  };
+  gather(selfObject);
+  if (selfBody && &selfBody->gameObject() != &selfObject) gather(selfBody->gameObject());
   if (recipients_.empty()) return;
 
   if (d.trigger) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
 #include <type_traits>
 
 #include "engine/core/Scene.h"
@@ -281,4 +282,60 @@ TEST_F(SceneTest, ComponentsReadiedDuringAStartPassKeepTheOrderTheyWereAddedIn) 
   EXPECT_EQ(log, (std::vector<std::string>{"a", "x", "y", "v", "z", "w"}));
   scene.FixedStep();
   EXPECT_EQ(log.size(), 6u);
+}
+
+// activeInHierarchy is kept rather than walked: after every kind of change, in any order, it
+// must read what the walk up the parents reads (each active and not destroyed).
+TEST_F(SceneTest, ActiveInHierarchyAlwaysReadsWhatTheParentsSay) {
+  auto walked = [](const GameObject* o) {
+    for (; o; o = o->parent())
+      if (!o->activeSelf() || o->destroyed()) return false;
+    return true;
+  };
+  std::mt19937 rng(3);
+  auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+  std::vector<GameObject*> objects;  // every object made, until its memory goes
+  for (int frame = 0; frame < 60; ++frame) {
+    for (int change = 0; change < 12; ++change) {
+      GameObject* o = objects.empty() ? nullptr : objects[pick(objects.size())];
+      GameObject* other = objects.empty() ? nullptr : objects[pick(objects.size())];
+      switch (objects.empty() ? 0 : pick(6)) {
+        case 0:  // made under anything, even a hidden or destroyed parent
+          objects.push_back(scene.CreateGameObject("o", pick(3) ? other : nullptr));
+          break;
+        case 1:
+        case 2:
+          o->SetActive(!o->activeSelf());
+          break;
+        case 3:
+          o->transform().SetParent(pick(4) ? &other->transform() : nullptr, pick(2) == 0);
+          break;
+        case 4:
+          if (pick(3) == 0) scene.Destroy(o);
+          break;
+        default:
+          o->AddComponent<Recorder>();
+          break;
+      }
+      for (GameObject* x : objects) ASSERT_EQ(x->activeInHierarchy(), walked(x)) << "frame " << frame;
+    }
+    scene.Tick(1.0f / 60.0f);
+    const std::vector<GameObject*> live = scene.objects();
+    std::erase_if(objects, [&](GameObject* x) { return std::find(live.begin(), live.end(), x) == live.end(); });
+    for (GameObject* x : objects) ASSERT_EQ(x->activeInHierarchy(), walked(x)) << "after frame " << frame;
+  }
+}
+
+// A destroyed object cannot leave its subtree before the end of the frame: moved under a live
+// object it would be freed there while still listed as that object's child.
+TEST_F(SceneTest, ADestroyedObjectKeepsItsParentUntilItIsFreed) {
+  GameObject* doomed = scene.CreateGameObject("doomed");
+  GameObject* child = scene.CreateGameObject("child", doomed);
+  GameObject* keeper = scene.CreateGameObject("keeper");
+  scene.Destroy(doomed);
+  child->transform().SetParent(&keeper->transform());
+  EXPECT_EQ(child->parent(), doomed);
+  scene.Tick(1.0f / 60.0f);
+  EXPECT_EQ(keeper->transform().childCount(), 0);
+  EXPECT_EQ(scene.objects(), std::vector<GameObject*>{keeper});
 }

@@ -200,3 +200,65 @@ TEST_F(ContactHooksTest, LayerMatrixAndLayerChangesDecideWhoCollides) {
   Steps(30);
   EXPECT_LT(limb->position().y, -5.0f);
 }
+
+namespace {
+// Classes that have only some contact hooks, in different ways: directly, through a base,
+// privately, or beside an overload. Each must see exactly what a class with every hook sees.
+struct OnlyCollisionEnter : Component {
+  int n = 0;
+  void OnCollisionEnter(Collision2D&) override { ++n; }
+};
+struct BaseWithStay : Component {
+  int n = 0;
+  void OnCollisionStay(Collision2D&) override { ++n; }
+};
+struct StayFromBase : BaseWithStay {};
+struct PrivateCollisionExit : Component {
+  int n = 0;
+
+ private:
+  void OnCollisionExit(Collision2D&) override { ++n; }
+};
+struct OverloadedTriggerEnter : Component {
+  int n = 0;
+  void OnTriggerEnter(Collider2D&) override { ++n; }
+  void OnTriggerEnter(int) { n += 100; }
+};
+struct OnlyTriggerStay : Component {
+  int n = 0;
+  void OnTriggerStay(Collider2D&) override { ++n; }
+};
+struct OnlyTriggerExit : Component {
+  int n = 0;
+  void OnTriggerExit(Collider2D&) override { ++n; }
+};
+}  // namespace
+
+TEST_F(ContactHooksTest, EveryContactHookAClassHasIsCalledHoweverTheClassGotIt) {
+  auto* zone = Object("Zone", {0, 30})->AddComponent<BoxCollider2D>();
+  zone->SetSize({40, 20});
+  zone->SetIsTrigger(true);
+  Rigidbody2D* ball = Ball({0, 60}, 2);
+  GameObject& o = ball->gameObject();
+  auto* all = o.AddComponent<HookCounter>();
+  auto* enter = o.AddComponent<OnlyCollisionEnter>();
+  auto* stay = o.AddComponent<StayFromBase>();
+  auto* exit = o.AddComponent<PrivateCollisionExit>();
+  auto* triggerEnter = o.AddComponent<OverloadedTriggerEnter>();
+  auto* triggerStay = o.AddComponent<OnlyTriggerStay>();
+  auto* triggerExit = o.AddComponent<OnlyTriggerExit>();
+  Steps(120);  // through the zone onto the ground
+  ball->SetPosition({0, 100});
+  Steps(1);
+  ASSERT_EQ(all->enter, 1);
+  ASSERT_EQ(all->exit, 1);
+  ASSERT_GT(all->stay, 10);
+  ASSERT_EQ(all->triggerEnter, 1);
+  ASSERT_GT(all->triggerStay, 2);
+  EXPECT_EQ(enter->n, all->enter);
+  EXPECT_EQ(stay->n, all->stay);
+  EXPECT_EQ(exit->n, all->exit);
+  EXPECT_EQ(triggerEnter->n, all->triggerEnter);
+  EXPECT_EQ(triggerStay->n, all->triggerStay);
+  EXPECT_EQ(triggerExit->n, all->triggerExit);
+}
