@@ -519,7 +519,7 @@ void Physics2D::SolidBoundsIn(const Bounds2D& area, LayerMask mask, std::vector<
   box.lowerBound = ToB2(area.min);
   box.upperBound = ToB2(area.max);
   const Filter solid{mask, false};
-  for (b2Fixture* f : QueryBox(*w, box, solid))
+  for (b2Fixture* f : Candidates(*w, box, solid))
     for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
       const b2AABB& a = f->GetAABB(child);
       out.push_back({FromB2(a.lowerBound), FromB2(a.upperBound)});

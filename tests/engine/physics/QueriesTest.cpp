@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "engine/physics/Physics2D.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
@@ -334,6 +337,20 @@ TEST_F(QueriesTest, ShortLayerListsAndTheTreeGiveTheSameAnswers) {
     EXPECT_EQ(Physics2D::OverlapPointAll(r.from, few), Physics2D::OverlapPointAll(r.from, many));
     EXPECT_EQ(Physics2D::OverlapBoxAll(r.from, {30, 8}, 20, few), Physics2D::OverlapBoxAll(r.from, {30, 8}, 20, many));
   }
+  // The solid boxes near the pieces: the same boxes, whatever order each gathering has.
+  auto boxes = [](LayerMask mask) {
+    std::vector<Bounds2D> out;
+    Physics2D::SolidBoundsIn({{-300, -50}, {300, 200}}, mask, out);
+    std::vector<std::array<float, 4>> corners;
+    for (const Bounds2D& b : out) corners.push_back({b.min.x, b.min.y, b.max.x, b.max.y});
+    std::sort(corners.begin(), corners.end());
+    return corners;
+  };
+  EXPECT_EQ(boxes(few).size(), 4u);
+  EXPECT_EQ(boxes(few), boxes(many));
+  round->AddComponent<Rigidbody2D>()->SetSimulated(false);  // out of the tree: no box
+  EXPECT_EQ(boxes(few).size(), 3u);
+  EXPECT_EQ(boxes(few), boxes(many));
 }
 
 TEST_F(QueriesTest, HitsAtTheSameDistanceComeInCreationOrder) {
