@@ -6,7 +6,9 @@
 namespace game {
 
 void LimbLine::LateUpdate() {
-  auto* line = GetComponent<engine::LineRenderer>();
+  // Looked up again only once the line last found is gone.
+  if (!line_) line_ = GetComponent<engine::LineRenderer>();
+  engine::LineRenderer* line = line_.get();
   if (!line) return;
   // The same few points every frame: the buffer and the line's copy keep their room.
   points_.clear();

@@ -5,6 +5,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class LineRenderer;
+}
+
 namespace game {
 
 /// Feeds a line renderer on its object the world positions of a list of nodes every frame, so
@@ -16,6 +20,7 @@ class LimbLine : public engine::Component {
   void LateUpdate() override;
 
  private:
+  engine::Ref<engine::LineRenderer> line_;
   std::vector<engine::Vector2> points_;
 };
 
