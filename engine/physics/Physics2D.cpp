@@ -53,6 +53,7 @@ RaycastHit2D MakeHit(Collider2D* c, Vector2 point, Vector2 normal, Vector2 centr
 
 // One hit per collider (its nearest), nearest first; ties in creation order.
 void SortHits(std::vector<RaycastHit2D>& hits) {
+  if (hits.size() < 2) return;
   std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     if (a.collider != b.collider) return a.collider->id() < b.collider->id();
     return a.distance < b.distance;
@@ -61,8 +62,15 @@ void SortHits(std::vector<RaycastHit2D>& hits) {
       std::unique(hits.begin(), hits.end(),
                   [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.collider == b.collider; }),
       hits.end());
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+  auto nearer = [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; };
+  // A cast meets a few colliders at most: an insertion sort keeps the same (stable) order
+  // without the buffer std::stable_sort allocates on every call.
+  if (hits.size() > 16) {
+    std::stable_sort(hits.begin(), hits.end(), nearer);
+    return;
+  }
+  for (size_t i = 1; i < hits.size(); ++i)
+    for (size_t j = i; j > 0 && nearer(hits[j], hits[j - 1]); --j) std::swap(hits[j], hits[j - 1]);
 }
 
 void SortColliders(std::vector<Collider2D*>& out) {
@@ -511,7 +519,7 @@ void Physics2D::SolidBoundsIn(const Bounds2D& area, LayerMask mask, std::vector<
   box.lowerBound = ToB2(area.min);
   box.upperBound = ToB2(area.max);
   const Filter solid{mask, false};
-  for (b2Fixture* f : QueryBox(*w, box, solid))
+  for (b2Fixture* f : Candidates(*w, box, solid))
     for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
       const b2AABB& a = f->GetAABB(child);
       out.push_back({FromB2(a.lowerBound), FromB2(a.upperBound)});

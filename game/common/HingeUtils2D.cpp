@@ -10,7 +10,7 @@ float GetClosestRotation(float start, float target) {
   if (d > 180.0f) d = 360.0f - d;
   // Turning counter-clockwise by d from start lands on target (within 2 degrees, which absorbs
   // rounding) exactly when the shortest way is counter-clockwise.
-  const float landed = std::fmod(d + start, 360.0f);
+  const float landed = Mod360(d + start);
   float diff = std::fabs(landed - target);
   if (diff > 180.0f) diff = 360.0f - diff;
   return diff <= 2.0f ? d : -d;
@@ -31,7 +31,7 @@ float CalculateScaledMotorSpeed(float speed, float neededRotation, float minimum
 }
 
 float NormaliseAngle(float angle) {
-  float a = std::fmod(angle, 360.0f);
+  float a = Mod360(angle);
   if (a < 0.0f) a += 360.0f;
   // fmod of a tiny negative can round back up to exactly 360.
   return a >= 360.0f ? 0.0f : a;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 
 namespace game {
 
@@ -23,6 +24,15 @@ float CalculateScaledMotorSpeed(float speed, float neededRotation, float minimum
 
 /// angle mod 360, plus 360 when negative: a value in [0, 360).
 float NormaliseAngle(float angle);
+
+/// std::fmod(angle, 360) to the last bit, without the library call for the angles the limbs
+/// turn through every step: below one turn it is the angle itself, and from one turn up to two
+/// one subtraction is exact (the two numbers lie within a factor of two of each other).
+inline float Mod360(float angle) {
+  if (angle > -360.0f && angle < 360.0f) return angle;
+  if (angle >= 360.0f && angle < 720.0f) return angle - 360.0f;
+  return std::fmod(angle, 360.0f);
+}
 
 }  // namespace HingeUtils2D
 }  // namespace game

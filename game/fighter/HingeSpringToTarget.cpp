@@ -41,7 +41,7 @@ void HingeSpringToTarget::UpdateMotor(float w) {
   const float a = connected->transform().localRotation();
   // The limb angle into [0, 360). A whole number of turns reads as 0, not 360, so that a limb
   // resting exactly there is still driven.
-  float current = a > 0.0f ? std::fmod(a, 360.0f) : 360.0f - std::fmod(std::fabs(a), 360.0f);
+  float current = a > 0.0f ? HingeUtils2D::Mod360(a) : 360.0f - HingeUtils2D::Mod360(std::fabs(a));
   if (current >= 360.0f) current = 0.0f;
   const float offset = HingeUtils2D::GetClosestRotation(current, w);
   engine::JointMotor2D motor;

@@ -1,6 +1,7 @@
 #include "game/fighter/IKSolver2D.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 
@@ -45,11 +46,46 @@ void IKSolver2D::Solve() {
 
 namespace {
 // Turns `bone` about its own position so that `point` (moved with it) swings from `from` to
-// `to` (directions from the bone's position).
-void TurnBone(engine::Transform& bone, Vector2 from, Vector2 to) {
-  if (from.sqrMagnitude() < 1e-8f || to.sqrMagnitude() < 1e-8f) return;
+// `to` (directions from the bone's position). False when either is too short to give a turn.
+bool TurnBone(engine::Transform& bone, Vector2 from, Vector2 to) {
+  if (from.sqrMagnitude() < 1e-8f || to.sqrMagnitude() < 1e-8f) return false;
   bone.SetRotation(bone.rotation() + Vector2::SignedAngle(from, to));
+  return true;
 }
+
+// For its lifetime (or until Restore), silences the placement listeners (the bodies) of the lower bone and the tip, both
+// under the upper bone: the elbow turn moves them, but the wrist turn right after places them
+// again, so telling them about the pose in between is wasted work (a body set twice ends where
+// it is set last; the arm's bodies are out of the simulation while the solver drives them).
+class QuietForearm {
+ public:
+  QuietForearm(engine::Transform& upper, engine::Transform& lower, engine::Transform& tip) {
+    if (&lower == &upper || !lower.IsChildOf(&upper)) return;
+    Quiet(lower, 0);
+    if (&tip != &lower && tip.IsChildOf(&lower)) Quiet(tip, 1);
+  }
+  ~QuietForearm() { Restore(); }
+  QuietForearm(const QuietForearm&) = delete;
+  QuietForearm& operator=(const QuietForearm&) = delete;
+  // Gives the listeners back; true when any was silenced.
+  bool Restore() {
+    bool any = false;
+    for (auto& [t, l] : muted_)
+      if (t) {
+        t->SetListener(l);
+        t = nullptr;
+        any = true;
+      }
+    return any;
+  }
+
+ private:
+  void Quiet(engine::Transform& t, int slot) {
+    muted_[slot] = {&t, t.listener()};
+    t.SetListener(nullptr);
+  }
+  std::pair<engine::Transform*, engine::TransformListener*> muted_[2] = {};
+};
 
 // Exact solution for two bones: the law of cosines places the middle joint, keeping the side
 // it bends to now.
@@ -67,8 +103,13 @@ void SolveTwoBones(engine::Transform& upper, engine::Transform& lower, engine::T
   float side = Vector2::Cross(tip.position() - p0, lower.position() - p0) >= 0 ? 1.0f : -1.0f;
   const float base = engine::DirectionAngle(toTarget.sqrMagnitude() > 1e-8f ? toTarget : tip.position() - p0);
   const Vector2 wantElbowDir = engine::RotateVector({1, 0}, base + side * alpha);
-  TurnBone(upper, lower.position() - p0, wantElbowDir);
-  TurnBone(lower, tip.position() - lower.position(), target - lower.position());
+  QuietForearm quiet(upper, lower, tip);
+  const bool elbowTurned = TurnBone(upper, lower.position() - p0, wantElbowDir);
+  const bool silenced = quiet.Restore();
+  const bool wristTurned = TurnBone(lower, tip.position() - lower.position(), target - lower.position());
+  // With no wrist turn the forearm's bodies still have to hear where the elbow turn left them
+  // (setting the same local rotation again tells them, changing nothing).
+  if (silenced && elbowTurned && !wristTurned) lower.SetLocalRotation(lower.localRotation());
 }
 }  // namespace
 

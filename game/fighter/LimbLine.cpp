@@ -6,13 +6,15 @@
 namespace game {
 
 void LimbLine::LateUpdate() {
-  auto* line = GetComponent<engine::LineRenderer>();
+  // Looked up again only once the line last found is gone.
+  if (!line_) line_ = GetComponent<engine::LineRenderer>();
+  engine::LineRenderer* line = line_.get();
   if (!line) return;
-  std::vector<engine::Vector2> points;
-  points.reserve(nodes.size());
+  // The same few points every frame: the buffer and the line's copy keep their room.
+  points_.clear();
   for (auto& n : nodes)
-    if (n) points.push_back(n->transform().position());
-  line->SetPositions(points);
+    if (n) points_.push_back(n->transform().position());
+  line->SetPositions(points_);
 }
 
 }  // namespace game

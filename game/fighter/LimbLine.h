@@ -2,7 +2,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+
+namespace engine {
+class LineRenderer;
+}
 
 namespace game {
 
@@ -13,6 +18,10 @@ class LimbLine : public engine::Component {
  public:
   std::vector<engine::Ref<engine::GameObject>> nodes;
   void LateUpdate() override;
+
+ private:
+  engine::Ref<engine::LineRenderer> line_;
+  std::vector<engine::Vector2> points_;
 };
 
 }  // namespace game

@@ -20,8 +20,8 @@ void OverheadAnchor::LateUpdate() {
   // Only what the fighter stands with: colliders that are on (the arms' come on at death).
   for (auto& c : parts_)
     if (c && c->isActiveAndEnabled()) top = std::max(top, c->bounds().max.y + clearance);
-  transform().SetPosition({centre.x, top});
-  transform().SetRotation(0.0f);
+  // Place and level in one go (the same local values as setting each in turn).
+  transform().SetPositionAndRotation({centre.x, top}, 0.0f);
 }
 
 }  // namespace game

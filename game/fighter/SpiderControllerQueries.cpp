@@ -70,7 +70,9 @@ SpiderController* SpiderController::GetNearestEnemy() const {
   SpiderController* best = nullptr;
   float bestDistance = std::numeric_limits<float>::infinity();
   const Vector2 me = GetPosition();
-  for (SpiderController* e : GetPlayerPools()) {
+  // Straight over the list (every armed fighter asks every step; no copy of it).
+  for (const auto& ref : enemyList) {
+    SpiderController* e = ref.get();
     if (!e || e == this || !e->isActiveAndEnabled() || e->IsDead()) continue;
     const float d = Vector2::Distance(me, e->GetPosition());
     if (d < bestDistance) {  // strict: the earlier entry wins a tie

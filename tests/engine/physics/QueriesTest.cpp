@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "engine/physics/Physics2D.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
@@ -333,5 +336,34 @@ TEST_F(QueriesTest, ShortLayerListsAndTheTreeGiveTheSameAnswers) {
     EXPECT_EQ(Physics2D::OverlapCircleAll(r.from, 12, few), Physics2D::OverlapCircleAll(r.from, 12, many));
     EXPECT_EQ(Physics2D::OverlapPointAll(r.from, few), Physics2D::OverlapPointAll(r.from, many));
     EXPECT_EQ(Physics2D::OverlapBoxAll(r.from, {30, 8}, 20, few), Physics2D::OverlapBoxAll(r.from, {30, 8}, 20, many));
+  }
+  // The solid boxes near the pieces: the same boxes, whatever order each gathering has.
+  auto boxes = [](LayerMask mask) {
+    std::vector<Bounds2D> out;
+    Physics2D::SolidBoundsIn({{-300, -50}, {300, 200}}, mask, out);
+    std::vector<std::array<float, 4>> corners;
+    for (const Bounds2D& b : out) corners.push_back({b.min.x, b.min.y, b.max.x, b.max.y});
+    std::sort(corners.begin(), corners.end());
+    return corners;
+  };
+  EXPECT_EQ(boxes(few).size(), 4u);
+  EXPECT_EQ(boxes(few), boxes(many));
+  round->AddComponent<Rigidbody2D>()->SetSimulated(false);  // out of the tree: no box
+  EXPECT_EQ(boxes(few).size(), 3u);
+  EXPECT_EQ(boxes(few), boxes(many));
+}
+
+TEST_F(QueriesTest, HitsAtTheSameDistanceComeInCreationOrder) {
+  // Three colliders the cast starts inside, all at distance 0, made in a known order.
+  BoxCollider2D* first = Ground({0, 50}, {10, 10});
+  BoxCollider2D* second = Ground({2, 50}, {10, 10});
+  BoxCollider2D* third = Ground({-2, 50}, {10, 10});
+  for (auto* query : {+[] { return Physics2D::RaycastAll({0, 50}, {1, 0}, 100); },
+                      +[] { return Physics2D::CircleCastAll({0, 50}, 1, {1, 0}, 100); }}) {
+    const std::vector<RaycastHit2D> hits = query();
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].collider, first);
+    EXPECT_EQ(hits[1].collider, second);
+    EXPECT_EQ(hits[2].collider, third);
   }
 }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
 #include "game/common/FloatExtension.h"
 #include "game/common/HingeUtils2D.h"
 
@@ -56,4 +62,33 @@ TEST(HingeUtils2D, NormaliseAndModifyAngleWrapDifferently) {
   EXPECT_FLOAT_EQ(FloatExtension::ModifyAngle(-30), 330);
   EXPECT_FLOAT_EQ(FloatExtension::ModifyAngle(725), 5);
   EXPECT_FLOAT_EQ(FloatExtension::ModifyAngle(0), 0);
+}
+
+// The limb motors take angles mod 360 every step without the library call; the result must be
+// std::fmod's to the last bit (and its sign and NaN), or limbs would drift from their old paths.
+TEST(HingeUtils2D, Mod360IsFmodBitForBit) {
+  std::vector<float> angles = {0.0f,    -0.0f,   359.99997f, 360.0f,   360.00003f, 719.99994f,
+                               720.0f,  1e-30f,  -1e-30f,    -359.99997f, -360.0f,  -540.0f,
+                               1e9f,    -1e9f,   std::numeric_limits<float>::infinity(),
+                               std::numeric_limits<float>::quiet_NaN()};
+  // Sweeps through the first turns and below zero, and random bit patterns of every size.
+  for (float a = -800.0f; a < 1500.0f; a += 0.37f) angles.push_back(a);
+  uint32_t state = 12345u;
+  for (int i = 0; i < 20000; ++i) {
+    state = state * 1664525u + 1013904223u;
+    float f;
+    std::memcpy(&f, &state, sizeof f);
+    angles.push_back(f);
+  }
+  for (float a : angles) {
+    const float got = HingeUtils2D::Mod360(a), want = std::fmod(a, 360.0f);
+    if (std::isnan(want)) {
+      EXPECT_TRUE(std::isnan(got)) << a;
+      continue;
+    }
+    uint32_t g, w;
+    std::memcpy(&g, &got, sizeof g);
+    std::memcpy(&w, &want, sizeof w);
+    EXPECT_EQ(g, w) << "angle " << a;
+  }
 }

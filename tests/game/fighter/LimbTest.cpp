@@ -4,7 +4,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/RelativeJoint2D.h"
+#include "engine/render/LineRenderer.h"
 #include "game/fighter/HingeSpringToTarget.h"
+#include "game/fighter/LimbLine.h"
 #include "game/fighter/SpiderFreePartPhysic.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/SpiderPart.h"
@@ -185,4 +187,30 @@ TEST_F(FighterTest, AHeldArmReturnsToItsRestPoseTheShortWay) {
   }
   EXPECT_NEAR(engine::Mathf::DeltaAngle(upper->restAngle, relative()), 0.0f, 10.0f) << relative();
   EXPECT_LT(travelled, 150.0f);  // about the 70 degrees back, not a turn and 70
+}
+
+// The drawn line follows its nodes every frame, drops a node that is gone, and keeps drawing
+// when its renderer is replaced by a new one.
+TEST_F(FighterTest, ALimbLineFollowsItsNodesAndAReplacedRenderer) {
+  engine::GameObject* a = scene.CreateGameObject("A");
+  engine::GameObject* b = scene.CreateGameObject("B");
+  engine::GameObject* drawn = scene.CreateGameObject("Line");
+  auto* line = drawn->AddComponent<engine::LineRenderer>();
+  auto* limb = drawn->AddComponent<LimbLine>();
+  limb->nodes = {a, b};
+  a->transform().SetPosition({1, 2});
+  b->transform().SetPosition({3, 4});
+  Frames(1);
+  ASSERT_EQ(line->GetPositions().size(), 2u);
+  EXPECT_EQ(line->GetPositions()[1], (Vector2{3, 4}));
+  b->transform().SetPosition({5, 6});
+  Frames(1);
+  EXPECT_EQ(line->GetPositions()[1], (Vector2{5, 6}));
+  scene.Destroy(a);
+  scene.Destroy(line);
+  Frames(1);
+  auto* fresh = drawn->AddComponent<engine::LineRenderer>();
+  Frames(1);
+  ASSERT_EQ(fresh->GetPositions().size(), 1u);
+  EXPECT_EQ(fresh->GetPositions()[0], (Vector2{5, 6}));
 }
