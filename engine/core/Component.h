@@ -144,30 +144,21 @@ namespace detail {
 // overridden, so it is always called.
 template <class Hook, class... Args>
 inline constexpr bool kComponentsOwnHook = std::is_same_v<Hook, void (Component::*)(Args&...)>;
-template <class T>
-concept InheritsFixedUpdate = requires { &T::FixedUpdate; } && kComponentsOwnHook<decltype(&T::FixedUpdate)>;
-template <class T>
-concept InheritsUpdate = requires { &T::Update; } && kComponentsOwnHook<decltype(&T::Update)>;
-template <class T>
-concept InheritsLateUpdate = requires { &T::LateUpdate; } && kComponentsOwnHook<decltype(&T::LateUpdate)>;
-template <class T>
-concept InheritsCollisionEnter =
-    requires { &T::OnCollisionEnter; } && kComponentsOwnHook<decltype(&T::OnCollisionEnter), Collision2D>;
-template <class T>
-concept InheritsCollisionStay =
-    requires { &T::OnCollisionStay; } && kComponentsOwnHook<decltype(&T::OnCollisionStay), Collision2D>;
-template <class T>
-concept InheritsCollisionExit =
-    requires { &T::OnCollisionExit; } && kComponentsOwnHook<decltype(&T::OnCollisionExit), Collision2D>;
-template <class T>
-concept InheritsTriggerEnter =
-    requires { &T::OnTriggerEnter; } && kComponentsOwnHook<decltype(&T::OnTriggerEnter), Collider2D>;
-template <class T>
-concept InheritsTriggerStay =
-    requires { &T::OnTriggerStay; } && kComponentsOwnHook<decltype(&T::OnTriggerStay), Collider2D>;
-template <class T>
-concept InheritsTriggerExit =
-    requires { &T::OnTriggerExit; } && kComponentsOwnHook<decltype(&T::OnTriggerExit), Collider2D>;
+// Concepts cannot take a member's name as a parameter, hence the one macro.
+#define SILKSTRIKE_INHERITS_HOOK(Concept, Hook, ...) \
+  template <class T>                                  \
+  concept Concept =                                   \
+      requires { &T::Hook; } && kComponentsOwnHook<decltype(&T::Hook) __VA_OPT__(, ) __VA_ARGS__>;
+SILKSTRIKE_INHERITS_HOOK(InheritsFixedUpdate, FixedUpdate)
+SILKSTRIKE_INHERITS_HOOK(InheritsUpdate, Update)
+SILKSTRIKE_INHERITS_HOOK(InheritsLateUpdate, LateUpdate)
+SILKSTRIKE_INHERITS_HOOK(InheritsCollisionEnter, OnCollisionEnter, Collision2D)
+SILKSTRIKE_INHERITS_HOOK(InheritsCollisionStay, OnCollisionStay, Collision2D)
+SILKSTRIKE_INHERITS_HOOK(InheritsCollisionExit, OnCollisionExit, Collision2D)
+SILKSTRIKE_INHERITS_HOOK(InheritsTriggerEnter, OnTriggerEnter, Collider2D)
+SILKSTRIKE_INHERITS_HOOK(InheritsTriggerStay, OnTriggerStay, Collider2D)
+SILKSTRIKE_INHERITS_HOOK(InheritsTriggerExit, OnTriggerExit, Collider2D)
+#undef SILKSTRIKE_INHERITS_HOOK
 
 template <class T>
 constexpr uint16_t ComponentHooksOf() {

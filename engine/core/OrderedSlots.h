@@ -34,6 +34,13 @@ class OrderedSlots {
   size_t count() const { return entries_.size() - holes_; }
   bool empty() const { return count() == 0; }
   const T& operator[](size_t i) const { return entries_[i].item; }
+  /// Calls `f` with a plain pointer to each entry that is not a hole, in order. Entries added
+  /// during the loop are met too (by index, so `f` may add to the list).
+  template <class F>
+  void ForEach(F&& f) const {
+    for (size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i].item) f(&*entries_[i].item);
+  }
   /// The first entry that is not a hole (empty when there is none).
   const T& front() const {
     for (const Entry& e : entries_)

@@ -293,8 +293,9 @@ void Scene::Unlist(Component* c) {
 
 void Scene::Clear() {
   clearing_ = true;
-  for (size_t i = 0; i < objects_.size(); ++i)
-    if (GameObject* o = objects_[i].get(); o && !o->parent() && o->alive()) MarkForRemoval(o);
+  objects_.ForEach([this](GameObject* o) {
+    if (!o->parent() && o->alive()) MarkForRemoval(o);
+  });
   FlushDestroyed();
   objects_.clear();
   componentCount_ = 0;
@@ -323,30 +324,33 @@ GameObject* Scene::Find(const std::string& name) const {
 
 GameObject* Scene::FindWithTag(const std::string& tag) const {
   for (size_t i = 0; i < objects_.size(); ++i)
-    if (GameObject* o = objects_[i].get(); o && o->alive() && o->activeInHierarchy() && o->tag == tag) return o;
+    if (GameObject* o = objects_[i].get(); o && o->alive() && o->activeInHierarchy() && o->tag == tag)
+      return o;
   return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
   std::vector<GameObject*> out;
-  for (size_t i = 0; i < objects_.size(); ++i)
-    if (GameObject* o = objects_[i].get(); o && o->alive() && o->activeInHierarchy() && o->tag == tag)
-      out.push_back(o);
+  objects_.ForEach([&](GameObject* o) {
+    if (o->alive() && o->activeInHierarchy() && o->tag == tag) out.push_back(o);
+  });
   return out;
 }
 
 size_t Scene::updaterCount() const {
   size_t n = 0;
   for (const OrderedSlots<Component*>& list : bySlot_)
-    for (size_t i = 0; i < list.size(); ++i)
-      if (Component* c = list[i]; c && c->alive() && (c->hooks_ & Component::kFrameHooks)) ++n;
+    list.ForEach([&n](Component* c) {
+      if (c->alive() && (c->hooks_ & Component::kFrameHooks)) ++n;
+    });
   return n;
 }
 
 std::vector<GameObject*> Scene::objects() const {
   std::vector<GameObject*> out;
-  for (size_t i = 0; i < objects_.size(); ++i)
-    if (GameObject* o = objects_[i].get(); o && o->alive()) out.push_back(o);
+  objects_.ForEach([&out](GameObject* o) {
+    if (o->alive()) out.push_back(o);
+  });
   return out;
 }
 
@@ -455,24 +459,21 @@ void Scene::TakeLaterCandidates(std::vector<Component*>& pass, size_t next, uint
 }
 
 void Scene::RunFixedUpdates() {
-  for (size_t i = 0; i < fixedUpdaters_.size(); ++i) {
-    Component* c = fixedUpdaters_[i];
-    if (c && c->Runs()) c->FixedUpdate();
-  }
+  fixedUpdaters_.ForEach([](Component* c) {
+    if (c->Runs()) c->FixedUpdate();
+  });
 }
 
 void Scene::RunUpdates() {
-  for (size_t i = 0; i < updaters_.size(); ++i) {
-    Component* c = updaters_[i];
-    if (c && c->Runs()) c->Update();
-  }
+  updaters_.ForEach([](Component* c) {
+    if (c->Runs()) c->Update();
+  });
 }
 
 void Scene::RunLateUpdates() {
-  for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
-    Component* c = lateUpdaters_[i];
-    if (c && c->Runs()) c->LateUpdate();
-  }
+  lateUpdaters_.ForEach([](Component* c) {
+    if (c->Runs()) c->LateUpdate();
+  });
 }
 
 // ---------------------------------------------------------------- delayed calls

@@ -104,8 +104,9 @@ class Scene {
     for (const OrderedSlots<Component*>& list : bySlot_) {
       if (list.empty() || !ComponentCast::To<T>(list.front())) continue;
       ++lists;
-      for (size_t i = 0; i < list.size(); ++i)
-        if (Component* c = list[i]; c && c->isActiveAndEnabled()) found.push_back(c);
+      list.ForEach([&found](Component* c) {
+        if (c->isActiveAndEnabled()) found.push_back(c);
+      });
     }
     if (lists > 1) SortByOrderAdded(found);
     std::vector<T*> out;

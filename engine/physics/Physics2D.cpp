@@ -118,6 +118,14 @@ b2AABB PieceBox(const b2Fixture* f, int32 child) {
   return a;
 }
 
+// Whether the line through `from` along `along` passes further than `radius` from all of `box`
+// (the broad phase's own test for a ray; with a radius, for a swept circle's centre line).
+bool LineClearOf(const b2AABB& box, b2Vec2 from, b2Vec2 along, float radius) {
+  const b2Vec2 normal = b2Cross(1.0f, along);
+  return b2Abs(b2Dot(normal, from - box.GetCenter())) >
+         b2Dot(b2Abs(normal), box.GetExtents() + b2Vec2(radius, radius));
+}
+
 // Whether a listed fixture is in the tree now and passes the filter (a switched-off body's
 // fixtures are out of the tree, but still on its fixture list).
 bool Listed(const b2Fixture* f, const Filter& filter) {
@@ -194,7 +202,6 @@ struct RayQuery {
 // tests: the boxes overlap, and the ray's line passes through the piece's box) tested exactly.
 // Nothing is clipped: every hit is kept and sorting picks the nearest, as it does after the walk.
 void RayAlong(const std::vector<b2Fixture*>& few, const b2RayCastInput& input, RayQuery& q) {
-  const b2Vec2 v = b2Abs(b2Cross(1.0f, input.p2 - input.p1)), normal = b2Cross(1.0f, input.p2 - input.p1);
   b2AABB segment;
   segment.lowerBound = b2Min(input.p1, input.p2);
   segment.upperBound = b2Max(input.p1, input.p2);
@@ -203,7 +210,7 @@ void RayAlong(const std::vector<b2Fixture*>& few, const b2RayCastInput& input, R
     for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
       const b2AABB box = PieceBox(f, child);
       if (!b2TestOverlap(box, segment)) continue;
-      if (b2Abs(b2Dot(normal, input.p1 - box.GetCenter())) > b2Dot(v, box.GetExtents())) continue;
+      if (LineClearOf(box, input.p1, input.p2 - input.p1, 0.0f)) continue;
       q.Visit(f, child, input);
     }
   }
@@ -260,9 +267,6 @@ void CircleHits(PhysicsWorld& w, Vector2 origin, float radius, Vector2 direction
   b2AABB startBox;
   startBox.lowerBound = start.p - b2Vec2(circle.m_radius, circle.m_radius);
   startBox.upperBound = start.p + b2Vec2(circle.m_radius, circle.m_radius);
-  // Across the sweep: a piece whose box the circle's centre line passes further from than the
-  // radius cannot be met on the way.
-  const b2Vec2 across = b2Cross(1.0f, end - start.p), acrossAbs = b2Abs(across);
 
   for (b2Fixture* f : candidates) {
     Collider2D* c = UserOf<Collider2D>(f);
@@ -279,9 +283,9 @@ void CircleHits(PhysicsWorld& w, Vector2 origin, float radius, Vector2 direction
         break;
       }
       if (length <= 0 || !b2TestOverlap(piece, box)) continue;
-      if (b2Abs(b2Dot(across, start.p - piece.GetCenter())) >
-          b2Dot(acrossAbs, piece.GetExtents() + b2Vec2(circle.m_radius, circle.m_radius)))
-        continue;
+      // A piece whose box the circle's centre line passes further from than the radius cannot
+      // be met on the way.
+      if (LineClearOf(piece, start.p, end - start.p, circle.m_radius)) continue;
       b2ShapeCastInput in;
       in.proxyA.Set(shape, child);
       in.proxyB.Set(&circle, 0);

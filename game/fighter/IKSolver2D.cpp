@@ -53,10 +53,11 @@ bool TurnBone(engine::Transform& bone, Vector2 from, Vector2 to) {
   return true;
 }
 
-// For its lifetime (or until Restore), silences the placement listeners (the bodies) of the lower bone and the tip, both
-// under the upper bone: the elbow turn moves them, but the wrist turn right after places them
-// again, so telling them about the pose in between is wasted work (a body set twice ends where
-// it is set last; the arm's bodies are out of the simulation while the solver drives them).
+// For its lifetime (or until Restore), silences the placement listeners (the bodies) of the
+// lower bone and the tip, both under the upper bone: the elbow turn moves them, but the wrist
+// turn right after places them again, so telling them about the pose in between is wasted work
+// (a body set twice ends where it is set last; the arm's bodies are out of the simulation while
+// the solver drives them).
 class QuietForearm {
  public:
   QuietForearm(engine::Transform& upper, engine::Transform& lower, engine::Transform& tip) {

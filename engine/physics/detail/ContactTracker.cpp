@@ -199,10 +199,9 @@ void ContactTracker::DeliverSide(const Delivery& d, bool sideA) {
   // Collected first (hooks may add components); each is checked again right before its call.
   recipients_.clear();
   auto gather = [&](const GameObject& o) {
-    const size_t before = recipients_.size();
+    if (!o.activeInHierarchy()) return;
     for (auto& c : o.components())
       if (c->HasHook(hook) && c->enabled()) recipients_.push_back(c.get());
-    if (recipients_.size() > before && !o.activeInHierarchy()) recipients_.resize(before);
   };
   gather(selfObject);
   if (selfBody && &selfBody->gameObject() != &selfObject) gather(selfBody->gameObject());
