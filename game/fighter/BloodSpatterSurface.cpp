@@ -28,13 +28,9 @@ void BloodSpatterSurface::Start() {
   collisionEvents.clear();
   DecalManager* decals = DecalManager::Instance();
   _container = decals ? &decals->gameObject() : nullptr;
-  if (!spatter.empty()) {
-    // The first template's scale is the base size decals grow from.
-    if (engine::GameObject* probe = scene().Instantiate(spatter.front(), {}, 0.0f)) {
-      _baseSize = probe->transform().localScale();
-      scene().Destroy(probe);
-    }
-  }
+  // The first template's scale is the base size decals grow from.
+  if (!spatter.empty())
+    if (auto scale = scene().System<BloodDecalSpots>().BaseScaleOf(spatter.front())) _baseSize = *scale;
 }
 
 engine::Color BloodSpatterSurface::StartColor() const {
