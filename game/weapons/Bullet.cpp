@@ -66,15 +66,25 @@ void Bullet::CheckForCollisions() {
   engine::RaycastHit2D hit =
       engine::Physics2D::CircleCast(_lastPosition, playerScanRadius, direction, distance, worldLayerMask);
   if (!hit.collider || !hit.collider->enabled() || hit.collider->isTrigger()) return;
-  if (hit.rigidbody && shooter && FighterOf(hit.rigidbody) == shooter.get()) return;
+  if (hit.rigidbody && shooter) {
+    SpiderController* fighter = FighterOf(hit.rigidbody);
+    if (fighter == shooter.get()) return;
+    // Looked up once: the damage that follows asks the same of the same body.
+    hitFighter_ = {hit.rigidbody, fighter};
+  }
   if (_cameraImpulseSource) _cameraImpulseSource->GenerateImpulse();
   TryDoDamage(hit, direction);
+  hitFighter_ = {};
   StopProjectile(hit);
+}
+
+SpiderController* Bullet::HitFighter(engine::Rigidbody2D* body) const {
+  return body == hitFighter_.body ? hitFighter_.fighter : FighterOf(body);
 }
 
 void Bullet::TryDoDamage(const engine::RaycastHit2D& hit, Vector2 direction) {
   if (damaged || !hit.rigidbody) return;
-  if (shooter && FighterOf(hit.rigidbody) == shooter.get()) return;
+  if (shooter && HitFighter(hit.rigidbody) == shooter.get()) return;
   IDamageable* target = DamageableOn(hit.rigidbody);
   if (!target) return;
   damaged = true;
