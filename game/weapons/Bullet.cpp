@@ -10,6 +10,7 @@
 #include "game/common/IDamageable.h"
 #include "game/fighter/SpiderController.h"
 #include "game/weapons/Explosion.h"
+#include "game/weapons/WeaponTargets.h"
 
 namespace game {
 
@@ -22,13 +23,6 @@ SpiderController* FighterOf(engine::Rigidbody2D* body) {
   return body ? body->GetComponentInParent<SpiderController>(true) : nullptr;
 }
 
-// The IDamageable on the body's own object.
-IDamageable* DamageableOn(engine::Rigidbody2D* body) {
-  if (!body) return nullptr;
-  for (auto& c : body->gameObject().components())
-    if (auto* d = dynamic_cast<IDamageable*>(c.get())) return d;
-  return nullptr;
-}
 }  // namespace
 
 void Bullet::Awake() {
@@ -85,7 +79,7 @@ SpiderController* Bullet::HitFighter(engine::Rigidbody2D* body) const {
 void Bullet::TryDoDamage(const engine::RaycastHit2D& hit, Vector2 direction) {
   if (damaged || !hit.rigidbody) return;
   if (shooter && HitFighter(hit.rigidbody) == shooter.get()) return;
-  IDamageable* target = DamageableOn(hit.rigidbody);
+  IDamageable* target = WeaponTargets::DamageableOn(hit.rigidbody->gameObject());
   if (!target) return;
   damaged = true;
   auto info = MakeDamageInformation(std::to_string(reinterpret_cast<uintptr_t>(this)), damage,
