@@ -61,16 +61,6 @@ bool BloodDecalSpots::Overlaps(const BloodDecalSpot& spot, Vector2 point, float 
   return Vector2::Distance(spot.transform().position(), point) < spot.Reach() + radius;
 }
 
-std::optional<Vector2> BloodDecalSpots::BaseScaleOf(const std::string& decalTemplate) {
-  if (auto it = baseScales_.find(decalTemplate); it != baseScales_.end()) return it->second;
-  engine::GameObject* probe = scene_.Instantiate(decalTemplate, {}, 0.0f);
-  if (!probe) return std::nullopt;
-  const Vector2 scale = probe->transform().localScale();
-  scene_.Destroy(probe);
-  baseScales_.emplace(decalTemplate, scale);
-  return scale;
-}
-
 BloodDecalSpot* BloodDecalSpots::Oldest(Vector2 point, float radius) const {
   BloodDecalSpot* oldest = nullptr;
   auto consider = [&](BloodDecalSpot* s) {

@@ -1,8 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <map>
-#include <optional>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -39,7 +36,7 @@ class BloodDecalSpot : public engine::Component {
 /// one where they are now.
 class BloodDecalSpots : public engine::SceneSystem {
  public:
-  explicit BloodDecalSpots(engine::Scene& scene) : scene_(scene) {}
+  explicit BloodDecalSpots(engine::Scene&) {}
   void Keep(BloodDecalSpot& spot);
   void Forget(BloodDecalSpot& spot);
   /// Keeps a spot again after its object was moved, reparented or scaled.
@@ -47,11 +44,6 @@ class BloodDecalSpots : public engine::SceneSystem {
   /// The oldest spot whose reach overlaps the circle at `point`, or null.
   BloodDecalSpot* Oldest(engine::Vector2 point, float radius) const;
   int count() const { return count_; }
-  /// The scale a decal template's object is built at: the size its decals grow from. Built once
-  /// per scene and template, to look at, then thrown away (every blood effect asks as it starts,
-  /// and building a decal each time was most of an effect's start). Nothing for a template that
-  /// does not build; it is tried again next time.
-  std::optional<engine::Vector2> BaseScaleOf(const std::string& decalTemplate);
 
  private:
   static constexpr float kCell = 4.0f;
@@ -61,8 +53,6 @@ class BloodDecalSpots : public engine::SceneSystem {
   static int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
   static bool Overlaps(const BloodDecalSpot& spot, engine::Vector2 point, float radius);
 
-  engine::Scene& scene_;
-  std::map<std::string, engine::Vector2, std::less<>> baseScales_;
   std::unordered_map<int64_t, std::vector<BloodDecalSpot*>> cells_;
   std::vector<BloodDecalSpot*> onBodies_;
   uint64_t lastOrder_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/arena/DecalManager.h"
 #include "game/fighter/BloodDecalSpot.h"
+#include "game/fighter/TemplateScales.h"
 
 namespace game {
 
@@ -28,9 +29,10 @@ void BloodSpatterSurface::Start() {
   collisionEvents.clear();
   DecalManager* decals = DecalManager::Instance();
   _container = decals ? &decals->gameObject() : nullptr;
-  // The first template's scale is the base size decals grow from.
-  if (!spatter.empty())
-    if (auto scale = scene().System<BloodDecalSpots>().BaseScaleOf(spatter.front())) _baseSize = *scale;
+  if (!spatter.empty()) {
+    // The first template's scale is the base size decals grow from.
+    if (const Vector2* scale = scene().System<TemplateScales>().ScaleOf(spatter.front())) _baseSize = *scale;
+  }
 }
 
 engine::Color BloodSpatterSurface::StartColor() const {

@@ -1,9 +1,6 @@
 #include "game/fighter/BloodDecalSpot.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TemplateRegistry.h"
-#include "engine/render/ParticleSystem.h"
-#include "game/fighter/BloodSpatterSurface.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
 using engine::Vector2;
@@ -60,49 +57,6 @@ TEST_F(BloodDecalSpotTest, ADropFindsTheOldestSpotItTouchesWhereverTheSpotNowIs)
   EXPECT_EQ(spots.count(), 1);
   older->gameObject().SetActive(true);
   EXPECT_EQ(spots.Oldest({4.6f, 0}, 0.5f), older);
-}
-
-// Every blood effect starts from its decal template's scale; the template is built once per
-// scene to learn it (not once per effect), and a later scene learns it again, so a template
-// registered anew between scenes is read as it is now.
-TEST_F(BloodDecalSpotTest, BloodEffectsLearnTheirDecalsBaseSizeOncePerScene) {
-  int builds = 0;
-  float scale = 1.5f;
-  engine::TemplateRegistry::Global().Register("TestBaseSizeDecal", [&](engine::Scene& s, const engine::Json&) {
-    ++builds;
-    engine::GameObject* o = s.CreateGameObject("TestBaseSizeDecal");
-    o->transform().SetLocalScale({scale, scale * 2});
-    o->AddComponent<BloodDecalSpot>();
-    return o;
-  });
-  auto blood = [](engine::Scene& s) {
-    engine::Scene::BuildScope build(s);
-    engine::GameObject* o = s.CreateGameObject("Blood");
-    o->AddComponent<engine::ParticleSystem>()->main.playOnAwake = false;
-    auto* surface = o->AddComponent<game::BloodSpatterSurface>();
-    surface->spatter = {"TestBaseSizeDecal"};
-    return surface;
-  };
-  game::BloodSpatterSurface* first = blood(scene);
-  game::BloodSpatterSurface* second = blood(scene);
-  scene.Tick(1.0f / 60.0f);
-  EXPECT_EQ(first->_baseSize, Vector2(1.5f, 3.0f));
-  EXPECT_EQ(second->_baseSize, Vector2(1.5f, 3.0f));
-  EXPECT_EQ(builds, 1);
-  EXPECT_EQ(spots.count(), 0) << "the decal built to look at is gone";
-
-  scale = 0.5f;  // as if the template were registered anew
-  engine::Scene later;
-  game::BloodSpatterSurface* third = blood(later);
-  later.Tick(1.0f / 60.0f);
-  EXPECT_EQ(third->_baseSize, Vector2(0.5f, 1.0f));
-  EXPECT_EQ(builds, 2);
-
-  // A template that does not build leaves the base size at one and is asked again.
-  game::BloodSpatterSurface* lost = blood(scene);
-  lost->spatter = {"NoSuchDecalTemplate"};
-  scene.Tick(1.0f / 60.0f);
-  EXPECT_EQ(lost->_baseSize, Vector2::one());
 }
 
 }  // namespace
