@@ -42,7 +42,7 @@ class OrderedSlots {
     for (size_t i = 0; i < entries_.size(); ++i) {
       // The entries point all over the heap: asking for one a few places ahead while this one
       // runs hides most of the wait for memory in a long loop of small calls.
-      if (false && i + kPrefetchAhead < entries_.size()) __builtin_prefetch(Address(entries_[i + kPrefetchAhead].item));
+      if (i + kPrefetchAhead < entries_.size()) __builtin_prefetch(Address(entries_[i + kPrefetchAhead].item));
       if (entries_[i].item) f(&*entries_[i].item);
     }
   }
@@ -67,7 +67,7 @@ class OrderedSlots {
   }
 
  private:
-  static constexpr size_t kPrefetchAhead = 8;
+  static constexpr size_t kPrefetchAhead = 4;
   template <class P>
   static const void* Address(const P& item) {
     if constexpr (std::is_pointer_v<P>) return item;
