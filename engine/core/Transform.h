@@ -98,6 +98,9 @@ class Transform {
     Vector2 scale;
     float mirror = 1.0f;
     float cos = 1.0f, sin = 0.0f;
+    /// How many scales in the chain from here to the root are not exactly +-1 (counted up to
+    /// 2). With at most one, a child's scale is its own times this one to the last bit.
+    int unevenScales = 0;
   };
   const WorldPose& World() const {
     if (worldStale_) Recompute();
@@ -105,8 +108,12 @@ class Transform {
   }
   void Recompute() const;
   /// Marks this object's world placement and its children's as stale. A stale object's
-  /// children are always stale too, so the walk stops at one already marked.
+  /// children are always stale too, so the walk stops at one already marked; and children not
+  /// read since this object was last marked are still stale, so they are not visited at all.
   void Invalidate();
+  /// The product of the scales up the chain, multiplied in the order it always was.
+  Vector2 ChainScale() const;
+  void StoreLocalScale(Vector2 s);
   /// `v` turned by the angle whose cosine and sine are given (RotateVector's arithmetic).
   static Vector2 Rotate(Vector2 v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
 
@@ -116,9 +123,13 @@ class Transform {
   Vector2 localPosition_;
   float localRotation_ = 0.0f;
   Vector2 localScale_ = Vector2::one();
+  /// 1 when the local scale is anything but +-1 on either axis (kept with it).
+  int unevenScale_ = 0;
   TransformListener* listener_ = nullptr;
   mutable WorldPose world_;
   mutable bool worldStale_ = true;
+  /// Set when a child works its placement out; until then every child is known to be stale.
+  mutable bool childRead_ = false;
 };
 
 }  // namespace engine
