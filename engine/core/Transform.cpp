@@ -48,14 +48,12 @@ void Transform::Recompute() const {
     // +-1 is exact, so while the parents hold at most one other scale the parent's product
     // gives the same bits without walking the chain.
     w.scale = pw.unevenScales <= 1 ? localScale_ * pw.scale : ChainScale();
-    w.unevenScales = std::min(2, pw.unevenScales + uneven);
-    w.mirror = (w.scale.x * w.scale.y) < 0 ? -1.0f : 1.0f;
-    w.rotation = pw.rotation + pw.mirror * localRotation_;
+    w.unevenScales = static_cast<int8_t>(std::min(2, pw.unevenScales + uneven));
+    w.rotation = pw.rotation + pw.mirror() * localRotation_;
     w.position = pw.position + Rotate(localPosition_ * pw.scale, pw.cos, pw.sin);
   } else {
     w.scale = localScale_;
-    w.unevenScales = uneven;
-    w.mirror = (w.scale.x * w.scale.y) < 0 ? -1.0f : 1.0f;
+    w.unevenScales = static_cast<int8_t>(uneven);
     w.rotation = localRotation_;
     w.position = localPosition_;
   }
