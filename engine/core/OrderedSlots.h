@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -38,8 +39,12 @@ class OrderedSlots {
   /// during the loop are met too (by index, so `f` may add to the list).
   template <class F>
   void ForEach(F&& f) const {
-    for (size_t i = 0; i < entries_.size(); ++i)
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      // The entries point all over the heap: asking for one a few places ahead while this one
+      // runs hides most of the wait for memory in a long loop of small calls.
+      if (i + kPrefetchAhead < entries_.size()) __builtin_prefetch(Address(entries_[i + kPrefetchAhead].item));
       if (entries_[i].item) f(&*entries_[i].item);
+    }
   }
   /// The first entry that is not a hole (empty when there is none).
   const T& front() const {
@@ -62,6 +67,12 @@ class OrderedSlots {
   }
 
  private:
+  static constexpr size_t kPrefetchAhead = 4;
+  template <class P>
+  static const void* Address(const P& item) {
+    if constexpr (std::is_pointer_v<P>) return item;
+    else return item.get();
+  }
   struct Entry {
     uint64_t key;
     T item;

@@ -164,7 +164,7 @@ void Scene::OnObjectDeactivated(GameObject& obj) {
 void Scene::Destroy(GameObject* obj, float delay) {
   if (!obj || obj->destroyed()) return;
   if (delay > 0) {
-    delayedDestroys_.push_back({obj, nullptr, static_cast<double>(Time::time()) + delay});
+    AddDelayedDestroy(obj, nullptr, delay);
     return;
   }
   MarkForRemoval(obj);
@@ -173,7 +173,7 @@ void Scene::Destroy(GameObject* obj, float delay) {
 void Scene::Destroy(Component* c, float delay) {
   if (!c || !c->alive()) return;
   if (delay > 0) {
-    delayedDestroys_.push_back({nullptr, c, static_cast<double>(Time::time()) + delay});
+    AddDelayedDestroy(nullptr, c, delay);
     return;
   }
   StopSequences(c);
@@ -521,16 +521,28 @@ void Scene::RunInvokes() {
   std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.life->alive; });
 }
 
+bool Scene::DueLater(const DelayedDestroy& a, const DelayedDestroy& b) {
+  return a.due != b.due ? a.due > b.due : a.serial > b.serial;
+}
+
+void Scene::AddDelayedDestroy(Ref<GameObject> obj, Ref<Component> comp, float delay) {
+  delayedDestroys_.push_back(
+      {std::move(obj), std::move(comp), static_cast<double>(Time::time()) + delay, ++nextDelayedDestroy_});
+  std::push_heap(delayedDestroys_.begin(), delayedDestroys_.end(), DueLater);
+}
+
 void Scene::RunDelayedDestroys() {
-  if (delayedDestroys_.empty()) return;
-  double now = Time::time();
+  // Only what is due is looked at (blood and shells wait seconds, so a firefight keeps hundreds
+  // waiting); those due go in the order their Destroy calls were made.
+  const double now = Time::time();
   std::vector<DelayedDestroy> due;
-  std::erase_if(delayedDestroys_, [&](DelayedDestroy& d) {
-    if (!d.obj && !d.comp) return true;
-    if (d.due > now) return false;
-    due.push_back(d);
-    return true;
-  });
+  while (!delayedDestroys_.empty() && delayedDestroys_.front().due <= now) {
+    std::pop_heap(delayedDestroys_.begin(), delayedDestroys_.end(), DueLater);
+    due.push_back(std::move(delayedDestroys_.back()));
+    delayedDestroys_.pop_back();
+  }
+  if (due.size() > 1)
+    std::sort(due.begin(), due.end(), [](const DelayedDestroy& a, const DelayedDestroy& b) { return a.serial < b.serial; });
   for (auto& d : due) {
     if (d.obj)
       Destroy(d.obj.get(), 0);

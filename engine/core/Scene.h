@@ -178,7 +178,11 @@ class Scene {
     Ref<GameObject> obj;
     Ref<Component> comp;
     double due;
+    uint64_t serial;  // order of the Destroy calls, kept among those due in one frame
   };
+  // Heap order: the earliest due on top (ties by serial).
+  static bool DueLater(const DelayedDestroy& a, const DelayedDestroy& b);
+  void AddDelayedDestroy(Ref<GameObject> obj, Ref<Component> comp, float delay);
 
   void EndBuild();
   void AddSystem(size_t typeId, std::unique_ptr<SceneSystem> sys);
@@ -238,7 +242,8 @@ class Scene {
   std::vector<GameObject*> markedDead_;
   std::vector<Component*> componentsToRemove_;
   std::vector<InvokeEntry> invokes_;
-  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<DelayedDestroy> delayedDestroys_;  // a heap (DueLater)
+  uint64_t nextDelayedDestroy_ = 0;
   std::vector<std::shared_ptr<SequenceTask>> tasks_;
   std::vector<std::function<void()>> endOfFrame_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;

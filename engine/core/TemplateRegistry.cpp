@@ -9,11 +9,14 @@ TemplateRegistry& TemplateRegistry::Global() {
 
 void TemplateRegistry::Register(const std::string& name, TemplateBuilder builder, Json values) {
   entries_[name] = Entry{std::move(builder), std::move(values)};
+  ++revision_;
 }
 
 void TemplateRegistry::SetValues(const std::string& name, Json values) {
   auto it = entries_.find(name);
-  if (it != entries_.end()) it->second.values = std::move(values);
+  if (it == entries_.end()) return;
+  it->second.values = std::move(values);
+  ++revision_;
 }
 
 const TemplateRegistry::Entry* TemplateRegistry::Find(const std::string& name) const {

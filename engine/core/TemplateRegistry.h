@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -33,10 +34,17 @@ class TemplateRegistry {
   bool Has(const std::string& name) const { return entries_.count(name) != 0; }
   const Entry* Find(const std::string& name) const;
   std::vector<std::string> Names() const;
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    ++revision_;
+  }
+  /// Grows whenever a template is added, replaced, given new values or cleared, so that what
+  /// was learnt from building a template can be kept until then.
+  uint64_t revision() const { return revision_; }
 
  private:
   std::map<std::string, Entry> entries_;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace engine

@@ -10,20 +10,20 @@ namespace engine {
 // Busy scenes add and remove renderables by the hundred each second (bullets, effects), so
 // both are constant time: the index map says where each item sits.
 void RenderList::Add(Renderable* r) {
-  if (!index_.emplace(r, items_.size()).second) return;
+  if (r->listIndex_ != Renderable::kNotListed) return;
+  r->listIndex_ = items_.size();
   items_.push_back(r);
 }
 
 void RenderList::Remove(Renderable* r) {
-  auto it = index_.find(r);
-  if (it == index_.end()) return;
-  size_t at = it->second;
-  index_.erase(it);
+  const size_t at = r->listIndex_;
+  if (at == Renderable::kNotListed || at >= items_.size() || items_[at] != r) return;
+  r->listIndex_ = Renderable::kNotListed;
   Renderable* last = items_.back();
   items_.pop_back();
   if (last != r) {
     items_[at] = last;
-    index_[last] = at;
+    last->listIndex_ = at;
   }
 }
 

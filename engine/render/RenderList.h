@@ -1,5 +1,5 @@
 #pragma once
-#include <unordered_map>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -20,8 +20,7 @@ class RenderList : public SceneSystem {
   const std::vector<Renderable*>& Sorted();
 
  private:
-  std::vector<Renderable*> items_;
-  std::unordered_map<const Renderable*, size_t> index_;  // position of each item in items_
+  std::vector<Renderable*> items_;  // each item keeps its own position (Renderable::listIndex_)
   std::vector<Renderable*> sorted_;
 };
 

@@ -50,7 +50,11 @@ class Renderable : public Component {
   bool wantsUpdates() const override { return false; }
 
  private:
+  friend class RenderList;
+  static constexpr size_t kNotListed = static_cast<size_t>(-1);
   uint64_t serial_ = 0;
+  /// Position in the scene's RenderList while listed, else kNotListed.
+  size_t listIndex_ = kNotListed;
 };
 
 }  // namespace engine

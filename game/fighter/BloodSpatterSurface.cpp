@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/arena/DecalManager.h"
 #include "game/fighter/BloodDecalSpot.h"
+#include "game/fighter/TemplateScales.h"
 
 namespace game {
 
@@ -30,10 +31,7 @@ void BloodSpatterSurface::Start() {
   _container = decals ? &decals->gameObject() : nullptr;
   if (!spatter.empty()) {
     // The first template's scale is the base size decals grow from.
-    if (engine::GameObject* probe = scene().Instantiate(spatter.front(), {}, 0.0f)) {
-      _baseSize = probe->transform().localScale();
-      scene().Destroy(probe);
-    }
+    if (const Vector2* scale = scene().System<TemplateScales>().ScaleOf(spatter.front())) _baseSize = *scale;
   }
 }
 

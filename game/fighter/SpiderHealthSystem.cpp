@@ -71,7 +71,10 @@ void SpiderHealthSystem::Start() {
     if (c) c->SetEnabled(false);
 }
 
-void SpiderHealthSystem::OnDestroy() { healthBarSubscription_.Reset(); }
+void SpiderHealthSystem::OnDestroy() {
+  healthBarSubscription_.Reset();
+  showDamageSubscription_.Reset();
+}
 
 void SpiderHealthSystem::EnableHealthBar(bool enable) {
   healthBarShown_ = enable;
@@ -198,8 +201,18 @@ void SpiderHealthSystem::Bleed(const DamageInformation& info, float healthBefore
   }
 }
 
+bool SpiderHealthSystem::ShowsDamage() {
+  // The damage path runs many times a frame in a firefight: the setting is read on the first hit
+  // and again only after the settings screen changes it, not from the store on every hit.
+  if (!showDamageSubscription_)
+    showDamageSubscription_ = UserData::onShowDamageChange.Subscribe([this] { showDamage_.reset(); });
+  if (!showDamage_) showDamage_ = UserData::ShowDamage();
+  return *showDamage_;
+}
+
 void SpiderHealthSystem::ShowDamageNumber(const DamageInformation& info) {
-  if (_textShowDamage.empty() || !UserData::ShowDamage()) return;
+  if (_textShowDamage.empty()) return;
+  if (!ShowsDamage()) return;
   // The number shows whole points: a burn of a fraction a step (a turret's beam) would write a
   // "0" every step, a stack of noughts that says nothing.
   const int points = static_cast<int>(info.damage);

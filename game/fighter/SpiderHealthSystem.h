@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,11 +124,15 @@ class SpiderHealthSystem : public engine::Component,
   bool TakeDamageOncePerFrame(const DamageInformationPtr& info);
   void Bleed(const DamageInformation& info, float healthBefore);
   void ShowDamageNumber(const DamageInformation& info);
+  bool ShowsDamage();
   engine::Color MainColor() const;
   engine::Sequence LimbDissolve();
   engine::Sequence Removal(float delay);
   engine::GameObject& FighterObject();
   engine::Subscription healthBarSubscription_;
+  engine::Subscription showDamageSubscription_;
+  /// The "ShowDamage" setting as last read; emptied when the setting changes.
+  std::optional<bool> showDamage_;
   bool healthBarShown_ = true;
   /// The body has burst apart (death or stuck in ground); the stuck watch is over.
   bool burst_ = false;

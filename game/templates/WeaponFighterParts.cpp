@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/physics/CachedLayerMask.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/FixedJoint2D.h"
@@ -71,7 +72,9 @@ engine::ParticleSystem* Blood(GameObject* o, int count, float speed, float lifet
   ps->shape.shapeType = engine::ParticleSystemShapeType::Cone;
   ps->shape.angle = 30.0f;
   ps->collision.enabled = true;
-  ps->collision.collidesWith = static_cast<int>(engine::LayerMask::GetMask({"World", "DynamicWorld"}).value);
+  // Built for every bleeding hit: the layer names are looked up once.
+  static engine::CachedLayerMask ground{"World", "DynamicWorld"};
+  ps->collision.collidesWith = static_cast<int>(ground.Get().value);
   ps->collision.dampen = 0.8f;
   ps->sortingOrder = 28;
   auto* decals = o->AddComponent<BloodSpatterSurface>();

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CachedLayerMask.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ImpulseSource.h"
@@ -251,8 +252,9 @@ GameObject* BuildProjectile(engine::Scene& scene, const engine::Json& values, bo
   Bullet* bullet = rocket ? o->AddComponent<BulletExplosion>() : o->AddComponent<Bullet>();
   // Held weapons ("Weapon") are left out: a shot starts one unit behind the muzzle, inside its
   // own gun.
-  bullet->worldLayerMask =
-      engine::LayerMask::GetMask({"World", "DynamicWorld", "Player", "Enemy", "Limb", "Pickup", "Hazard"});
+  // Every shot builds one, so the layer names are looked up once.
+  static engine::CachedLayerMask shotLayers{"World", "DynamicWorld", "Player", "Enemy", "Limb", "Pickup", "Hazard"};
+  bullet->worldLayerMask = shotLayers.Get();
   bullet->playerScanRadius = values.value("scanRadius", rocket ? 1.0f : 0.5f);
   bullet->power = values.value("power", rocket ? 60.0f : 25.0f);
   bullet->impactEffect = kBulletImpactTemplate;

@@ -10,6 +10,7 @@
 #include "game/common/IDamageable.h"
 #include "game/fighter/SpiderController.h"
 #include "game/weapons/Explosion.h"
+#include "game/weapons/WeaponTargets.h"
 
 namespace game {
 
@@ -22,13 +23,6 @@ SpiderController* FighterOf(engine::Rigidbody2D* body) {
   return body ? body->GetComponentInParent<SpiderController>(true) : nullptr;
 }
 
-// The IDamageable on the body's own object.
-IDamageable* DamageableOn(engine::Rigidbody2D* body) {
-  if (!body) return nullptr;
-  for (auto& c : body->gameObject().components())
-    if (auto* d = dynamic_cast<IDamageable*>(c.get())) return d;
-  return nullptr;
-}
 }  // namespace
 
 void Bullet::Awake() {
@@ -66,16 +60,26 @@ void Bullet::CheckForCollisions() {
   engine::RaycastHit2D hit =
       engine::Physics2D::CircleCast(_lastPosition, playerScanRadius, direction, distance, worldLayerMask);
   if (!hit.collider || !hit.collider->enabled() || hit.collider->isTrigger()) return;
-  if (hit.rigidbody && shooter && FighterOf(hit.rigidbody) == shooter.get()) return;
+  if (hit.rigidbody && shooter) {
+    SpiderController* fighter = FighterOf(hit.rigidbody);
+    if (fighter == shooter.get()) return;
+    // Looked up once: the damage that follows asks the same of the same body.
+    hitFighter_ = {hit.rigidbody, fighter};
+  }
   if (_cameraImpulseSource) _cameraImpulseSource->GenerateImpulse();
   TryDoDamage(hit, direction);
+  hitFighter_ = {};
   StopProjectile(hit);
+}
+
+SpiderController* Bullet::HitFighter(engine::Rigidbody2D* body) const {
+  return body == hitFighter_.body ? hitFighter_.fighter : FighterOf(body);
 }
 
 void Bullet::TryDoDamage(const engine::RaycastHit2D& hit, Vector2 direction) {
   if (damaged || !hit.rigidbody) return;
-  if (shooter && FighterOf(hit.rigidbody) == shooter.get()) return;
-  IDamageable* target = DamageableOn(hit.rigidbody);
+  if (shooter && HitFighter(hit.rigidbody) == shooter.get()) return;
+  IDamageable* target = WeaponTargets::DamageableOn(hit.rigidbody->gameObject());
   if (!target) return;
   damaged = true;
   auto info = MakeDamageInformation(std::to_string(reinterpret_cast<uintptr_t>(this)), damage,

@@ -54,6 +54,16 @@ class Bullet : public engine::Component {
   virtual void CheckForCollisions();
   virtual void StopProjectile(const engine::RaycastHit2D& hit);
   virtual void TryDoDamage(const engine::RaycastHit2D& hit, engine::Vector2 direction);
+
+ private:
+  // The fighter of the body the current check hit (found for the shooter test), kept for the
+  // damage that follows within the same check.
+  struct BodyFighter {
+    engine::Rigidbody2D* body = nullptr;
+    SpiderController* fighter = nullptr;
+  };
+  SpiderController* HitFighter(engine::Rigidbody2D* body) const;
+  BodyFighter hitFighter_;
 };
 
 /// A rocket: stops like a bullet, then sets off its explosion where it stopped, with the

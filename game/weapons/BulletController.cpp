@@ -11,6 +11,7 @@
 #include "engine/render/ImpulseSource.h"
 #include "game/common/IDamageable.h"
 #include "game/fighter/SpiderController.h"
+#include "game/weapons/WeaponTargets.h"
 
 namespace game {
 
@@ -19,12 +20,6 @@ using engine::Vector2;
 namespace {
 constexpr float kTimeout = 2.0f;
 constexpr float kRemoveAfterStop = 1.0f;
-
-IDamageable* DamageableOnObject(engine::GameObject& o) {
-  for (auto& c : o.components())
-    if (auto* d = dynamic_cast<IDamageable*>(c.get())) return d;
-  return nullptr;
-}
 
 DamageInformationPtr TearRecord(const void* from, float damage, Vector2 force, Vector2 point) {
   auto info = MakeDamageInformation(std::to_string(reinterpret_cast<uintptr_t>(from)), damage,
@@ -112,7 +107,7 @@ void BulletNormal::Awake() {
 
 void BulletNormal::TryDealDamage(const engine::RaycastHit2D& hit, Vector2 direction) {
   if (!hit.rigidbody || !_bulletController) return;
-  IDamageable* target = DamageableOnObject(hit.rigidbody->gameObject());
+  IDamageable* target = WeaponTargets::DamageableOn(hit.rigidbody->gameObject());
   if (!target) return;
   BulletController& c = *_bulletController;
   target->Damage(TearRecord(this, c.damage, direction * c.force, hit.point), c.shooter.get());
@@ -130,7 +125,7 @@ void BulletAOE::ExplosionMini(const engine::RaycastHit2D&, Vector2) {
   BulletController& c = *_bulletController;
   Vector2 centre = transform().position();
   for (engine::Collider2D* col : engine::Physics2D::OverlapCircleAll(centre, radius, layerCheck)) {
-    IDamageable* target = DamageableOnObject(col->gameObject());
+    IDamageable* target = WeaponTargets::DamageableOn(col->gameObject());
     if (!target) continue;
     Vector2 n = (col->ClosestPoint(centre) - centre).normalized();
     target->Damage(TearRecord(this, c.damage, n * c.force, col->transform().position()), c.shooter.get());

@@ -11,10 +11,11 @@ inline IDamageable* DamageableAbove(engine::GameObject& o) {
   return o.GetComponentInParent<IDamageable>(true);
 }
 
-/// The hit receiver on the object itself, not above it.
+/// The hit receiver on the object itself, not above it. (Asked on every hit: the cast goes
+/// through the per-class table, not a dynamic_cast of each component.)
 inline IDamageable* DamageableOn(engine::GameObject& o) {
   for (auto& c : o.components())
-    if (auto* d = dynamic_cast<IDamageable*>(c.get())) return d;
+    if (auto* d = engine::ComponentCast::To<IDamageable>(c.get())) return d;
   return nullptr;
 }
 

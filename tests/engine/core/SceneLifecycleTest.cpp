@@ -123,6 +123,36 @@ TEST_F(SceneTest, DelayedDestroyCountsGameTime) {
   EXPECT_FALSE(obj);
 }
 
+TEST_F(SceneTest, DelayedDestroysDueInOneFrameGoInTheOrderTheyWereAskedFor) {
+  // Mixed delays, some due in the same frame, one object also destroyed early by hand and one
+  // component on its own: each goes once, when due, those of a frame in call order.
+  Recorder* a = Make("a");
+  Recorder* b = Make("b");
+  Recorder* c = Make("c");
+  Recorder* d = Make("d");
+  Recorder* e = Make("e");
+  Recorder* late = Make("late");
+  scene.Tick(1.0f / 60.0f);
+  Destroy(&a->gameObject(), 0.09f);
+  Destroy(&b->gameObject(), 0.03f);
+  Destroy(c, 0.06f);
+  Destroy(&d->gameObject(), 0.02f);
+  Destroy(&e->gameObject(), 0.08f);
+  Destroy(&late->gameObject(), 2.0f);
+  Destroy(&d->gameObject());
+  log.clear();
+  scene.Tick(0.1f);  // all but "late" are due at once
+  std::vector<std::string> disabled;
+  for (const std::string& line : log)
+    if (line.ends_with(":OnDisable")) disabled.push_back(line);
+  EXPECT_EQ(disabled, (std::vector<std::string>{"a:OnDisable", "b:OnDisable", "c:OnDisable", "e:OnDisable"}));
+  log.clear();
+  for (int i = 0; i < 60; ++i) scene.Tick(1.0f / 60.0f);
+  EXPECT_TRUE(std::find(log.begin(), log.end(), "late:OnDisable") == log.end()) << "not due yet";
+  for (int i = 0; i < 70; ++i) scene.Tick(1.0f / 60.0f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "late:OnDisable"), 1);
+}
+
 TEST_F(SceneTest, LookupsUpAndDownTheHierarchy) {
   Recorder* root = Make("root");
   Recorder* mid = Make("mid", &root->gameObject());

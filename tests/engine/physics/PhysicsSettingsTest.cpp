@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/physics/CachedLayerMask.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
@@ -94,4 +95,29 @@ TEST(PhysicsSettings, AFailedLoadKeepsTheSettingsInForce) {
   EXPECT_THROW(PhysicsSettings::Load(path), ContentError);
   EXPECT_GE(LayerMask::NameToLayer("World"), 0);  // still the game's file
   std::remove(path.c_str());
+}
+
+TEST(PhysicsSettings, ACachedMaskFollowsRenamedAndAddedLayers) {
+  engine::testing::PhysicsSettingsScope scope;
+  CachedLayerMask cached{"World", "Player"};
+  EXPECT_EQ(cached.Get(), LayerMask::GetMask("World", "Player"));
+  // A layer renamed away is left out at the next call, and one given the name is taken in.
+  const int world = LayerMask::NameToLayer("World");
+  const int spare = LayerMask::NameToLayer("UI");
+  PhysicsSettings::Current().SetLayerName(world, "Ground");
+  PhysicsSettings::Current().SetLayerName(spare, "World");
+  EXPECT_EQ(cached.Get(), LayerMask::Of(spare) | LayerMask::GetMask("Player"));
+  PhysicsSettings::ResetToDefaults();
+  PhysicsSettings::Load();
+  EXPECT_EQ(cached.Get(), LayerMask::GetMask("World", "Player"));
+
+  // A name no layer has is warned about and skipped on each call until a layer takes it.
+  CachedLayerMask later{"Player", "Lava"};
+  {
+    Log::Capture log;
+    EXPECT_EQ(later.Get(), LayerMask::GetMask("Player"));
+    EXPECT_TRUE(log.Contains("\"Lava\""));
+  }
+  PhysicsSettings::Current().SetLayerName(spare, "Lava");
+  EXPECT_EQ(later.Get(), LayerMask::GetMask("Player") | LayerMask::Of(spare));
 }

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "RenderTestScene.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/RenderList.h"
 #include "engine/render/RimRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteMask.h"
@@ -165,5 +171,37 @@ TEST(SpriteTest, ARimUnderAnOpaquePictureLooksTheSameAsARimPaintedWhole) {
       rimPixels += skipped[i].g > 0.45f;  // the light rim (the picture and the ground are darker green)
     }
     EXPECT_GT(rimPixels, 20) << shape;
+  }
+}
+
+TEST(SpriteTest, TheDrawListHoldsExactlyTheShownRenderablesThroughAnyOrderOfChanges) {
+  Scene scene;
+  std::vector<SpriteRenderer*> sprites;
+  for (int i = 0; i < 12; ++i)
+    sprites.push_back(scene.CreateGameObject("s" + std::to_string(i))->AddComponent<SpriteRenderer>());
+  scene.Tick(1.0f / 60.0f);
+  Random::InitState(3);
+  for (int round = 0; round < 300; ++round) {
+    const int k = Random::Range(0, static_cast<int>(sprites.size()));
+    SpriteRenderer* s = sprites[k];
+    switch (Random::Range(0, 3)) {
+      case 0:  // switched off or on
+        s->SetEnabled(!s->enabled());
+        break;
+      case 1:  // its object hidden or shown
+        s->gameObject().SetActive(!s->gameObject().activeSelf());
+        break;
+      default:  // gone for good, and a new one in its place
+        scene.Destroy(&s->gameObject());
+        scene.Tick(1.0f / 60.0f);
+        sprites[k] = scene.CreateGameObject("new")->AddComponent<SpriteRenderer>();
+        break;
+    }
+    std::set<const Renderable*> shown;
+    for (SpriteRenderer* t : sprites)
+      if (t->isActiveAndEnabled()) shown.insert(t);
+    const auto& items = scene.System<RenderList>().items();
+    ASSERT_EQ(std::set<const Renderable*>(items.begin(), items.end()), shown) << "round " << round;
+    ASSERT_EQ(items.size(), shown.size()) << "listed twice, round " << round;
   }
 }

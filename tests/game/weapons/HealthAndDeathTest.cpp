@@ -95,6 +95,24 @@ TEST_F(HealthTest, AHeadShotDealsHalfAgainWithARedEnlargedNumber) {
   EXPECT_TRUE(white);
 }
 
+TEST_F(HealthTest, TheDamageNumberFollowsTheSettingSwitchedMidFight) {
+  UserData::SetShowDamage(false);
+  SpiderController* victim = SettledOnFloor();
+  Frames(1);
+  victim->RestoreHealth(100);
+  auto numbers = [&] { return scene.FindObjectsOfType<TextShowDamage>().size(); };
+  victim->health->Damage(MakeDamageInformation("off", 5), nullptr);
+  EXPECT_EQ(numbers(), 0u);
+  UserData::SetShowDamage(true);
+  Frames(1);
+  victim->health->Damage(MakeDamageInformation("on", 5), nullptr);
+  EXPECT_EQ(numbers(), 1u) << "switched on after the first hit";
+  UserData::SetShowDamage(false);
+  Frames(1);
+  victim->health->Damage(MakeDamageInformation("off again", 5), nullptr);
+  EXPECT_EQ(numbers(), 1u) << "switched off again";
+}
+
 TEST_F(HealthTest, AFractionOfAPointHurtsButWritesNoNumber) {
   UserData::SetShowDamage(true);
   SpiderController* victim = SettledOnFloor();
