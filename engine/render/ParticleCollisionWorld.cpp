@@ -33,9 +33,8 @@ void ParticleCollisionWorld::ColliderBoxes(const Bounds2D&, int, std::vector<Bou
   out.push_back({{-kEverywhere, -kEverywhere}, {kEverywhere, kEverywhere}});
 }
 
-void ParticleCollisionSystem::ColliderBoxesNear(const Bounds2D& area, int layerMask,
-                                                std::vector<Bounds2D>& out) {
-  if (!world_) return;
+std::span<const Bounds2D> ParticleCollisionSystem::ColliderBoxesNow(int layerMask) {
+  if (!world_) return {};
   auto seen = std::find_if(boxesSeen_.begin(), boxesSeen_.end(),
                            [&](const BoxesSeen& b) { return b.layerMask == layerMask; });
   if (seen == boxesSeen_.end()) {
@@ -52,7 +51,12 @@ void ParticleCollisionSystem::ColliderBoxesNear(const Bounds2D& area, int layerM
     seen->frame = frame;
     seen->step = step;
   }
-  for (const Bounds2D& b : seen->boxes)
+  return seen->boxes;
+}
+
+void ParticleCollisionSystem::ColliderBoxesNear(const Bounds2D& area, int layerMask,
+                                                std::vector<Bounds2D>& out) {
+  for (const Bounds2D& b : ColliderBoxesNow(layerMask))
     if (b.Overlaps(area)) out.push_back(b);
 }
 

@@ -62,6 +62,9 @@ class ParticleCollisionSystem : public SceneSystem {
   /// The world is asked once per frame and physics step for the whole of it, and every effect
   /// picks its own boxes from that list, instead of each effect querying the world.
   void ColliderBoxesNear(const Bounds2D& area, int layerMask, std::vector<Bounds2D>& out);
+  /// Every box `ColliderBoxes` gives on `layerMask` this frame and physics step (valid until the
+  /// next call with another frame or step).
+  std::span<const Bounds2D> ColliderBoxesNow(int layerMask);
   /// Replaces the factory every new scene's system asks for its world (empty: the physics adapter).
   static void SetFactory(Factory factory);
 

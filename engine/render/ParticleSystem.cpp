@@ -7,11 +7,58 @@
 #include "engine/render/ParticleCollisionWorld.h"
 #include "engine/render/RenderQuality.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace engine {
 
 namespace {
 constexpr float kMinDuration = 0.05f;
+
+// Effects come and go by the dozen every second (each bullet's trail, each hit's blood and
+// sparks), and an effect is too big for the allocator's quick per-thread cache, so its memory
+// took a slow search every time. The blocks of removed effects are kept here for the next ones
+// (a few dozen at most). A block is bare memory: every effect is constructed afresh in it.
+class EffectBlocks {
+ public:
+  void* Take(size_t size) {
+    if (size != sizeof(ParticleSystem) || free_.empty()) return ::operator new(size);
+    void* block = free_.back();
+    free_.pop_back();
+#ifdef __SANITIZE_ADDRESS__
+    ASAN_UNPOISON_MEMORY_REGION(block, size);
+#endif
+    return block;
+  }
+  void Give(void* block, size_t size) {
+    if (size != sizeof(ParticleSystem) || free_.size() >= kKept) {
+      ::operator delete(block, size);
+      return;
+    }
+#ifdef __SANITIZE_ADDRESS__
+    // A kept block reads as freed memory to the sanitizer until it is handed out again.
+    ASAN_POISON_MEMORY_REGION(block, size);
+#endif
+    free_.push_back(block);
+  }
+
+ private:
+  static constexpr size_t kKept = 64;
+  std::vector<void*> free_;
+};
+
+// One per thread that makes effects (only the main thread does), never destroyed: an effect
+// removed while the program ends still has somewhere to go.
+EffectBlocks& Blocks() {
+  thread_local EffectBlocks* blocks = new EffectBlocks();
+  return *blocks;
 }
+}  // namespace
+
+void* ParticleSystem::operator new(size_t size) { return Blocks().Take(size); }
+
+void ParticleSystem::operator delete(void* block, size_t size) { Blocks().Give(block, size); }
 
 template <class F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F f) {
@@ -54,11 +101,21 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
+  MakeRoomFor(count);
   for (int i = 0; i < count; ++i) EmitOne(nullptr);
 }
 
 void ParticleSystem::Emit(const ParticleEmitParams& params, int count) {
+  MakeRoomFor(count);
   for (int i = 0; i < count; ++i) EmitOne(&params);
+}
+
+// A burst grows the list once rather than doubling it on its way up (never past the cap).
+void ParticleSystem::MakeRoomFor(int count) {
+  if (count <= 1) return;
+  const size_t cap = static_cast<size_t>(std::max(main.maxParticles, 0));
+  const size_t want = std::min(particles_.size() + static_cast<size_t>(count), cap);
+  if (want > particles_.capacity()) particles_.reserve(std::max(want, 2 * particles_.capacity()));
 }
 
 int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
@@ -258,35 +315,39 @@ void ParticleSystem::StepParticles(float dt) {
     for (const Ref<GameObject>& o : collision.passThrough)
       if (o) passThrough_.push_back(o.get());
   const ParticleMotion motion = MotionFor(g, dt);
+  // The particles are moved where they lie; the living ones close up over the dead.
+  Particle* const ps = particles_.data();
+  const size_t count = particles_.size();
+  size_t alive = 0;
   if (!collide) {
     // Nothing to hit: each particle moves straight to where its velocity takes it.
-    size_t alive = 0;
-    for (size_t i = 0; i < particles_.size(); ++i) {
-      Particle p = particles_[i];
+    for (size_t i = 0; i < count; ++i) {
+      Particle& p = ps[i];
       if (!Advance(p, motion, dt)) continue;
       p.position = p.position + p.velocity * dt;
-      particles_[alive++] = p;
+      if (alive != i) ps[alive] = p;
+      ++alive;
     }
     particles_.resize(alive);
     return;
   }
-  size_t alive = 0;
   targets_.clear();
-  for (size_t i = 0; i < particles_.size(); ++i) {
-    Particle p = particles_[i];
+  for (size_t i = 0; i < count; ++i) {
+    Particle& p = ps[i];
     if (!Advance(p, motion, dt)) continue;
     targets_.push_back(p.position + p.velocity * dt);
-    particles_[alive++] = p;
+    if (alive != i) ps[alive] = p;
+    ++alive;
   }
   particles_.resize(alive);
   FindSweepsThatMayHit();
   size_t kept = 0;
-  for (size_t i = 0; i < particles_.size(); ++i) {
-    Particle& p = particles_[i];
+  for (size_t i = 0; i < alive; ++i) {
+    Particle& p = ps[i];
     const Vector2 to = targets_[i];
     if (!(mayHit_[i] && Collide(p, p.position, to))) p.position = to;
     if (p.remainingLifetime <= 0) continue;
-    if (kept != i) particles_[kept] = p;
+    if (kept != i) ps[kept] = p;
     ++kept;
   }
   particles_.resize(kept);
@@ -307,13 +368,24 @@ ParticleSystem::ParticleMotion ParticleSystem::MotionFor(Vector2 gravity, float 
   }
   m.rotationCurve = rotationOverLifetime.enabled;
   m.needsAge = !m.constantGravity || m.rotationCurve;
+  m.plain = m.constantGravity && !m.limit && !m.rotationCurve;
   return m;
 }
 
 // Ages one particle by `dt` and moves its velocity and rotation on; false once it has died.
-bool ParticleSystem::Advance(Particle& p, const ParticleMotion& m, float dt) const {
+// Most effects pull with a constant gravity and turn at a fixed rate: that case is two sums.
+inline bool ParticleSystem::Advance(Particle& p, const ParticleMotion& m, float dt) const {
   p.remainingLifetime -= dt;
   if (p.remainingLifetime <= 0) return false;
+  if (m.plain) {
+    p.velocity += m.gravityStep;
+    p.rotation += p.angularVelocity * dt;
+    return true;
+  }
+  return AdvanceByCurves(p, m, dt);
+}
+
+bool ParticleSystem::AdvanceByCurves(Particle& p, const ParticleMotion& m, float dt) const {
   const float age = m.needsAge ? p.normalizedAge() : 0.0f;
   if (m.constantGravity)
     p.velocity += m.gravityStep;
@@ -330,27 +402,45 @@ bool ParticleSystem::Advance(Particle& p, const ParticleMotion& m, float dt) con
   return true;
 }
 
-// Most particles fly through open air: one query for the colliders near all of them, and only
-// the sweeps whose box meets one of those are cast.
+// Most particles fly through open air: the colliders of the whole world are gathered once per
+// frame and step, and only the sweeps whose box meets one of those near this effect are cast.
 void ParticleSystem::FindSweepsThatMayHit() {
-  mayHit_.assign(particles_.size(), 0);
-  sweepBoxes_.clear();
+  const size_t count = particles_.size();
+  mayHit_.assign(count, 0);
+  if (count == 0) return;
+  sweepBoxes_.resize(count);
   Bounds2D area{};
-  for (size_t i = 0; i < particles_.size(); ++i) {
+  const bool local = main.simulationSpace == ParticleSystemSimulationSpace::Local;
+  for (size_t i = 0; i < count; ++i) {
     const Particle& p = particles_[i];
     const float radius = std::max(CurrentSize(p) * 0.5f * collision.radiusScale, 0.01f);
-    const Vector2 wf = ToWorld(p.position), wt = ToWorld(targets_[i]);
+    const Vector2 wf = local ? ToWorld(p.position) : p.position;
+    const Vector2 wt = local ? ToWorld(targets_[i]) : targets_[i];
     const Bounds2D box = Bounds2D{Vector2::Min(wf, wt), Vector2::Max(wf, wt)}.Expanded(radius + kSweepMargin);
-    sweepBoxes_.push_back(box);
+    sweepBoxes_[i] = box;
     if (i == 0)
       area = box;
     else
       area.Encapsulate(box.min), area.Encapsulate(box.max);
   }
-  if (sweepBoxes_.empty()) return;
+  // The boxes near the effect first (every sweep lies inside its area), then each sweep
+  // against those.
+  const std::span<const Bounds2D> boxes =
+      scene().System<ParticleCollisionSystem>().ColliderBoxesNow(collision.collidesWith);
+  if (count == 1) {
+    // One sweep is its own area.
+    for (const Bounds2D& c : boxes)
+      if (c.Overlaps(area)) {
+        mayHit_[0] = 1;
+        break;
+      }
+    return;
+  }
   colliderBoxes_.clear();
-  scene().System<ParticleCollisionSystem>().ColliderBoxesNear(area, collision.collidesWith, colliderBoxes_);
-  for (size_t i = 0; i < sweepBoxes_.size(); ++i)
+  for (const Bounds2D& c : boxes)
+    if (c.Overlaps(area)) colliderBoxes_.push_back(c);
+  if (colliderBoxes_.empty()) return;
+  for (size_t i = 0; i < count; ++i)
     for (const Bounds2D& c : colliderBoxes_)
       if (c.Overlaps(sweepBoxes_[i])) {
         mayHit_[i] = 1;

@@ -25,6 +25,11 @@ class ParticleSystem : public Renderable {
   /// Called when the effect finishes with stop action Callback.
   std::function<void()> onStopped;
 
+  /// Effects' memory is kept for the next effect when one is removed (a raw block: nothing of
+  /// the last effect survives its destructor).
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size);
+
   /// Starts (or resumes when paused) from the beginning of its duration; no effect while it
   /// already plays. With children: the effects on child objects too.
   void Play(bool withChildren = true);
@@ -75,6 +80,7 @@ class ParticleSystem : public Renderable {
 
  private:
   void EmitOne(const ParticleEmitParams* params);
+  void MakeRoomFor(int count);
   void RunEmission(float from, float to);
   void StepParticles(float dt);
   /// The per-step values every particle's motion shares.
@@ -87,9 +93,11 @@ class ParticleSystem : public Renderable {
     float excessKeep = 1.0f;
     bool rotationCurve = false;
     bool needsAge = false;
+    bool plain = false;  // constant gravity, no speed limit, no turn curve
   };
   ParticleMotion MotionFor(Vector2 gravity, float dt) const;
   bool Advance(Particle& p, const ParticleMotion& m, float dt) const;
+  bool AdvanceByCurves(Particle& p, const ParticleMotion& m, float dt) const;
   bool Collide(Particle& p, Vector2 from, Vector2 to);
   void FindSweepsThatMayHit();
   /// Slack around a sweep's box, in units, for the rounding of the colliders' boxes.

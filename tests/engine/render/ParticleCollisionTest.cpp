@@ -192,6 +192,19 @@ TEST_F(ParticleCollisionTest, OnlySweepsNearAColliderAreCast) {
   EXPECT_EQ(ps->particleCount(), 50) << "the landed ones lose their lifetime, the high ones fly on";
   EXPECT_GT(world->casts, 0);
   EXPECT_LT(world->casts, 3 * 30) << "the 50 high particles are never cast";
+
+  // An effect of one particle is its own area: far from the ground it is never cast, near it
+  // it lands.
+  ParticleSystem* single = Spray(0.0f, 1.0f);
+  world->casts = 0;
+  single->Emit(high, 1);
+  Run(10);
+  EXPECT_EQ(world->casts, 0);
+  single->Clear();
+  single->Emit(down, 1);
+  Run(30);
+  EXPECT_GT(world->casts, 0);
+  EXPECT_EQ(single->GetComponent<CollisionRecorder>()->eventsSeen, 1);
 }
 
 // The colliders near the effects are gathered once per frame and step for all of them: two

@@ -307,3 +307,39 @@ TEST_F(ParticleTest, ShapesPlaceAndAimParticlesWithinTheirBounds) {
     }
   }
 }
+
+// A removed effect's memory is handed to the next effect made: nothing of the old one (its
+// modules, particles, play state, burst count or stop callback) is found in the new one.
+TEST_F(ParticleTest, AnEffectMadeWhereARemovedOneLivedStartsFresh) {
+  int stopped = 0;
+  auto* old = Make([&](ParticleSystem& p) {
+    p.main.duration = 0.5f;
+    p.main.maxParticles = 3;
+    p.emission.bursts = {ParticleBurst{.time = 0.0f, .count = 2.0f}};
+    p.collision.enabled = true;
+    p.sizeOverLifetime.enabled = true;
+    p.sizeOverLifetime.size = MinMaxCurve::Linear(3.0f, 4.0f);
+    p.onStopped = [&] { ++stopped; };
+  });
+  Run(0.1f);
+  ASSERT_EQ(old->particleCount(), 2);
+  const void* where = old;
+  Destroy(&old->gameObject());
+  Run(kFrame);  // the memory goes at the end of the frame
+
+  auto* fresh = Make([](ParticleSystem&) {});
+  ASSERT_EQ(static_cast<const void*>(fresh), where) << "the kept block is reused";
+  EXPECT_EQ(fresh->main.duration, 5.0f);
+  EXPECT_EQ(fresh->main.maxParticles, 1000);
+  EXPECT_TRUE(fresh->emission.bursts.empty());
+  EXPECT_FALSE(fresh->collision.enabled);
+  EXPECT_FALSE(fresh->sizeOverLifetime.enabled);
+  EXPECT_FLOAT_EQ(fresh->sizeOverLifetime.size.Evaluate(0.0f), 1.0f);
+  EXPECT_FALSE(fresh->onStopped);
+  EXPECT_EQ(fresh->particleCount(), 0);
+  EXPECT_TRUE(fresh->isPlaying()) << "played on waking, as every new effect does";
+  EXPECT_EQ(fresh->time(), 0.0f);
+  fresh->Emit(5);
+  EXPECT_EQ(fresh->particleCount(), 5) << "the old cap is gone";
+  EXPECT_EQ(stopped, 0);
+}
