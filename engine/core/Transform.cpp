@@ -1,5 +1,9 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -13,28 +17,56 @@ void Transform::Notify() {
 void Transform::Invalidate() {
   if (worldStale_) return;
   worldStale_ = true;
+  if (!childRead_) return;
+  childRead_ = false;
   for (Transform* c : children_) c->Invalidate();
+}
+
+namespace {
+bool IsUnitScale(float s) { return s == 1.0f || s == -1.0f; }
+}  // namespace
+
+void Transform::StoreLocalScale(Vector2 s) {
+  localScale_ = s;
+  unevenScale_ = (IsUnitScale(s.x) && IsUnitScale(s.y)) ? 0 : 1;
+}
+
+Vector2 Transform::ChainScale() const {
+  Vector2 s = localScale_;
+  for (Transform* p = parent_; p; p = p->parent_) s = s * p->localScale_;
+  return s;
 }
 
 void Transform::Recompute() const {
   WorldPose w;
-  // The scales multiply up the chain in the order they always did, so mirrored and scaled
-  // parents give exactly the numbers they gave before the placement was kept.
-  Vector2 s = localScale_;
-  for (Transform* p = parent_; p; p = p->parent_) s = s * p->localScale_;
-  w.scale = s;
-  w.mirror = (s.x * s.y) < 0 ? -1.0f : 1.0f;
+  const int uneven = unevenScale_;
   if (parent_) {
     const WorldPose& pw = parent_->World();
-    w.rotation = pw.rotation + pw.mirror * localRotation_;
+    parent_->childRead_ = true;
+    // The scales multiply up the chain in the order they always did (own scale first), so
+    // mirrored and scaled parents give exactly the numbers they always gave. Multiplying by
+    // +-1 is exact, so while the parents hold at most one other scale the parent's product
+    // gives the same bits without walking the chain.
+    w.scale = pw.unevenScales <= 1 ? localScale_ * pw.scale : ChainScale();
+    w.unevenScales = static_cast<int8_t>(std::min(2, pw.unevenScales + uneven));
+    w.rotation = pw.rotation + pw.mirror() * localRotation_;
     w.position = pw.position + Rotate(localPosition_ * pw.scale, pw.cos, pw.sin);
   } else {
+    w.scale = localScale_;
+    w.unevenScales = static_cast<int8_t>(uneven);
     w.rotation = localRotation_;
     w.position = localPosition_;
   }
-  const float r = w.rotation * Deg2Rad;
-  w.cos = std::cos(r);
-  w.sin = std::sin(r);
+  // The same rotation to the bit has the same sine and cosine: a body that only moves (a
+  // bullet in flight, a limb's sprites while the limb slides) keeps them.
+  if (std::bit_cast<uint32_t>(w.rotation) == std::bit_cast<uint32_t>(world_.rotation)) {
+    w.cos = world_.cos;
+    w.sin = world_.sin;
+  } else {
+    const float r = w.rotation * Deg2Rad;
+    w.cos = std::cos(r);
+    w.sin = std::sin(r);
+  }
   world_ = w;
   worldStale_ = false;
 }
@@ -50,7 +82,7 @@ void Transform::SetLocalRotation(float degrees) {
   Notify();
 }
 void Transform::SetLocalScale(Vector2 s) {
-  localScale_ = s;
+  StoreLocalScale(s);
   Invalidate();
   Notify();
 }
@@ -141,7 +173,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   owner_.NoteSubtreeChanged();
   if (worldPositionStays) {
     Vector2 ps = parent_ ? parent_->lossyScale() : Vector2::one();
-    localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y};
+    StoreLocalScale({ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y});
     SetWorldPoseSilently(wp, wr);
   }
   Invalidate();

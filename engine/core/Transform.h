@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@ class TransformListener {
 /// The world placement is kept from the last time it was asked for and worked out again only
 /// after this object's or a parent's local values or parent changed: a fighter's limbs are read
 /// many times a step, several levels deep, and every read used to walk the whole chain.
-class Transform {
+/// Aligned to a cache line so that what working out a placement reads (the parent link, the
+/// local values, the kept world placement and its flags) lies in one line: a frame works out a
+/// few hundred placements scattered over the heap.
+class alignas(64) Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
   Transform(const Transform&) = delete;
@@ -36,9 +40,6 @@ class Transform {
   void SetLocalPosition(Vector2 p);
   void SetLocalRotation(float degrees);
   void SetLocalScale(Vector2 s);
-  /// Local depth used for draw order ties; not part of the 2D placement.
-  float localZ = 0.0f;
-
   // --- world ---
   Vector2 position() const;
   float rotation() const;
@@ -89,15 +90,19 @@ class Transform {
  private:
   void Notify();
   /// Sign of the mirroring of this object's frame: -1 when mirrored an odd number of times.
-  float MirrorSign() const { return World().mirror; }
+  float MirrorSign() const { return World().mirror(); }
 
   /// The world placement derived from the parents, with the sine and cosine of its rotation.
   struct WorldPose {
     Vector2 position;
     float rotation = 0.0f;
     Vector2 scale;
-    float mirror = 1.0f;
     float cos = 1.0f, sin = 0.0f;
+    /// How many scales in the chain from here to the root are not exactly +-1 (counted up to
+    /// 2). With at most one, a child's scale is its own times this one to the last bit.
+    int8_t unevenScales = 0;
+    /// -1 when mirrored an odd number of times.
+    float mirror() const { return (scale.x * scale.y) < 0 ? -1.0f : 1.0f; }
   };
   const WorldPose& World() const {
     if (worldStale_) Recompute();
@@ -105,20 +110,34 @@ class Transform {
   }
   void Recompute() const;
   /// Marks this object's world placement and its children's as stale. A stale object's
-  /// children are always stale too, so the walk stops at one already marked.
+  /// children are always stale too, so the walk stops at one already marked; and children not
+  /// read since this object was last marked are still stale, so they are not visited at all.
   void Invalidate();
+  /// The product of the scales up the chain, multiplied in the order it always was.
+  Vector2 ChainScale() const;
+  void StoreLocalScale(Vector2 s);
   /// `v` turned by the angle whose cosine and sine are given (RotateVector's arithmetic).
   static Vector2 Rotate(Vector2 v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
 
-  GameObject& owner_;
+  // What working out a placement reads and writes, first (within one cache line).
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
   Vector2 localPosition_;
   float localRotation_ = 0.0f;
   Vector2 localScale_ = Vector2::one();
-  TransformListener* listener_ = nullptr;
   mutable WorldPose world_;
   mutable bool worldStale_ = true;
+  /// Set when a child works its placement out; until then every child is known to be stale.
+  mutable bool childRead_ = false;
+  /// 1 when the local scale is anything but +-1 on either axis (kept with it).
+  int8_t unevenScale_ = 0;
+
+  GameObject& owner_;
+  std::vector<Transform*> children_;
+  TransformListener* listener_ = nullptr;
+
+ public:
+  /// Local depth used for draw order ties; not part of the 2D placement.
+  float localZ = 0.0f;
 };
 
 }  // namespace engine

@@ -358,6 +358,47 @@ Bounds2D Collider2D::bounds() const {
   return {FromB2(box.lowerBound), FromB2(box.upperBound)};
 }
 
+namespace {
+// The top of one shape's box, with the arithmetic of its ComputeAABB (b2Mul, then b2Max over the
+// points, then the skin radius), so that it equals that box's upper y exactly.
+float ShapeTop(const b2Shape& shape, const b2Transform& xf) {
+  if (shape.GetType() == b2Shape::e_polygon) {
+    const auto& poly = static_cast<const b2PolygonShape&>(shape);
+    float top = b2Mul(xf, poly.m_vertices[0]).y;
+    for (int32 i = 1; i < poly.m_count; ++i) top = b2Max(top, b2Mul(xf, poly.m_vertices[i]).y);
+    return top + poly.m_radius;
+  }
+  if (shape.GetType() == b2Shape::e_circle) {
+    const auto& circle = static_cast<const b2CircleShape&>(shape);
+    return (xf.p + b2Mul(xf.q, circle.m_p)).y + circle.m_radius;
+  }
+  float top = 0.0f;
+  for (int32 child = 0; child < shape.GetChildCount(); ++child) {
+    b2AABB a;
+    shape.ComputeAABB(&a, xf, child);
+    top = child == 0 ? a.upperBound.y : b2Max(top, a.upperBound.y);
+  }
+  return top;
+}
+}  // namespace
+
+float Collider2D::boundsTop() const {
+  EnsureInWorld();
+  b2Body* body = b2body();
+  if (!body || fixtures_.empty()) return transform().position().y;
+  const b2Transform& xf = body->GetTransform();
+  bool first = true;
+  float top = 0.0f;
+  for (const b2Fixture* f : fixtures_) {
+    const b2Shape& shape = *f->GetShape();
+    if (shape.GetChildCount() == 0) continue;  // adds nothing to the box
+    const float t = ShapeTop(shape, xf);
+    top = first ? t : b2Max(top, t);
+    first = false;
+  }
+  return top / b2bridge::kLength;
+}
+
 bool Collider2D::OverlapPoint(Vector2 point) const {
   EnsureInWorld();
   b2Vec2 p = b2bridge::ToB2(point);

@@ -68,6 +68,8 @@ class Collider2D : public Component, public TransformListener {
   Vector2 ClosestPoint(Vector2 point) const;
   /// World bounds of the collider (a zero box at its position when out of the world).
   Bounds2D bounds() const;
+  /// bounds().max.y to the last bit, without working out the rest of the box.
+  float boundsTop() const;
   /// True when the world point lies inside the collider.
   bool OverlapPoint(Vector2 point) const;
   /// True when this collider touches `other` (solid or trigger contact).

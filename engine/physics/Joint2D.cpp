@@ -24,8 +24,18 @@ void Joint2D::OnDisable() {
 }
 
 void Joint2D::DestroyJoint() {
-  if (joint_ && world_) world_->b2().DestroyJoint(joint_);
+  if (!joint_) return;
+  if (world_) {
+    world_->b2().DestroyJoint(joint_);
+    joint_ = nullptr;
+    world_->NoteJointWaiting(*this);
+  }
   joint_ = nullptr;
+}
+
+void Joint2D::OnB2JointLost() {
+  joint_ = nullptr;
+  if (world_) world_->NoteJointWaiting(*this);
 }
 
 void Joint2D::Remake() {

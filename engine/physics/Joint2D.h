@@ -60,7 +60,7 @@ class Joint2D : public Component {
   /// Makes the joint if it is missing and can be made (the world's flush calls it).
   void Rebuild();
   /// Box2D destroyed the joint along with one of its bodies.
-  void OnB2JointLost() { joint_ = nullptr; }
+  void OnB2JointLost();
   bool ShouldBreak(float invDt) const;
   void Break();
 
@@ -76,8 +76,13 @@ class Joint2D : public Component {
  private:
   void DestroyJoint();
 
+  friend class PhysicsWorld;
   PhysicsWorld* world_ = nullptr;
   b2Joint* joint_ = nullptr;
+  // The world's bookkeeping: in its list (enabled), in its waiting list, and the listing order.
+  bool listed_ = false;
+  bool waiting_ = false;
+  uint64_t listSerial_ = 0;
   Ref<Rigidbody2D> connected_;
   bool hasConnected_ = false;
   Vector2 anchor_;

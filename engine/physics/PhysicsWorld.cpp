@@ -155,11 +155,40 @@ void PhysicsWorld::RemoveDirty(Collider2D& c) {
 }
 
 void PhysicsWorld::AddJoint(Joint2D& j) {
+  j.listSerial_ = ++lastJointSerial_;
+  j.listed_ = true;
   joints_.push_back(&j);
+  NoteJointWaiting(j);
   jointsPending_ = true;
 }
 
-void PhysicsWorld::RemoveJoint(Joint2D& j) { std::erase(joints_, &j); }
+void PhysicsWorld::RemoveJoint(Joint2D& j) {
+  std::erase(joints_, &j);
+  j.listed_ = false;
+  if (j.waiting_) {
+    j.waiting_ = false;
+    std::erase(waitingJoints_, &j);
+  }
+}
+
+void PhysicsWorld::NoteJointWaiting(Joint2D& j) {
+  if (!j.listed_ || j.waiting_) return;
+  j.waiting_ = true;
+  waitingJoints_.push_back(&j);
+}
+
+void PhysicsWorld::RetryWaitingJoints() {
+  // Made in the order the joints were listed, as a pass over every joint would: the order of
+  // Box2D's joint list is the order its solver works in.
+  std::sort(waitingJoints_.begin(), waitingJoints_.end(),
+            [](const Joint2D* a, const Joint2D* b) { return a->listSerial_ < b->listSerial_; });
+  for (size_t i = 0; i < waitingJoints_.size(); ++i) waitingJoints_[i]->Rebuild();
+  std::erase_if(waitingJoints_, [](Joint2D* j) {
+    if (!j->joint_) return false;
+    j->waiting_ = false;
+    return true;
+  });
+}
 
 void PhysicsWorld::AddMover(Rigidbody2D& body) {
   if (std::find(movers_.begin(), movers_.end(), &body) == movers_.end()) movers_.push_back(&body);
@@ -204,7 +233,7 @@ void PhysicsWorld::Flush() {
   flushing_.clear();
   if (jointsPending_) {
     jointsPending_ = false;
-    for (size_t i = 0; i < joints_.size(); ++i) joints_[i]->Rebuild();
+    RetryWaitingJoints();
   }
   flushingNow_ = false;
 }

@@ -96,6 +96,8 @@ class PhysicsWorld : public SceneSystem {
   void RemoveJoint(Joint2D& j);
   /// A joint lost its Box2D joint or wants rebuilding; retried at the next flush.
   void MarkJointsPending() { jointsPending_ = true; }
+  /// A listed joint has no Box2D joint now; a flush with joints pending tries to make it.
+  void NoteJointWaiting(Joint2D& j);
   void AddMover(Rigidbody2D& body);
   /// Forgets every record of a collider that is going away.
   void ForgetCollider(Collider2D& c);
@@ -109,6 +111,7 @@ class PhysicsWorld : public SceneSystem {
   void EndMoves();
   void SyncTransforms();
   void CheckJointBreaks(float dt);
+  void RetryWaitingJoints();
 
   Scene& scene_;
   std::unique_ptr<b2World> world_;
@@ -119,6 +122,10 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Collider2D*> dirty_;
   std::vector<Collider2D*> flushing_;
   std::vector<Joint2D*> joints_;
+  // The listed joints without a Box2D joint: a flush retries only these (in the order they were
+  // listed), not every joint of every fighter.
+  std::vector<Joint2D*> waitingJoints_;
+  uint64_t lastJointSerial_ = 0;
   std::vector<Joint2D*> broken_;
   std::vector<Rigidbody2D*> movers_;
   bool bodiesSorted_ = true;

@@ -19,7 +19,7 @@ void OverheadAnchor::LateUpdate() {
   float top = centre.y + height;
   // Only what the fighter stands with: colliders that are on (the arms' come on at death).
   for (auto& c : parts_)
-    if (c && c->isActiveAndEnabled()) top = std::max(top, c->bounds().max.y + clearance);
+    if (c && c->isActiveAndEnabled()) top = std::max(top, c->boundsTop() + clearance);
   // Place and level in one go (the same local values as setting each in turn).
   transform().SetPositionAndRotation({centre.x, top}, 0.0f);
 }

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 
@@ -94,3 +100,89 @@ TEST(TransformTest, AChildReadBeforeItsParentsChangeFollowsEveryChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The world placement worked out from scratch by walking the chain, the way the kept placement
+// must reproduce to the last bit: scales multiplied from the object up, and each level turned and
+// offset by its parent's placement.
+struct Placement {
+  Vector2 position, scale;
+  float rotation;
+};
+Placement FromScratch(const Transform& t) {
+  Vector2 s = t.localScale();
+  for (const Transform* p = t.parent(); p; p = p->parent()) s = s * p->localScale();
+  if (!t.parent()) return {t.localPosition(), s, t.localRotation()};
+  const Placement p = FromScratch(*t.parent());
+  const float mirror = p.scale.x * p.scale.y < 0 ? -1.0f : 1.0f;
+  const float r = p.rotation * Deg2Rad;
+  const float c = std::cos(r), sn = std::sin(r);
+  const Vector2 v = t.localPosition() * p.scale;
+  return {p.position + Vector2{v.x * c - v.y * sn, v.x * sn + v.y * c}, s, p.rotation + mirror * t.localRotation()};
+}
+
+uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+
+void ExpectExactly(const Transform& t, const std::string& where) {
+  SCOPED_TRACE(where + " " + t.gameObject().name);
+  const Placement want = FromScratch(t);
+  EXPECT_EQ(Bits(t.position().x), Bits(want.position.x));
+  EXPECT_EQ(Bits(t.position().y), Bits(want.position.y));
+  EXPECT_EQ(Bits(t.rotation()), Bits(want.rotation));
+  EXPECT_EQ(Bits(t.lossyScale().x), Bits(want.scale.x));
+  EXPECT_EQ(Bits(t.lossyScale().y), Bits(want.scale.y));
+  const float r = want.rotation * Deg2Rad;
+  EXPECT_EQ(Bits(t.TransformVector({1, 0}).x), Bits(want.scale.x * std::cos(r)));
+}
+
+}  // namespace
+
+// The kept placement skips work: children not read since their parent last changed are not
+// visited again, the scale comes from the parent's while the chain has at most one scale other
+// than +-1, and an unchanged rotation keeps its sine and cosine. A long run of random changes and
+// reads over a small tree (scales of +-1 and others, mirrors, turns back to the same angle,
+// reparenting) must read exactly what working it out from scratch gives after every step.
+TEST(TransformTest, KeptPlacementIsExactlyTheFromScratchOneThroughRandomChanges) {
+  Scene scene;
+  const char* names[] = {"root", "other", "body", "thigh", "shin", "foot", "sprite"};
+  std::vector<Transform*> t;
+  for (const char* n : names) t.push_back(&scene.CreateGameObject(n)->transform());
+  t[2]->SetParent(t[0], false);
+  t[3]->SetParent(t[2], false);
+  t[4]->SetParent(t[3], false);
+  t[5]->SetParent(t[4], false);
+  t[6]->SetParent(t[3], false);
+  const Vector2 scales[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {1.3f, 1.3f}, {-0.7f, 1.1f}, {2, 2}, {0.9f, -1}};
+  // Start with three scales other than +-1 in one chain (where multiplying in another order
+  // gives other bits) before the random part.
+  t[0]->SetLocalScale({1.3f, 1.3f});
+  t[2]->SetLocalScale({1.3f, 1.7f});
+  t[3]->SetLocalScale({-0.7f, 0.9f});
+  t[4]->SetLocalScale({1.7f, 0.3f});
+  for (Transform* each : t) ExpectExactly(*each, "at the start");
+  const float angles[] = {0, 17.5f, -90, 181.25f, 33.3f, -0.0f, 359.9f};
+  std::mt19937 rng(7);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int step = 0; step < 3000; ++step) {
+    Transform& x = *t[pick(7)];
+    const float a = angles[pick(7)];
+    const Vector2 p{static_cast<float>(pick(21) - 10) * 0.37f, static_cast<float>(pick(21) - 10) * 0.53f};
+    switch (pick(8)) {
+      case 0: x.SetLocalPosition(p); break;
+      case 1: x.SetLocalRotation(a); break;
+      case 2: x.SetLocalScale(scales[pick(8)]); break;
+      case 3: x.SetRotation(a); break;
+      case 4: x.SetPositionAndRotation(p, a); break;
+      case 5: x.SetWorldPoseSilently(p, a); break;
+      case 6:
+        if (&x != t[0] && &x != t[1]) x.SetParent(pick(2) ? t[1] : t[0], pick(2) == 0);
+        break;
+      default: break;  // only reads
+    }
+    // Read a few, so that some placements are kept and others stay stale across changes.
+    for (int r = pick(3); r > 0; --r) ExpectExactly(*t[pick(7)], "step " + std::to_string(step));
+    if (::testing::Test::HasFailure()) break;
+  }
+  for (Transform* each : t) ExpectExactly(*each, "at the end");
+}

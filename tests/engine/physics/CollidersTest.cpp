@@ -1,3 +1,7 @@
+#include <bit>
+#include <cstdint>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -158,4 +162,42 @@ TEST_F(CollidersTest, EdgeColliderCollidesFromBothSides) {
   Steps(120);
   EXPECT_NEAR(above->position().y, 3.0f, 0.2f);
   EXPECT_NEAR(below->position().y, -3.0f, 0.2f);
+}
+
+// The top of a collider's box is read on its own by the overhead bars; it must be the box's top
+// to the last bit for every kind of shape, on a body or static, turned or mirrored, and follow
+// the body as it moves.
+TEST_F(CollidersTest, BoundsTopIsTheBoxTopForEveryShape) {
+  Rigidbody2D* body = Box({3, 40}, {7, 3}, "Body");
+  GameObject* part = Object("Part", {12, 44}, &body->gameObject());
+  part->transform().SetLocalRotation(33);
+  auto* rounded = part->AddComponent<BoxCollider2D>();
+  rounded->SetSize({4, 9});
+  rounded->SetEdgeRadius(0.7f);
+  auto* circle = part->AddComponent<CircleCollider2D>();
+  circle->SetRadius(2.5f);
+  circle->SetOffset({1.5f, -3});
+  GameObject* mirrored = Object("Mirrored", {-9, 41}, &body->gameObject());
+  mirrored->transform().SetLocalScale({-1.3f, 0.8f});
+  auto* concave = mirrored->AddComponent<PolygonCollider2D>();  // split into several pieces
+  concave->SetPath(0, {{0, 0}, {6, 0}, {6, 6}, {3, 2}, {0, 6}});
+  auto* edge = Object("Edge", {30, -2})->AddComponent<EdgeCollider2D>();  // static, many children
+  edge->SetPoints({{0, 0}, {5, 4}, {11, -1}, {14, 7}});
+  auto* lone = Object("Lone", {-50, 5})->AddComponent<CircleCollider2D>();
+  lone->SetRadius(4);
+  const Collider2D* all[] = {body->GetComponent<BoxCollider2D>(), rounded, circle, concave, edge, lone};
+  ASSERT_GT(concave->shapeCount(), 1);
+  for (float turn : {0.0f, 71.5f, -148.25f, 180.0f}) {
+    body->SetRotation(turn);
+    body->SetAngularVelocity(90);
+    Steps(3);  // moved by the simulation too, not only set
+    for (const Collider2D* c : all) {
+      SCOPED_TRACE(c->gameObject().name + " at " + std::to_string(turn));
+      EXPECT_EQ(std::bit_cast<uint32_t>(c->boundsTop()), std::bit_cast<uint32_t>(c->bounds().max.y));
+    }
+  }
+  // Out of the world (switched off) it is the object's height, as the box is.
+  circle->SetEnabled(false);
+  EXPECT_EQ(circle->boundsTop(), circle->bounds().max.y);
+  EXPECT_EQ(circle->boundsTop(), circle->transform().position().y);
 }

@@ -1,3 +1,8 @@
+#include <box2d/box2d.h>
+
+#include <string>
+#include <vector>
+
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -176,4 +181,35 @@ TEST_F(JointsTest, JointBreaksBeyondItsBreakForce) {
   Steps(3);
   scene.Tick(0);
   EXPECT_EQ(heavy->GetComponent<DistanceJoint2D>(), nullptr);
+}
+
+TEST_F(JointsTest, JointsLostWithABodyThatComesBackAreMadeAgainInTheOrderTheyWereListed) {
+  std::vector<HingeJoint2D*> hinges;
+  for (int i = 0; i < 4; ++i) {
+    Rigidbody2D* bob = Box({20.0f + 10.0f * i, 100}, {4, 4}, "Bob" + std::to_string(i));
+    hinges.push_back(bob->gameObject().AddComponent<HingeJoint2D>());
+    hinges.back()->SetConnectedBody(anchorBody);
+  }
+  Steps(1);
+  auto solverOrder = [&] {
+    std::vector<const Joint2D*> order;
+    for (b2Joint* j = world.b2().GetJointList(); j; j = j->GetNext())
+      order.push_back(reinterpret_cast<const Joint2D*>(j->GetUserData().pointer));
+    return order;
+  };
+  const std::vector<const Joint2D*> made = solverOrder();
+  ASSERT_EQ(made.size(), 4u);
+  anchorBody->gameObject().SetActive(false);  // its body leaves the world, the joints with it
+  Steps(1);
+  for (HingeJoint2D* h : hinges) EXPECT_FALSE(h->isActive());
+  EXPECT_TRUE(solverOrder().empty());
+  anchorBody->gameObject().SetActive(true);
+  Steps(1);
+  for (HingeJoint2D* h : hinges) EXPECT_TRUE(h->isActive());
+  EXPECT_EQ(solverOrder(), made) << "remade in the order first made";
+  // One lost on its own and remade by a changed setting; the others stay as they are.
+  hinges[1]->SetAnchor({1, 0});
+  Steps(1);
+  EXPECT_TRUE(hinges[1]->isActive());
+  EXPECT_EQ(solverOrder().size(), 4u);
 }
