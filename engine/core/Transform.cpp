@@ -9,9 +9,23 @@
 namespace engine {
 
 void Transform::Notify() {
+  if (listenersBelow_ == 0) return;
   if (listener_) listener_->OnTransformSet();
   // Children with bodies of their own follow too (a body under a moved parent).
   for (Transform* c : children_) c->Notify();
+}
+
+void Transform::SetListener(TransformListener* l) {
+  if ((listener_ != nullptr) != (l != nullptr)) {
+    const int delta = l ? 1 : -1;
+    listenersBelow_ += delta;
+    CountListenersAbove(delta);
+  }
+  listener_ = l;
+}
+
+void Transform::CountListenersAbove(int delta) {
+  for (Transform* p = parent_; p; p = p->parent_) p->listenersBelow_ += delta;
 }
 
 void Transform::Invalidate() {
@@ -166,9 +180,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (parent_) {
     std::erase(parent_->children_, this);
     parent_->owner_.NoteSubtreeChanged();
+    CountListenersAbove(-listenersBelow_);
   }
   parent_ = newParent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    CountListenersAbove(listenersBelow_);
+  }
   owner_.RefreshActiveInHierarchy();
   owner_.NoteSubtreeChanged();
   if (worldPositionStays) {
@@ -185,6 +203,7 @@ void Transform::DetachSilently() {
   if (parent_) {
     std::erase(parent_->children_, this);
     parent_->owner_.NoteSubtreeChanged();
+    CountListenersAbove(-listenersBelow_);
   }
   parent_ = nullptr;
   owner_.RefreshActiveInHierarchy();

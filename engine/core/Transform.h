@@ -80,7 +80,7 @@ class alignas(64) Transform {
   Transform* root();
 
   /// The single listener told about outside placement changes of this object (set by physics).
-  void SetListener(TransformListener* l) { listener_ = l; }
+  void SetListener(TransformListener* l);
   TransformListener* listener() const { return listener_; }
   /// Sets the world placement without telling the listener (used by physics itself).
   void SetWorldPoseSilently(Vector2 p, float degrees);
@@ -88,7 +88,11 @@ class alignas(64) Transform {
   void DetachSilently();
 
  private:
+  /// Tells the listeners of this object and its subtree, parents before children. Subtrees
+  /// without a listener (a limb's sprites) are not walked.
   void Notify();
+  /// Adds `delta` to the listener counts of every parent up the chain.
+  void CountListenersAbove(int delta);
   /// Sign of the mirroring of this object's frame: -1 when mirrored an odd number of times.
   float MirrorSign() const { return World().mirror(); }
 
@@ -134,6 +138,8 @@ class alignas(64) Transform {
   GameObject& owner_;
   std::vector<Transform*> children_;
   TransformListener* listener_ = nullptr;
+  /// Listeners in this object's subtree, its own included.
+  int listenersBelow_ = 0;
 
  public:
   /// Local depth used for draw order ties; not part of the 2D placement.

@@ -34,22 +34,13 @@ int SpiderAnimator::StringToHash(const std::string& name) {
   return static_cast<int>(h);
 }
 
-void SpiderAnimator::SetFloat(int id, float value) { floats_[id] = value; }
-void SpiderAnimator::SetBool(int id, bool value) { bools_[id] = value; }
-void SpiderAnimator::SetTrigger(int id) { triggers_[id] = true; }
-void SpiderAnimator::ResetTrigger(int id) { triggers_[id] = false; }
-float SpiderAnimator::GetFloat(int id) const {
-  auto it = floats_.find(id);
-  return it == floats_.end() ? 0.0f : it->second;
-}
-bool SpiderAnimator::GetBool(int id) const {
-  auto it = bools_.find(id);
-  return it != bools_.end() && it->second;
-}
-bool SpiderAnimator::IsTriggerSet(int id) const {
-  auto it = triggers_.find(id);
-  return it != triggers_.end() && it->second;
-}
+void SpiderAnimator::SetFloat(int id, float value) { floats_.Set(id, value); }
+void SpiderAnimator::SetBool(int id, bool value) { bools_.Set(id, value); }
+void SpiderAnimator::SetTrigger(int id) { triggers_.Set(id, true); }
+void SpiderAnimator::ResetTrigger(int id) { triggers_.Set(id, false); }
+float SpiderAnimator::GetFloat(int id) const { return floats_.Get(id); }
+bool SpiderAnimator::GetBool(int id) const { return bools_.Get(id); }
+bool SpiderAnimator::IsTriggerSet(int id) const { return triggers_.Get(id); }
 
 const char* SpiderAnimator::StateName(State s) {
   switch (s) {

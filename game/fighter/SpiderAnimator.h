@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -81,9 +80,36 @@ class SpiderAnimator : public engine::Component {
   LegPose PoseFor(const Leg& leg) const;
   void ApplyLeg(Leg& leg, LegPose pose);
 
-  std::unordered_map<int, float> floats_;
-  std::unordered_map<int, bool> bools_;
-  std::unordered_map<int, bool> triggers_;
+  /// Parameters by hashed name. A fighter sets a handful, every step: a short list searched
+  /// in place is one small block of memory, where a hash map is a node per entry.
+  template <class T>
+  class Params {
+   public:
+    void Set(int id, T value) {
+      for (auto& e : entries_)
+        if (e.id == id) {
+          e.value = value;
+          return;
+        }
+      entries_.push_back({id, value});
+    }
+    /// The value set last for `id`, or T{} when none was.
+    T Get(int id) const {
+      for (const auto& e : entries_)
+        if (e.id == id) return e.value;
+      return T{};
+    }
+
+   private:
+    struct Entry {
+      int id;
+      T value;
+    };
+    std::vector<Entry> entries_;
+  };
+  Params<float> floats_;
+  Params<bool> bools_;
+  Params<bool> triggers_;
   State state_ = State::Idle;
   float walkPhase_ = 0.0f;
   float clock_ = 0.0f;

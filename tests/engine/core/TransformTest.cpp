@@ -186,3 +186,56 @@ TEST(TransformTest, KeptPlacementIsExactlyTheFromScratchOneThroughRandomChanges)
   }
   for (Transform* each : t) ExpectExactly(*each, "at the end");
 }
+
+namespace {
+// Writes down which objects were told of a placement change, in order.
+struct PlacementRecorder : TransformListener {
+  std::vector<std::string>* log = nullptr;
+  std::string name;
+  void OnTransformSet() override { log->push_back(name); }
+};
+
+// Every listener of a subtree in the order a full walk (parent, then children in order) meets them.
+void ListenersInOrder(const Transform& t, std::vector<std::string>& out) {
+  if (t.listener()) out.push_back(t.gameObject().name);
+  for (const Transform* c : t.children()) ListenersInOrder(*c, out);
+}
+}  // namespace
+
+// Subtrees without a listener are not walked when a placement is set; which objects are told,
+// and in what order, must stay exactly those of a full walk while listeners come and go and
+// subtrees move, are detached and come back.
+TEST(TransformTest, EveryListenerOfAMovedSubtreeIsToldInWalkOrder) {
+  Scene scene;
+  std::vector<std::string> log;
+  constexpr int kCount = 9;
+  std::vector<Transform*> t;
+  std::vector<PlacementRecorder> rec(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    t.push_back(&scene.CreateGameObject("n" + std::to_string(i))->transform());
+    rec[i].log = &log;
+    rec[i].name = "n" + std::to_string(i);
+  }
+  for (int i = 1; i < kCount; ++i) t[i]->SetParent(t[(i - 1) / 2], false);
+  std::mt19937 rng(11);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int step = 0; step < 2000; ++step) {
+    const int i = pick(kCount);
+    switch (pick(5)) {
+      case 0: t[i]->SetListener(t[i]->listener() ? nullptr : &rec[i]); break;
+      case 1: t[i]->SetListener(&rec[i]); break;  // set twice counts once
+      case 2: t[i]->SetParent(pick(4) == 0 ? nullptr : t[pick(kCount)], pick(2) == 0); break;
+      case 3:
+        if (pick(4) == 0) t[i]->DetachSilently();
+        break;
+      default: break;
+    }
+    Transform& moved = *t[pick(kCount)];
+    std::vector<std::string> want;
+    ListenersInOrder(moved, want);
+    log.clear();
+    moved.SetLocalPosition(moved.localPosition() + Vector2{0.5f, 0});
+    ASSERT_EQ(log, want) << "step " << step << ", moved " << moved.gameObject().name;
+  }
+  for (Transform* each : t) each->SetListener(nullptr);  // the recorders go before the scene
+}

@@ -102,3 +102,31 @@ TEST_F(AnimatorFixture, WalkCycleRunsFasterWithSpeedAndBackwardToTheLeft) {
   // Both lift the knee alike; only the swing differs, forward to the right, back to the left.
   EXPECT_GT(fast, left + 2.0f);
 }
+
+// Parameters are kept apart by name and by kind: the last value set is read back, a name never
+// set reads as zero / false, and a trigger stays set until it is reset.
+TEST_F(AnimatorFixture, ParametersKeepTheLastValuePerNameAndKind) {
+  const int other = SpiderAnimator::StringToHash("Other");
+  EXPECT_EQ(anim->GetFloat(speed), 0.0f);
+  EXPECT_FALSE(anim->GetBool(grounded));
+  EXPECT_FALSE(anim->IsTriggerSet(jump));
+  anim->SetFloat(speed, 0.25f);
+  anim->SetFloat(movement, -1.0f);
+  anim->SetFloat(speed, 0.75f);
+  anim->SetBool(grounded, true);
+  anim->SetBool(hanging, true);
+  anim->SetBool(grounded, false);
+  anim->SetTrigger(other);
+  EXPECT_EQ(anim->GetFloat(speed), 0.75f);
+  EXPECT_EQ(anim->GetFloat(movement), -1.0f);
+  EXPECT_EQ(anim->GetFloat(grounded), 0.0f);  // a bool of that name is not a float
+  EXPECT_FALSE(anim->GetBool(grounded));
+  EXPECT_TRUE(anim->GetBool(hanging));
+  EXPECT_FALSE(anim->GetBool(other));  // the trigger of that name is not a bool
+  EXPECT_TRUE(anim->IsTriggerSet(other));
+  EXPECT_FALSE(anim->IsTriggerSet(jump));
+  anim->ResetTrigger(other);
+  EXPECT_FALSE(anim->IsTriggerSet(other));
+  anim->SetTrigger(other);
+  EXPECT_TRUE(anim->IsTriggerSet(other));
+}
