@@ -3,6 +3,8 @@
 namespace engine {
 
 namespace {
+const MinMaxCurve::Keys kNoKeys;
+
 float Sample(const std::vector<Vector2>& keys, float t) {
   if (keys.empty()) return 0.0f;
   if (t <= keys.front().x) return keys.front().y;
@@ -19,8 +21,7 @@ float Sample(const std::vector<Vector2>& keys, float t) {
 MinMaxCurve MinMaxCurve::Curve(std::vector<Vector2> keys, float multiplier) {
   MinMaxCurve c;
   c.mode = Mode::Curve;
-  c.curveMin = keys;
-  c.curveMax = std::move(keys);
+  c.keys = std::make_shared<const Keys>(Keys{keys, std::move(keys)});
   c.multiplier = multiplier;
   return c;
 }
@@ -28,10 +29,14 @@ MinMaxCurve MinMaxCurve::Curve(std::vector<Vector2> keys, float multiplier) {
 MinMaxCurve MinMaxCurve::TwoCurves(std::vector<Vector2> min, std::vector<Vector2> max, float multiplier) {
   MinMaxCurve c;
   c.mode = Mode::TwoCurves;
-  c.curveMin = std::move(min);
-  c.curveMax = std::move(max);
+  c.keys = std::make_shared<const Keys>(Keys{std::move(min), std::move(max)});
   c.multiplier = multiplier;
   return c;
+}
+
+const MinMaxCurve& MinMaxCurve::OneToZero() {
+  static const MinMaxCurve line = Linear(1.0f, 0.0f);
+  return line;
 }
 
 float MinMaxCurve::EvaluateKind(float t, float r) const {
@@ -41,9 +46,11 @@ float MinMaxCurve::EvaluateKind(float t, float r) const {
     case Mode::TwoConstants:
       return Mathf::LerpUnclamped(constantMin, constantMax, r);
     case Mode::Curve:
-      return Sample(curveMax, t) * multiplier;
-    case Mode::TwoCurves:
-      return Mathf::LerpUnclamped(Sample(curveMin, t), Sample(curveMax, t), r) * multiplier;
+      return Sample((keys ? *keys : kNoKeys).max, t) * multiplier;
+    case Mode::TwoCurves: {
+      const Keys& k = keys ? *keys : kNoKeys;
+      return Mathf::LerpUnclamped(Sample(k.min, t), Sample(k.max, t), r) * multiplier;
+    }
   }
   return constantMax;
 }

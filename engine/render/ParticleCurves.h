@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -14,9 +15,14 @@ struct MinMaxCurve {
   Mode mode = Mode::Constant;
   float constantMin = 0.0f;
   float constantMax = 0.0f;
-  std::vector<Vector2> curveMin;
-  std::vector<Vector2> curveMax;
   float multiplier = 1.0f;
+  /// The keys of the curve kinds. They never change once made, so every copy of a curve shares
+  /// them: copying one (every effect made from a template copies its curves) allocates nothing.
+  struct Keys {
+    std::vector<Vector2> min;
+    std::vector<Vector2> max;
+  };
+  std::shared_ptr<const Keys> keys;
 
   MinMaxCurve() = default;
   MinMaxCurve(float constant) : constantMin(constant), constantMax(constant) {}  // NOLINT: like a float
@@ -25,6 +31,8 @@ struct MinMaxCurve {
   static MinMaxCurve Curve(std::vector<Vector2> keys, float multiplier = 1.0f);
   /// A straight line from `from` at time 0 to `to` at time 1.
   static MinMaxCurve Linear(float from, float to) { return Curve({{0, from}, {1, to}}); }
+  /// Linear(1, 0), made once and shared.
+  static const MinMaxCurve& OneToZero();
   static MinMaxCurve TwoCurves(std::vector<Vector2> min, std::vector<Vector2> max, float multiplier = 1.0f);
 
   /// The value at time t (0..1) for a random blend r (0..1). A constant (the usual kind) is

@@ -100,8 +100,8 @@ struct ParticleColorOverLifetimeModule {
 
 struct ParticleSizeOverLifetimeModule {
   bool enabled = false;
-  /// Multiplies the start size over the particle's life.
-  MinMaxCurve size = MinMaxCurve::Linear(1.0f, 0.0f);
+  /// Multiplies the start size over the particle's life (by default from 1 down to 0).
+  MinMaxCurve size = MinMaxCurve::OneToZero();
 };
 
 struct ParticleRotationOverLifetimeModule {

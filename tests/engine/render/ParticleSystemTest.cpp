@@ -371,3 +371,23 @@ TEST_F(ParticleTest, AnEffectMadeWhereARemovedOneLivedStartsFresh) {
   EXPECT_EQ(fresh->particleCount(), 5) << "the old cap is gone";
   EXPECT_EQ(stopped, 0);
 }
+
+// Curves share their keys between copies: giving one effect (or one copy) a new curve leaves
+// every other copy, and the default size line of every other effect, as it was.
+TEST_F(ParticleTest, ACurveGivenNewKeysLeavesItsCopiesAndOtherEffectsAlone) {
+  MinMaxCurve original = MinMaxCurve::TwoCurves({{0, 0}, {1, 2}}, {{0, 4}, {1, 8}});
+  MinMaxCurve copy = original;
+  original = MinMaxCurve::Linear(10.0f, 20.0f);
+  EXPECT_FLOAT_EQ(copy.Evaluate(0.5f, 0.5f), 3.5f);  // between 1 and 6
+  EXPECT_FLOAT_EQ(original.Evaluate(0.5f), 15.0f);
+
+  auto* a = Make([](ParticleSystem&) {});
+  auto* b = Make([](ParticleSystem& p) { p.sizeOverLifetime.size = MinMaxCurve::Linear(3.0f, 4.0f); });
+  for (float t : {0.0f, 0.25f, 1.0f}) {
+    EXPECT_FLOAT_EQ(a->sizeOverLifetime.size.Evaluate(t), 1.0f - t) << "the default line at " << t;
+    EXPECT_FLOAT_EQ(b->sizeOverLifetime.size.Evaluate(t), 3.0f + t);
+  }
+  MinMaxCurve empty;
+  empty.mode = MinMaxCurve::Mode::Curve;  // a curve kind with no keys reads 0
+  EXPECT_EQ(empty.Evaluate(0.5f), 0.0f);
+}
