@@ -13,6 +13,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsWorld.h"
+#include <box2d/box2d.h>
 #include "game/fighter/SpiderController.h"
 #include "game/fighter/SpiderHealthSystem.h"
 #include "game/fighter/WeaponManager.h"
@@ -88,6 +90,9 @@ void BM_TenFightersFiringLogicPerFrame(benchmark::State& state) {
   state.counters["logic/physics"] = physicsTotal > 0 ? logicTotal / physicsTotal : 0;
   state.counters["physics_us"] = physicsTotal * 1e6 / static_cast<double>(state.iterations());
   state.counters["objects"] = static_cast<double>(fight->scene.objectCount());
+  b2World& world = engine::PhysicsWorld::Of(fight->scene).b2();
+  state.counters["proxies"] = world.GetProxyCount();
+  state.counters["bodies"] = world.GetBodyCount();
 }
 BENCHMARK(BM_TenFightersFiringLogicPerFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 

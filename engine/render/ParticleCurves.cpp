@@ -34,7 +34,7 @@ MinMaxCurve MinMaxCurve::TwoCurves(std::vector<Vector2> min, std::vector<Vector2
   return c;
 }
 
-float MinMaxCurve::Evaluate(float t, float r) const {
+float MinMaxCurve::EvaluateKind(float t, float r) const {
   switch (mode) {
     case Mode::Constant:
       return constantMax;
@@ -84,7 +84,7 @@ Color Gradient::Evaluate(float t) const {
   return c.WithAlpha(a);
 }
 
-Color MinMaxGradient::Evaluate(float t, float r) const {
+Color MinMaxGradient::EvaluateKind(float t, float r) const {
   switch (mode) {
     case Mode::Color:
       return colorMax;

@@ -27,10 +27,14 @@ struct MinMaxCurve {
   static MinMaxCurve Linear(float from, float to) { return Curve({{0, from}, {1, to}}); }
   static MinMaxCurve TwoCurves(std::vector<Vector2> min, std::vector<Vector2> max, float multiplier = 1.0f);
 
-  /// The value at time t (0..1) for a random blend r (0..1).
-  float Evaluate(float t, float r = 0.5f) const;
+  /// The value at time t (0..1) for a random blend r (0..1). A constant (the usual kind) is
+  /// read in place.
+  float Evaluate(float t, float r = 0.5f) const { return mode == Mode::Constant ? constantMax : EvaluateKind(t, r); }
   /// The constant (constantMax for two constants; the curve at 0 otherwise).
   float constant() const { return mode == Mode::TwoConstants ? constantMax : Evaluate(0.0f, 1.0f); }
+
+ private:
+  float EvaluateKind(float t, float r) const;
 };
 
 /// A colour ramp over 0..1: colour keys (time, rgb) and alpha keys (time, alpha), each
@@ -66,10 +70,13 @@ struct MinMaxGradient {
   MinMaxGradient(engine::Color c) : colorMin(c), colorMax(c) {}  // NOLINT: like a colour
   MinMaxGradient(engine::Color a, engine::Color b) : mode(Mode::TwoColors), colorMin(a), colorMax(b) {}
   MinMaxGradient(engine::Gradient g) : mode(Mode::Gradient), gradientMin(g), gradientMax(g) {}  // NOLINT
-  /// The colour at time t (0..1) for a random blend r (0..1).
-  engine::Color Evaluate(float t, float r = 0.5f) const;
+  /// The colour at time t (0..1) for a random blend r (0..1). A single colour is read in place.
+  engine::Color Evaluate(float t, float r = 0.5f) const { return mode == Mode::Color ? colorMax : EvaluateKind(t, r); }
   /// The single colour (colorMax for two colours; the gradient at 0 otherwise).
   engine::Color color() const { return mode == Mode::TwoColors ? colorMax : Evaluate(0.0f, 1.0f); }
+
+ private:
+  engine::Color EvaluateKind(float t, float r) const;
 };
 
 }  // namespace engine

@@ -101,13 +101,27 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
+  if (count <= 0) return;
   MakeRoomFor(count);
-  for (int i = 0; i < count; ++i) EmitOne(nullptr);
+  const EmitShared shared = SharedForEmit();
+  for (int i = 0; i < count; ++i) EmitOne(nullptr, shared);
 }
 
 void ParticleSystem::Emit(const ParticleEmitParams& params, int count) {
+  if (count <= 0) return;
   MakeRoomFor(count);
-  for (int i = 0; i < count; ++i) EmitOne(&params);
+  const EmitShared shared = SharedForEmit();
+  for (int i = 0; i < count; ++i) EmitOne(&params, shared);
+}
+
+// The particles of one Emit are born at one time of the cycle, from one placement of the shape.
+ParticleSystem::EmitShared ParticleSystem::SharedForEmit() const {
+  EmitShared e;
+  e.t = Mathf::Clamp01(std::max(time_, 0.0f) / std::max(main.duration, kMinDuration));
+  const float r = shape.rotation * Deg2Rad;
+  e.shapeCos = std::cos(r);
+  e.shapeSin = std::sin(r);
+  return e;
 }
 
 // A burst grows the list once rather than doubling it on its way up (never past the cap).
@@ -238,9 +252,13 @@ Color ParticleSystem::CurrentColor(const Particle& p) const {
   return p.startColor * colorOverLifetime.color.Evaluate(p.normalizedAge(), p.randomSeed);
 }
 
-void ParticleSystem::EmitOne(const ParticleEmitParams* params) {
+void ParticleSystem::EmitOne(const ParticleEmitParams* params, const EmitShared& shared) {
   if (particleCount() >= main.maxParticles) return;
-  float t = Mathf::Clamp01(std::max(time_, 0.0f) / std::max(main.duration, kMinDuration));
+  const float t = shared.t;
+  // Turned by the shape's rotation (RotateVector's arithmetic, its sine and cosine worked out once).
+  auto turn = [&shared](Vector2 v) {
+    return Vector2{v.x * shared.shapeCos - v.y * shared.shapeSin, v.x * shared.shapeSin + v.y * shared.shapeCos};
+  };
   Vector2 pos, dir{0, 1};
   if (shape.enabled) {
     switch (shape.shapeType) {
@@ -269,9 +287,9 @@ void ParticleSystem::EmitOne(const ParticleEmitParams* params) {
     if (shape.randomDirectionAmount > 0)
       dir = Vector2::Lerp(dir, Random::onUnitCircle(), Mathf::Clamp01(shape.randomDirectionAmount))
                 .normalized();
-    pos = RotateVector(pos * shape.scale, shape.rotation) + shape.position;
-    dir = RotateVector(dir, shape.rotation);
-    if (dir.sqrMagnitude() < 1e-8f) dir = RotateVector({0, 1}, shape.rotation);
+    pos = turn(pos * shape.scale) + shape.position;
+    dir = turn(dir);
+    if (dir.sqrMagnitude() < 1e-8f) dir = turn({0, 1});
   }
   Particle p;
   p.randomSeed = Random::value();
@@ -331,11 +349,11 @@ void ParticleSystem::StepParticles(float dt) {
     particles_.resize(alive);
     return;
   }
-  targets_.clear();
+  sweeps_.clear();
   for (size_t i = 0; i < count; ++i) {
     Particle& p = ps[i];
     if (!Advance(p, motion, dt)) continue;
-    targets_.push_back(p.position + p.velocity * dt);
+    sweeps_.push_back({p.position + p.velocity * dt, {}, false});
     if (alive != i) ps[alive] = p;
     ++alive;
   }
@@ -344,8 +362,8 @@ void ParticleSystem::StepParticles(float dt) {
   size_t kept = 0;
   for (size_t i = 0; i < alive; ++i) {
     Particle& p = ps[i];
-    const Vector2 to = targets_[i];
-    if (!(mayHit_[i] && Collide(p, p.position, to))) p.position = to;
+    const Sweep& sweep = sweeps_[i];
+    if (!(sweep.mayHit && Collide(p, p.position, sweep.to))) p.position = sweep.to;
     if (p.remainingLifetime <= 0) continue;
     if (kept != i) ps[kept] = p;
     ++kept;
@@ -356,7 +374,7 @@ void ParticleSystem::StepParticles(float dt) {
 // What is the same for every particle of one step: gravity's pull (a constant modifier gives
 // one change of velocity for all), the drag and speed limit, and whether the turn follows a
 // curve.
-ParticleSystem::ParticleMotion ParticleSystem::MotionFor(Vector2 gravity, float dt) const {
+inline ParticleSystem::ParticleMotion ParticleSystem::MotionFor(Vector2 gravity, float dt) const {
   ParticleMotion m;
   m.gravity = gravity;
   m.constantGravity = main.gravityModifier.mode == MinMaxCurve::Mode::Constant;
@@ -405,23 +423,21 @@ bool ParticleSystem::AdvanceByCurves(Particle& p, const ParticleMotion& m, float
 // Most particles fly through open air: the colliders of the whole world are gathered once per
 // frame and step, and only the sweeps whose box meets one of those near this effect are cast.
 void ParticleSystem::FindSweepsThatMayHit() {
-  const size_t count = particles_.size();
-  mayHit_.assign(count, 0);
+  const size_t count = sweeps_.size();
   if (count == 0) return;
-  sweepBoxes_.resize(count);
   Bounds2D area{};
   const bool local = main.simulationSpace == ParticleSystemSimulationSpace::Local;
   for (size_t i = 0; i < count; ++i) {
     const Particle& p = particles_[i];
+    Sweep& sweep = sweeps_[i];
     const float radius = std::max(CurrentSize(p) * 0.5f * collision.radiusScale, 0.01f);
     const Vector2 wf = local ? ToWorld(p.position) : p.position;
-    const Vector2 wt = local ? ToWorld(targets_[i]) : targets_[i];
-    const Bounds2D box = Bounds2D{Vector2::Min(wf, wt), Vector2::Max(wf, wt)}.Expanded(radius + kSweepMargin);
-    sweepBoxes_[i] = box;
+    const Vector2 wt = local ? ToWorld(sweep.to) : sweep.to;
+    sweep.box = Bounds2D{Vector2::Min(wf, wt), Vector2::Max(wf, wt)}.Expanded(radius + kSweepMargin);
     if (i == 0)
-      area = box;
+      area = sweep.box;
     else
-      area.Encapsulate(box.min), area.Encapsulate(box.max);
+      area.Encapsulate(sweep.box.min), area.Encapsulate(sweep.box.max);
   }
   // The boxes near the effect first (every sweep lies inside its area), then each sweep
   // against those.
@@ -431,7 +447,7 @@ void ParticleSystem::FindSweepsThatMayHit() {
     // One sweep is its own area.
     for (const Bounds2D& c : boxes)
       if (c.Overlaps(area)) {
-        mayHit_[0] = 1;
+        sweeps_[0].mayHit = true;
         break;
       }
     return;
@@ -440,10 +456,10 @@ void ParticleSystem::FindSweepsThatMayHit() {
   for (const Bounds2D& c : boxes)
     if (c.Overlaps(area)) colliderBoxes_.push_back(c);
   if (colliderBoxes_.empty()) return;
-  for (size_t i = 0; i < count; ++i)
+  for (Sweep& sweep : sweeps_)
     for (const Bounds2D& c : colliderBoxes_)
-      if (c.Overlaps(sweepBoxes_[i])) {
-        mayHit_[i] = 1;
+      if (c.Overlaps(sweep.box)) {
+        sweep.mayHit = true;
         break;
       }
 }

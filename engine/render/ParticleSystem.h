@@ -79,7 +79,14 @@ class ParticleSystem : public Renderable {
   bool GetWorldBounds(Bounds2D& out) const override;
 
  private:
-  void EmitOne(const ParticleEmitParams* params);
+  /// What every particle of one Emit shares: the time into the cycle (0..1) and the sine and
+  /// cosine of the shape's turn.
+  struct EmitShared {
+    float t = 0.0f;
+    float shapeCos = 1.0f, shapeSin = 0.0f;
+  };
+  EmitShared SharedForEmit() const;
+  void EmitOne(const ParticleEmitParams* params, const EmitShared& shared);
   void MakeRoomFor(int count);
   void RunEmission(float from, float to);
   void StepParticles(float dt);
@@ -112,9 +119,13 @@ class ParticleSystem : public Renderable {
   std::vector<ParticleCollisionEvent> events_;
   std::vector<const GameObject*> passThrough_;  // the live collision.passThrough objects, per step
   // Per step: where each particle moves to, its sweep's box, whether that box meets a collider's.
-  std::vector<Vector2> targets_;
-  std::vector<Bounds2D> sweepBoxes_, colliderBoxes_;
-  std::vector<char> mayHit_;
+  struct Sweep {
+    Vector2 to;
+    Bounds2D box;
+    bool mayHit;
+  };
+  std::vector<Sweep> sweeps_;
+  std::vector<Bounds2D> colliderBoxes_;  // the world's boxes near the effect, per step
   // Room for the collision deliveries' lists, kept between steps.
   std::vector<Ref<GameObject>> deliveryOthers_;
   std::vector<Ref<Component>> deliverySnapshot_;

@@ -34,7 +34,12 @@ void BloodDecalSpots::Keep(BloodDecalSpot& spot) {
   }
   const Vector2 p = spot.transform().position();
   spot.cell_ = CellKey(CellOf(p.x), CellOf(p.y));
-  cells_[spot.cell_].push_back(&spot);
+  // Each cell is kept oldest first (a refreshed spot goes back to its place by age), so a search
+  // stops in a cell at its first spot that is touched, or at the first not older than the best.
+  std::vector<Entry>& cell = cells_[spot.cell_];
+  const auto at = std::upper_bound(cell.begin(), cell.end(), spot.order_,
+                                   [](uint64_t order, const Entry& e) { return order < e.order; });
+  cell.insert(at, Entry{spot.order_, &spot});
 }
 
 void BloodDecalSpots::Forget(BloodDecalSpot& spot) {
@@ -47,7 +52,7 @@ void BloodDecalSpots::Forget(BloodDecalSpot& spot) {
   }
   auto it = cells_.find(spot.cell_);
   if (it == cells_.end()) return;
-  std::erase(it->second, &spot);
+  std::erase_if(it->second, [&spot](const Entry& e) { return e.spot == &spot; });
   if (it->second.empty()) cells_.erase(it);
 }
 
@@ -73,7 +78,13 @@ BloodDecalSpot* BloodDecalSpots::Oldest(Vector2 point, float radius) const {
     for (int y = CellOf(point.y - r); y <= CellOf(point.y + r); ++y) {
       auto it = cells_.find(CellKey(x, y));
       if (it == cells_.end()) continue;
-      for (BloodDecalSpot* s : it->second) consider(s);
+      for (const Entry& e : it->second) {
+        if (oldest && e.order >= oldest->order_) break;  // the rest of the cell is younger still
+        if (Overlaps(*e.spot, point, radius)) {
+          oldest = e.spot;
+          break;
+        }
+      }
     }
   return oldest;
 }

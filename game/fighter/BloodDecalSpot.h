@@ -53,7 +53,12 @@ class BloodDecalSpots : public engine::SceneSystem {
   static int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
   static bool Overlaps(const BloodDecalSpot& spot, engine::Vector2 point, float radius);
 
-  std::unordered_map<int64_t, std::vector<BloodDecalSpot*>> cells_;
+  // A spot in a cell, with its age beside it: a search reads the ages without visiting spots.
+  struct Entry {
+    uint64_t order;
+    BloodDecalSpot* spot;
+  };
+  std::unordered_map<int64_t, std::vector<Entry>> cells_;
   std::vector<BloodDecalSpot*> onBodies_;
   uint64_t lastOrder_ = 0;
   float maxReach_ = 0.0f;  // the widest reach any spot had when kept

@@ -308,6 +308,34 @@ TEST_F(ParticleTest, ShapesPlaceAndAimParticlesWithinTheirBounds) {
   }
 }
 
+// The shape's turn and offset apply to where particles start and where they head: an edge
+// turned a quarter to the left stands upright beside its offset and emits along -x.
+TEST_F(ParticleTest, TheShapesTurnAndOffsetPlaceAndAimEveryParticleOfABurst) {
+  auto* ps = Make([](ParticleSystem& p) {
+    p.main.playOnAwake = false;
+    p.main.startSpeed = 3.0f;
+    p.shape.shapeType = ParticleSystemShapeType::Edge;
+    p.shape.radius = 5.0f;
+    p.shape.rotation = 90.0f;
+    p.shape.position = {10, 0};
+  });
+  ps->Emit(50);
+  std::vector<Particle> parts;
+  ps->GetParticles(parts);
+  ASSERT_EQ(parts.size(), 50u);
+  const Vector2 heading = RotateVector({0, 1}, 90.0f) * 3.0f;
+  float lowest = 0, highest = 0;
+  for (const Particle& p : parts) {
+    EXPECT_EQ(p.velocity, heading);
+    EXPECT_NEAR(p.position.x, 10.0f, 1e-3f);
+    EXPECT_LE(std::fabs(p.position.y), 5.0f + 1e-3f);
+    lowest = std::min(lowest, p.position.y);
+    highest = std::max(highest, p.position.y);
+  }
+  EXPECT_LT(lowest, -2.0f) << "spread along the whole upright edge";
+  EXPECT_GT(highest, 2.0f);
+}
+
 // A removed effect's memory is handed to the next effect made: nothing of the old one (its
 // modules, particles, play state, burst count or stop callback) is found in the new one.
 TEST_F(ParticleTest, AnEffectMadeWhereARemovedOneLivedStartsFresh) {

@@ -59,4 +59,29 @@ TEST_F(BloodDecalSpotTest, ADropFindsTheOldestSpotItTouchesWhereverTheSpotNowIs)
   EXPECT_EQ(spots.Oldest({4.6f, 0}, 0.5f), older);
 }
 
+// Many drops land on one patch of floor: the search takes the oldest spot it touches, also
+// after older spots were grown (kept again) later than younger ones, and skips the ones hidden.
+TEST_F(BloodDecalSpotTest, InACrowdedPatchTheOldestTouchedSpotIsFoundWhateverWasKeptLast) {
+  std::vector<BloodDecalSpot*> row;  // one cell, a spot every unit, oldest first
+  for (int i = 0; i < 4; ++i) row.push_back(Spot({0.3f + static_cast<float>(i), 1}));
+  for (int i : {3, 0, 2}) {  // grown, so kept again, out of age order
+    row[i]->transform().SetLocalScale(Vector2::one() * 1.1f);
+    spots.Refresh(*row[i]);
+  }
+  struct Case {
+    float x;
+    int oldest;  // index in the row, -1 for none
+  };
+  // Between two spots a drop touches both; at a spot's far side only that one.
+  for (Case c : {Case{0.8f, 0}, Case{1.8f, 1}, Case{2.8f, 2}, Case{3.5f, 3}, Case{9.0f, -1}}) {
+    BloodDecalSpot* expected = c.oldest < 0 ? nullptr : row[static_cast<size_t>(c.oldest)];
+    EXPECT_EQ(spots.Oldest({c.x, 1}, 0.1f), expected) << "a drop at x = " << c.x;
+  }
+  row[1]->gameObject().SetActive(false);
+  EXPECT_EQ(spots.Oldest({1.8f, 1}, 0.1f), row[2]);
+  row[1]->gameObject().SetActive(true);
+  EXPECT_EQ(spots.Oldest({1.8f, 1}, 0.1f), row[1]) << "back in its place by age";
+}
+
 }  // namespace
+
