@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "game/common/Vector2Extension.h"
 
@@ -31,4 +33,24 @@ TEST(Vector2Extension, GetAngle2DIsTheDirectionAngle) {
   EXPECT_FLOAT_EQ(Vector2Extension::GetAngle2D({-1, 0}), 180);
   EXPECT_FLOAT_EQ(Vector2Extension::GetAngle2D({0, -2}), -90);
   EXPECT_FLOAT_EQ(Vector2Extension::GetAngle2D({0, 0}), 0);
+}
+
+// Rotate keeps the cosine and sine of the last few angles. Whatever the order of the angles
+// (more different ones than it keeps, the same one again, +0 and -0, a NaN), every turn must be
+// bit for bit the one worked out afresh.
+TEST(Vector2Extension, RotateGivesTheFreshTurnWhateverItKept) {
+  const float angles[] = {-90.0f, 90.0f, -90.0f, 0.0f, -0.0f, 12.5f, -90.0f, 33.0f, 47.25f, 90.0f,
+                          -179.5f, 12.5f, std::nanf(""), -0.0f, 0.0f, 90.0f, 1e-30f, -90.0f};
+  const Vector2 v{0.3f, -1.7f};
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  for (int round = 0; round < 3; ++round)
+    for (float a : angles) {
+      volatile float fresh = a;  // worked out at run time, as the game does
+      const float r = fresh * engine::Deg2Rad;
+      const float c = std::cos(r), s = std::sin(r);
+      const Vector2 want{v.x * c - v.y * s, v.x * s + v.y * c};
+      const Vector2 got = Vector2Extension::Rotate(v, a);
+      EXPECT_EQ(bits(got.x), bits(want.x)) << a;
+      EXPECT_EQ(bits(got.y), bits(want.y)) << a;
+    }
 }
