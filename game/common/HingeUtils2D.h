@@ -6,9 +6,6 @@ namespace game {
 /// Angle arithmetic shared by the limb motors, the stabilizer and the weapon arm. Degrees.
 namespace HingeUtils2D {
 
-
-
-
 /// Motor speed scaled by the remaining angle (speed x neededRotation / 180), 0 within the
 /// threshold. Offered for motors that should slow down as they arrive.
 float CalculateScaledMotorSpeed(float speed, float neededRotation, float minimumThreshold);

@@ -35,9 +35,8 @@ TEST(Vector2Extension, GetAngle2DIsTheDirectionAngle) {
   EXPECT_FLOAT_EQ(Vector2Extension::GetAngle2D({0, 0}), 0);
 }
 
-// Rotate keeps the cosine and sine of the last few angles. Whatever the order of the angles
-// (more different ones than it keeps, the same one again, +0 and -0, a NaN), every turn must be
-// bit for bit the one worked out afresh.
+// Whatever the order of the angles (many different ones, the same one again, +0 and -0, a NaN),
+// every turn must be bit for bit the one worked out afresh: nothing of an earlier turn is kept.
 TEST(Vector2Extension, RotateGivesTheFreshTurnWhateverItKept) {
   const float angles[] = {-90.0f, 90.0f, -90.0f, 0.0f, -0.0f, 12.5f, -90.0f, 33.0f, 47.25f, 90.0f,
                           -179.5f, 12.5f, std::nanf(""), -0.0f, 0.0f, 90.0f, 1e-30f, -90.0f};
